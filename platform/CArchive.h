@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/CObject.h"
+#include "platform/CRect.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+class CFile;
+
+// The object archive of the file format: little-endian values, prefixed strings, counts and
+// object references numbered by one counter per archive. Malformed data raises a
+// CArchiveException that says why; nothing is read past the data.
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1 };
+
+    CArchive(CFile* pFile, Mode nMode);
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+    ~CArchive() = default;
+
+    bool IsLoading() const { return m_nMode == load; }
+    bool IsStoring() const { return m_nMode == store; }
+    CFile* GetFile() const { return m_pFile; }
+
+    void Write(const void* pBuf, std::size_t nCount);
+    // Reads exactly nCount bytes or raises endOfFile.
+    void Read(void* pBuf, std::size_t nCount);
+    std::size_t BytesRemaining() const;
+
+    CArchive& operator<<(BYTE b);
+    CArchive& operator<<(WORD w);
+    CArchive& operator<<(DWORD dw);
+    CArchive& operator<<(int n);
+    CArchive& operator<<(const CString& str);
+    CArchive& operator<<(CPoint pt);
+    CArchive& operator<<(const CRect& rc);
+    CArchive& operator<<(CSize sz);
+
+    CArchive& operator>>(BYTE& b);
+    CArchive& operator>>(WORD& w);
+    CArchive& operator>>(DWORD& dw);
+    CArchive& operator>>(int& n);
+    CArchive& operator>>(CString& str);
+    CArchive& operator>>(CPoint& pt);
+    CArchive& operator>>(CRect& rc);
+    CArchive& operator>>(CSize& sz);
+
+    void WriteCount(DWORD dwCount);
+    DWORD ReadCount();
+
+    // A full record the first time an object is written, a back reference afterwards.
+    void WriteObject(const CObject* pObj);
+    // Reads any reference form. With pClassRefRequested, an object of another class raises
+    // badClass. A null reference returns nullptr.
+    CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
+    // Reads a reference that must name an object already read in this archive (links name
+    // their icons this way); any other form raises.
+    CObject* ReadObjectReference(const CRuntimeClass* pClassRefRequested);
+
+    // Every object this archive created while loading, in creation order. After a failed load
+    // the caller detaches them from its lists and deletes them with this.
+    void DeleteLoadedObjects();
+    const std::vector<CObject*>& GetLoadedObjects() const { return m_loadedObjects; }
+
+    void* m_pDocument = nullptr;
+
+private:
+    DWORD ReadTag();
+    void WriteTag(DWORD index, bool isClass);
+    void CheckLoading() const;
+    void CheckStoring() const;
+
+    CFile* m_pFile;
+    Mode m_nMode;
+    DWORD m_nMapCount = 1; // index 0 stands for no object
+
+    // Storing: what has been written and under which index.
+    std::unordered_map<const CObject*, DWORD> m_storedObjects;
+    std::unordered_map<const CRuntimeClass*, DWORD> m_storedClasses;
+
+    // Loading: every index given out, a class or an object.
+    struct CLoadEntry {
+        const CRuntimeClass* pClass;
+        CObject* pObject;
+    };
+    std::vector<CLoadEntry> m_loadMap;
+    std::vector<CObject*> m_loadedObjects;
+};
+
+template <class T>
+CArchive& operator<<(CArchive& ar, T* pObj)
+    requires std::is_base_of_v<CObject, T>
+{
+    ar.WriteObject(pObj);
+    return ar;
+}

@@ -1,0 +1,32 @@
+#include "platform/CException.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+const char* CException::what() const noexcept {
+    m_what = GetErrorMessage().toUtf8();
+    return m_what.constData();
+}
+
+void CException::ReportError() const {
+    QString message = GetErrorMessage();
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Tessera"), message);
+        return;
+    }
+    std::fprintf(stderr, "tessera: %s\n", message.toUtf8().constData());
+}
+
+QString CMemoryException::GetErrorMessage() const {
+    return QString::fromUtf8("メモリが不足しています。");
+}
+
+QString CArchiveException::GetErrorMessage() const {
+    return QString::fromUtf8("ファイルの形式が正しくありません: ") + m_strReason;
+}
+
+QString CFileException::GetErrorMessage() const {
+    return m_strFileName + QStringLiteral(": ") + m_strReason;
+}

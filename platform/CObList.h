@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/CList.h"
+#include "platform/CObject.h"
+
+// A list of object pointers; serializes as a count followed by object references.
+class CObList : public CList<CObject*> {
+public:
+    void Serialize(CArchive& ar);
+};
+
+// A list of pointers to one element class. The list does not own its elements.
+template <class TYPE>
+class CTypedPtrList : public CObList {
+public:
+    TYPE GetHead() const { return static_cast<TYPE>(CObList::GetHead()); }
+    TYPE GetTail() const { return static_cast<TYPE>(CObList::GetTail()); }
+    TYPE GetNext(POSITION& pos) const { return static_cast<TYPE>(CObList::GetNext(pos)); }
+    TYPE GetPrev(POSITION& pos) const { return static_cast<TYPE>(CObList::GetPrev(pos)); }
+    TYPE GetAt(POSITION pos) const { return static_cast<TYPE>(CObList::GetAt(pos)); }
+    TYPE RemoveHead() { return static_cast<TYPE>(CObList::RemoveHead()); }
+    TYPE RemoveTail() { return static_cast<TYPE>(CObList::RemoveTail()); }
+};
