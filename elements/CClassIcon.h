@@ -1,0 +1,53 @@
+#pragma once
+
+#include "elements/IconKinds.h"
+#include "platform/CObject.h"
+#include "platform/CRect.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class CArchive;
+class CDC;
+
+// Every box-like symbol of a diagram; m_nKind (ICON_*) decides its shape, size and painting.
+// The size of m_rect and the m_y* lines are derived from the texts by CalcLayout before every
+// paint; only the top-left corner (or the centre, for kinds 10, 13 and 14) is the user's.
+class CClassIcon : public CObject {
+    DECLARE_SERIAL(CClassIcon)
+
+public:
+    CClassIcon();
+    // The rectangle gets the kind's created size around (x, y).
+    CClassIcon(const CString& strName, int x, int y, int nKind, BOOL bShow);
+
+    void CalcLayout(CDC* pDC);
+    void Draw(CDC* pDC);
+
+    BOOL HitTest(CPoint pt) const;
+    CPoint GetCenter() const;
+    CRect GetRect() const { return m_rect; }
+    void Offset(int dx, int dy);
+    void MoveLeftTo(int x);
+    void MoveRightTo(int x);
+    void MoveTopTo(int y);
+    void MoveBottomTo(int y);
+    CString GetRelatedDocument() const { return m_strDocument; }
+
+    void Serialize(CArchive& ar) override;
+
+    CString m_strStereotype;
+    CString m_strName;
+    CString m_strAttributes;
+    CString m_strOperations;
+    COLORREF m_crColor = RGB(255, 255, 255);
+    COLORREF m_crTextColor = RGB(0, 0, 0);
+    int m_nKind = ICON_CLASS;
+    BOOL m_bShowAttributes = TRUE;
+    BOOL m_bShowOperations = TRUE;
+    CString m_strDocument;
+    CSize m_sizeName;
+    CRect m_rect;
+    int m_yNameTop = 0;
+    int m_yAttrTop = 0;
+    int m_yOperTop = 0;
+};

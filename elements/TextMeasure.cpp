@@ -1,0 +1,41 @@
+#include "elements/TextMeasure.h"
+
+#include "platform/CDC.h"
+
+#include <algorithm>
+#include <string_view>
+
+CSize MeasureMultiLine(const CString& str, CDC* pDC) {
+    const std::string text = str.Bytes() + "\r\n";
+    const std::string_view all(text);
+
+    long long width = 0;
+    long long height = 0;
+    long long lineHeight = -1; // what a non-empty line measures; found on demand
+    int nLines = 0;
+    std::size_t start = 0;
+    for (std::size_t pos = all.find("\r\n"); pos != std::string_view::npos;
+         start = pos + 2, pos = all.find("\r\n", start)) {
+        const std::string_view line = all.substr(start, pos - start);
+        CSize size(0, 0);
+        if (!line.empty() || nLines == 0) {
+            size = pDC->GetTextExtent(CString(line.data(), static_cast<int>(line.size())));
+            if (!line.empty() && lineHeight < 0) {
+                lineHeight = size.cy;
+            }
+        }
+        width = std::max<long long>(width, size.cx);
+        if (nLines == 0) {
+            height = size.cy;
+        } else {
+            if (lineHeight < 0) {
+                lineHeight = pDC->GetTextExtent(CString("X")).cy;
+            }
+            height += lineHeight;
+        }
+        ++nLines;
+    }
+    width = std::min<long long>(width, TEXT_EXTENT_LIMIT);
+    height = std::min<long long>(height, TEXT_EXTENT_LIMIT);
+    return CSize(static_cast<int>(width), static_cast<int>(height));
+}
