@@ -1,0 +1,42 @@
+#pragma once
+
+#include "elements/ArrowGeometry.h"
+#include "platform/CList.h"
+#include "platform/CObject.h"
+#include "platform/CPoint.h"
+
+class CDC;
+
+// The polyline of a link line or a free line. Its owner stores the points in files; the path
+// itself has no run-time class record.
+class CLinePath : public CObject {
+public:
+    CLinePath() = default;
+    ~CLinePath() override = default;
+
+    // Index of the first vertex strictly within tol of (x, y) on both axes, or -1.
+    int FindVertex(int x, int y, int tol, CPoint* pFound = nullptr) const;
+    // Number k (1 to n - 1) of the first segment that (x, y) hits, or -1.
+    int HitSegment(int x, int y, int tol) const;
+    // Index of a vertex at (x, y) for dragging: an existing one near it, or a new one inserted
+    // into the segment hit; -1 when the point is on neither.
+    int InsertVertex(int x, int y, int tol);
+    // Drops every vertex that lies on the segment between its neighbours.
+    void Simplify(int tol);
+    // Draws every segment as its own move and line with the current pen.
+    void Draw(CDC* pDC) const;
+    // An independent copy, owned by the caller.
+    CLinePath* Clone() const;
+
+    // Directions of the end segments; the path must hold at least two points.
+    CPoint GetSecondPoint() const;
+    CPoint GetSecondLastPoint() const;
+    // Link lines re-attach their ends with these; the path must not be empty.
+    void SetFirstPoint(int x, int y);
+    void SetLastPoint(int x, int y);
+
+    // The segment test: does (x, y) lie on the segment from p to q within tol.
+    static bool SegmentHit(const CPoint& p, const CPoint& q, int x, int y, int tol);
+
+    CList<CPoint> m_points;
+};
