@@ -1,0 +1,103 @@
+#include "links/CLinkEnd.h"
+
+#include "elements/ArrowGeometry.h"
+#include "elements/CClassIcon.h"
+#include "platform/CArchive.h"
+#include "platform/CDC.h"
+#include "platform/CException.h"
+
+#include <algorithm>
+
+namespace {
+
+// Icons from a file may sit anywhere in the int range; box edges saturate instead of wrapping.
+CRect MakeRect(long long left, long long top, long long right, long long bottom) {
+    return CRect(ClampToCoord(left), ClampToCoord(top), ClampToCoord(right), ClampToCoord(bottom));
+}
+
+} // namespace
+
+CRect CLinkEnd::EndBoxFor(int x, int y, int nSide) {
+    const long long lx = x;
+    const long long ly = y;
+    switch (nSide) {
+    case SIDE_TOP:
+        return MakeRect(lx - 10, ly - 20, lx + 10, ly);
+    case SIDE_LEFT:
+        return MakeRect(lx - 20, ly - 10, lx, ly + 10);
+    case SIDE_RIGHT:
+        return MakeRect(lx, ly - 10, lx + 20, ly + 10);
+    case SIDE_BOTTOM:
+    default:
+        return MakeRect(lx - 10, ly, lx + 10, ly + 20);
+    }
+}
+
+CRect CLinkEnd::QualifierBoxFor(int x, int y, int nSide, CPoint* pLineStart) const {
+    const long long w = std::max<long long>(m_sizeText.cx, 30);
+    const long long h = std::max<long long>(m_sizeText.cy, 10);
+    const long long hw = w / 2 + 1;
+    const long long hh = h / 2 + 1;
+    const long long lx = x;
+    const long long ly = y;
+    // The near edge of the top and left boxes gets one more unit so that, with right and
+    // bottom exclusive, the border still lies on the icon's border line.
+    CRect rc;
+    CPoint ptStart;
+    switch (nSide) {
+    case SIDE_TOP:
+        rc = MakeRect(lx - hw, ly - h, lx + hw, ly + 1);
+        ptStart = CPoint(x, ClampToCoord(ly - h));
+        break;
+    case SIDE_LEFT:
+        rc = MakeRect(lx - w, ly - hh, lx + 1, ly + hh);
+        ptStart = CPoint(ClampToCoord(lx - w), y);
+        break;
+    case SIDE_RIGHT:
+        rc = MakeRect(lx, ly - hh, lx + w, ly + hh);
+        ptStart = CPoint(ClampToCoord(lx + w), y);
+        break;
+    case SIDE_BOTTOM:
+    default:
+        rc = MakeRect(lx - hw, ly, lx + hw, ly + h);
+        ptStart = CPoint(x, ClampToCoord(ly + h));
+        break;
+    }
+    if (pLineStart) {
+        *pLineStart = ptStart;
+    }
+    return rc;
+}
+
+void CLinkEnd::CalcLayout(CDC* pDC) {
+    if (m_nKind == END_QUALIFIER) {
+        m_sizeText = pDC->GetTextExtent(m_strText);
+    }
+}
+
+void CLinkEnd::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << m_nKind;
+        ar.WriteObject(m_pIcon);
+        ar << m_strText;
+        ar << m_rcBox;
+        return;
+    }
+
+    int nKind = 0;
+    ar >> nKind;
+    // The dialogs index their radio buttons with the kind; nothing else is ever written.
+    if (nKind < END_ASSOCIATION || nKind > END_QUALIFIER) {
+        throw CArchiveException(CArchiveException::generic,
+                                QStringLiteral("link end kind %1 is not one of 0 to 5").arg(nKind));
+    }
+    CObject* pObject = ar.ReadObjectReference(RUNTIME_CLASS(CClassIcon));
+    if (!pObject || !pObject->IsKindOf(RUNTIME_CLASS(CClassIcon))) {
+        throw CArchiveException(CArchiveException::badClass,
+                                QStringLiteral("a link end does not refer to a class icon"));
+    }
+    m_nKind = nKind;
+    m_pIcon = static_cast<CClassIcon*>(pObject);
+    ar >> m_strText;
+    ar >> m_rcBox;
+}

@@ -1,0 +1,469 @@
+#include "links/CLinkLine.h"
+
+#include "elements/ArrowGeometry.h"
+#include "elements/CClassIcon.h"
+#include "elements/CLinePath.h"
+#include "platform/CArchive.h"
+#include "platform/CDC.h"
+#include "platform/CException.h"
+#include "platform/CGdiObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+IMPLEMENT_SERIAL(CLinkLine, CObject, 1)
+
+namespace {
+
+constexpr float ARROW_LENGTH = 15.0f;
+constexpr int ARROW_HALF_ANGLE = 30;
+constexpr int SYMBOL_LENGTH = 20;
+constexpr int SYMBOL_HALF_WIDTH = 10;
+constexpr COLORREF STROKE_BK_COLOR = RGB(255, 255, 255);
+constexpr COLORREF STROKE_TEXT_COLOR = RGB(0, 0, 0);
+
+// The point nOut units away from the icon across nSide and nAcross units along that side
+// (negative: toward the smaller coordinate). Saturates for icons at the ends of the range.
+CPoint Outward(int x, int y, int nSide, int nOut, int nAcross) {
+    long long dx = 0;
+    long long dy = 0;
+    switch (nSide) {
+    case SIDE_TOP:
+        dx = nAcross;
+        dy = -nOut;
+        break;
+    case SIDE_LEFT:
+        dx = -nOut;
+        dy = nAcross;
+        break;
+    case SIDE_RIGHT:
+        dx = nOut;
+        dy = nAcross;
+        break;
+    case SIDE_BOTTOM:
+    default:
+        dx = nAcross;
+        dy = nOut;
+        break;
+    }
+    return CPoint(ClampToCoord(x + dx), ClampToCoord(y + dy));
+}
+
+COLORREF CurrentPenColor(CDC* pDC) {
+    LOGPEN logPen{};
+    pDC->GetCurrentPen()->GetLogPen(&logPen);
+    return logPen.lopnColor;
+}
+
+} // namespace
+
+CLinkLine::CLinkLine() = default;
+
+CLinkLine::CLinkLine(int nKindA, CClassIcon* pIconA, int nKindB, CClassIcon* pIconB,
+                     CList<CPoint>& via) {
+    m_endA.m_nKind = nKindA;
+    m_endA.m_pIcon = pIconA;
+    m_endB.m_nKind = nKindB;
+    m_endB.m_pIcon = pIconB;
+
+    // A self-link whose route never leaves the icon would collapse onto it; give it a loop
+    // over the top-right corner instead.
+    if (pIconA == pIconB) {
+        bool bLeaves = false;
+        for (POSITION pos = via.GetHeadPosition(); pos;) {
+            if (!pIconA->HitTest(via.GetNext(pos))) {
+                bLeaves = true;
+                break;
+            }
+        }
+        if (!bLeaves) {
+            const CRect rc = pIconA->GetRect();
+            const CPoint ptCenter = pIconA->GetCenter();
+            const int yAbove = ClampToCoord(rc.top - 20LL);
+            const int xBeyond = ClampToCoord(rc.right + 20LL);
+            via.AddTail(CPoint(ptCenter.x, yAbove));
+            via.AddTail(CPoint(xBeyond, yAbove));
+            via.AddTail(CPoint(xBeyond, ptCenter.y));
+        }
+    }
+
+    m_pPath = new CLinePath;
+    m_pPath->m_points.AddTail(pIconA->GetCenter());
+    m_pPath->m_points.AddTail(via);
+    m_pPath->m_points.AddTail(pIconB->GetCenter());
+}
+
+CLinkLine::~CLinkLine() {
+    delete m_pPath;
+}
+
+CPoint CLinkLine::FindBorderPoint(int x1, int y1, int x2, int y2, const CRect& rect, int* pSide) {
+    auto result = [pSide](CPoint pt, int nSide) {
+        if (pSide) {
+            *pSide = nSide;
+        }
+        return pt;
+    };
+
+    if (x1 == x2) {
+        if (y1 < y2) {
+            return result(CPoint(x1, rect.bottom), SIDE_BOTTOM);
+        }
+        if (y2 < y1) {
+            return result(CPoint(x1, rect.top), SIDE_TOP);
+        }
+    }
+    if (y1 == y2) {
+        if (x2 < x1) {
+            return result(CPoint(rect.left, y1), SIDE_LEFT);
+        }
+        if (x1 < x2) {
+            return result(CPoint(rect.right, y1), SIDE_RIGHT);
+        }
+    }
+    if (x1 != x2 && y1 != y2) {
+        // Single precision, as links have always been attached. The differences are formed in
+        // 64 bits; with both non-zero, m is finite and non-zero and so is every candidate.
+        const float m = static_cast<float>(static_cast<long long>(y2) - y1) /
+                        static_cast<float>(static_cast<long long>(x2) - x1);
+        const float b = static_cast<float>(y1) - m * static_cast<float>(x1);
+        const double minX = std::min(x1, x2);
+        const double maxX = std::max(x1, x2);
+        const double minY = std::min(y1, y2);
+        const double maxY = std::max(y1, y2);
+        // Candidates are truncated before any check, and converted to int only once they lie
+        // on the rectangle's edge, so they are in range.
+        auto onSegment = [&](double X, double Y) {
+            return minX <= X && X < maxX && minY <= Y && Y < maxY;
+        };
+        auto onHorizontalEdge = [&](int nEdge) {
+            const double X = std::trunc(static_cast<double>((static_cast<float>(nEdge) - b) / m));
+            return rect.left <= X && X <= rect.right && onSegment(X, nEdge) ? X : NAN;
+        };
+        auto onVerticalEdge = [&](int nEdge) {
+            const double Y = std::trunc(static_cast<double>(static_cast<float>(nEdge) * m + b));
+            return rect.top <= Y && Y <= rect.bottom && onSegment(nEdge, Y) ? Y : NAN;
+        };
+
+        double d = onHorizontalEdge(rect.top);
+        if (!std::isnan(d)) {
+            return result(CPoint(static_cast<int>(d), rect.top), SIDE_TOP);
+        }
+        d = onHorizontalEdge(rect.bottom);
+        if (!std::isnan(d)) {
+            return result(CPoint(static_cast<int>(d), rect.bottom), SIDE_BOTTOM);
+        }
+        d = onVerticalEdge(rect.right);
+        if (!std::isnan(d)) {
+            return result(CPoint(rect.right, static_cast<int>(d)), SIDE_RIGHT);
+        }
+        d = onVerticalEdge(rect.left);
+        if (!std::isnan(d)) {
+            return result(CPoint(rect.left, static_cast<int>(d)), SIDE_LEFT);
+        }
+    }
+    // No direction, or the neighbour lies inside the icon.
+    return result(CPoint(x1, rect.bottom), SIDE_BOTTOM);
+}
+
+void CLinkLine::CalcArrowBarbs(CPoint tip, CPoint toward, CPoint* pWing1, CPoint* pWing2) {
+    const CPoint ptBack = PointToward(tip, toward, ARROW_LENGTH);
+    *pWing1 = RotatePoint(tip, ptBack, ARROW_HALF_ANGLE * ANGLE_DEGREE);
+    *pWing2 = RotatePoint(tip, ptBack, -ARROW_HALF_ANGLE * ANGLE_DEGREE);
+}
+
+void CLinkLine::CalcLayout(CDC* pDC) {
+    m_endA.CalcLayout(pDC);
+    m_endB.CalcLayout(pDC);
+}
+
+void CLinkLine::Draw(CDC* pDC) {
+    // Only a link that was never read completely lacks these.
+    if (!m_pPath || m_pPath->m_points.GetCount() < 2 || !m_endA.m_pIcon || !m_endB.m_pIcon) {
+        return;
+    }
+
+    const CPoint ptCenterA = m_endA.m_pIcon->GetCenter();
+    const CPoint ptCenterB = m_endB.m_pIcon->GetCenter();
+    m_pPath->SetFirstPoint(ptCenterA.x, ptCenterA.y);
+    m_pPath->SetLastPoint(ptCenterB.x, ptCenterB.y);
+    const CPoint ptNextA = m_pPath->GetSecondPoint();
+    const CPoint ptNextB = m_pPath->GetSecondLastPoint();
+
+    int nSideA = SIDE_BOTTOM;
+    int nSideB = SIDE_BOTTOM;
+    const CPoint ptBorderA = FindBorderPoint(ptCenterA.x, ptCenterA.y, ptNextA.x, ptNextA.y,
+                                             m_endA.m_pIcon->GetRect(), &nSideA);
+    const CPoint ptBorderB = FindBorderPoint(ptCenterB.x, ptCenterB.y, ptNextB.x, ptNextB.y,
+                                             m_endB.m_pIcon->GetRect(), &nSideB);
+
+    // Symbols use the caller's pen as it is: solid even on a dotted link.
+    const CPoint ptStartA = DrawEnd(m_endA, ptBorderA, nSideA, ptNextA, pDC);
+    const CPoint ptStartB = DrawEnd(m_endB, ptBorderB, nSideB, ptNextB, pDC);
+    m_pPath->SetFirstPoint(ptStartA.x, ptStartA.y);
+    m_pPath->SetLastPoint(ptStartB.x, ptStartB.y);
+
+    // Drag feedback inverts with whatever pen is selected; a style pen would not restore.
+    if (pDC->GetROP2() == R2_NOT) {
+        m_pPath->Draw(pDC);
+        return;
+    }
+    CPen pen(m_nLineStyle != LINE_SOLID ? PS_DOT : PS_SOLID, 1, CurrentPenColor(pDC));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    const COLORREF crOldBk = pDC->SetBkColor(STROKE_BK_COLOR);
+    const COLORREF crOldText = pDC->SetTextColor(STROKE_TEXT_COLOR);
+    m_pPath->Draw(pDC);
+    pDC->SetTextColor(crOldText);
+    pDC->SetBkColor(crOldBk);
+    pDC->SelectObject(pOldPen);
+    pen.DeleteObject();
+}
+
+CPoint CLinkLine::DrawEnd(CLinkEnd& end, CPoint ptBorder, int nSide, CPoint ptNeighbour, CDC* pDC) {
+    if (end.m_nKind != END_DIRECTED) {
+        return DrawEndSymbol(end, ptBorder.x, ptBorder.y, nSide, pDC);
+    }
+    // The arrow's tip touches the icon and the path begins at the tip.
+    end.m_rcBox = CLinkEnd::EndBoxFor(ptBorder.x, ptBorder.y, nSide);
+    CPoint ptWing1;
+    CPoint ptWing2;
+    CalcArrowBarbs(ptBorder, ptNeighbour, &ptWing1, &ptWing2);
+    pDC->MoveTo(ptBorder);
+    pDC->LineTo(ptWing1);
+    pDC->MoveTo(ptBorder);
+    pDC->LineTo(ptWing2);
+    return ptBorder;
+}
+
+CPoint CLinkLine::DrawEndSymbol(CLinkEnd& end, int x, int y, int nSide, CDC* pDC) {
+    end.m_rcBox = CLinkEnd::EndBoxFor(x, y, nSide);
+    const CPoint ptNear(x, y);
+    switch (end.m_nKind) {
+    case END_AGGREGATION:
+    case END_COMPOSITION: {
+        const CPoint pts[4] = {ptNear, Outward(x, y, nSide, SYMBOL_HALF_WIDTH, -SYMBOL_HALF_WIDTH),
+                               Outward(x, y, nSide, SYMBOL_LENGTH, 0),
+                               Outward(x, y, nSide, SYMBOL_HALF_WIDTH, SYMBOL_HALF_WIDTH)};
+        if (end.m_nKind == END_AGGREGATION) {
+            pDC->MoveTo(pts[0]);
+            pDC->LineTo(pts[1]);
+            pDC->LineTo(pts[2]);
+            pDC->LineTo(pts[3]);
+            pDC->LineTo(pts[0]);
+        } else {
+            // Filled in the pen's colour, so a selected link is red throughout.
+            CBrush brush(CurrentPenColor(pDC));
+            CRgn rgn;
+            rgn.CreatePolygonRgn(pts, 4, ALTERNATE);
+            pDC->FillRgn(&rgn, &brush);
+            rgn.DeleteObject();
+            brush.DeleteObject();
+        }
+        return pts[2];
+    }
+    case END_GENERALIZATION: {
+        const CPoint ptBase1 = Outward(x, y, nSide, SYMBOL_LENGTH, -SYMBOL_HALF_WIDTH);
+        const CPoint ptBase2 = Outward(x, y, nSide, SYMBOL_LENGTH, SYMBOL_HALF_WIDTH);
+        pDC->MoveTo(ptNear);
+        pDC->LineTo(ptBase1);
+        pDC->LineTo(ptBase2);
+        pDC->LineTo(ptNear);
+        return Outward(x, y, nSide, SYMBOL_LENGTH, 0);
+    }
+    case END_QUALIFIER:
+        return DrawQualifier(end, x, y, nSide, pDC);
+    case END_ASSOCIATION:
+    default:
+        return ptNear;
+    }
+}
+
+CPoint CLinkLine::DrawQualifier(CLinkEnd& end, int x, int y, int nSide, CDC* pDC) {
+    CPoint ptStart;
+    const CRect rc = end.QualifierBoxFor(x, y, nSide, &ptStart);
+    end.m_rcBox = rc;
+    pDC->Rectangle(rc);
+    // Feedback shows the outline only: inverted text would not read anyway.
+    if (pDC->GetROP2() != R2_NOT) {
+        const CRect rcText(ClampToCoord(rc.left + 1LL), ClampToCoord(rc.top + 1LL),
+                           ClampToCoord(rc.right - 1LL), ClampToCoord(rc.bottom - 1LL));
+        pDC->DrawText(end.m_strText, rcText, DT_CENTER);
+    }
+    return ptStart;
+}
+
+CRect CLinkLine::GetBounds() const {
+    // -1 stands for "not yet set", as the bounds of element lists have always treated it.
+    int nLeft = -1;
+    int nTop = -1;
+    int nRight = -1;
+    int nBottom = -1;
+    auto foldX = [&](int x) {
+        if (nLeft == -1 || nLeft > x) {
+            nLeft = x;
+        }
+        if (nRight == -1 || nRight < x) {
+            nRight = x;
+        }
+    };
+    auto foldY = [&](int y) {
+        if (nTop == -1 || nTop > y) {
+            nTop = y;
+        }
+        if (nBottom == -1 || nBottom < y) {
+            nBottom = y;
+        }
+    };
+    for (const CRect* pBox : {&m_endA.m_rcBox, &m_endB.m_rcBox}) {
+        foldX(pBox->left);
+        foldX(pBox->right);
+        foldY(pBox->top);
+        foldY(pBox->bottom);
+    }
+    if (m_pPath) {
+        for (POSITION pos = m_pPath->m_points.GetHeadPosition(); pos;) {
+            const CPoint& pt = m_pPath->m_points.GetNext(pos);
+            foldX(pt.x);
+            foldY(pt.y);
+        }
+    }
+    return CRect(nLeft, nTop, nRight, nBottom);
+}
+
+BOOL CLinkLine::IsAttachedTo(const CClassIcon* pIcon) const {
+    return m_endA.m_pIcon == pIcon || m_endB.m_pIcon == pIcon ? TRUE : FALSE;
+}
+
+BOOL CLinkLine::HitTest(int x, int y, int tol) const {
+    if (!m_pPath) {
+        return FALSE;
+    }
+    return m_pPath->FindVertex(x, y, tol) >= 0 || m_pPath->HitSegment(x, y, tol) >= 0 ? TRUE
+                                                                                      : FALSE;
+}
+
+CLinkEnd* CLinkLine::HitEndBox(int x, int y) {
+    if (m_endA.HitBox(x, y)) {
+        return &m_endA;
+    }
+    if (m_endB.HitBox(x, y)) {
+        return &m_endB;
+    }
+    return nullptr;
+}
+
+int CLinkLine::FindVertex(int x, int y, int tol, CPoint* pFound) const {
+    return m_pPath ? m_pPath->FindVertex(x, y, tol, pFound) : -1;
+}
+
+int CLinkLine::InsertVertex(int x, int y, int tol) {
+    return m_pPath ? m_pPath->InsertVertex(x, y, tol) : -1;
+}
+
+void CLinkLine::SetVertex(int nIndex, int x, int y) {
+    if (!m_pPath) {
+        return;
+    }
+    POSITION pos = m_pPath->m_points.FindIndex(nIndex);
+    if (pos) {
+        m_pPath->m_points.SetAt(pos, CPoint(x, y));
+    }
+}
+
+void CLinkLine::Simplify(int tol) {
+    if (m_pPath) {
+        m_pPath->Simplify(tol);
+    }
+}
+
+void CLinkLine::Offset(int dx, int dy) {
+    if (!m_pPath) {
+        return;
+    }
+    for (POSITION pos = m_pPath->m_points.GetHeadPosition(); pos;) {
+        CPoint& pt = m_pPath->m_points.GetNext(pos);
+        pt.x = ClampToCoord(static_cast<long long>(pt.x) + dx);
+        pt.y = ClampToCoord(static_cast<long long>(pt.y) + dy);
+    }
+}
+
+CLinePath* CLinkLine::GetPathCopy() const {
+    return m_pPath ? m_pPath->Clone() : new CLinePath;
+}
+
+void CLinkLine::SetPath(const CLinePath* pPath) {
+    CLinePath* pCopy = pPath ? pPath->Clone() : new CLinePath;
+    delete m_pPath;
+    m_pPath = pCopy;
+}
+
+CLinkLine* CLinkLine::Clone() const {
+    auto pCopy = std::make_unique<CLinkLine>();
+    for (auto [pFrom, pTo] : {std::pair{&m_endA, &pCopy->m_endA}, {&m_endB, &pCopy->m_endB}}) {
+        pTo->m_nKind = pFrom->m_nKind;
+        pTo->m_pIcon = pFrom->m_pIcon;
+        pTo->m_strText = pFrom->m_strText;
+    }
+    pCopy->m_nLineStyle = LINE_SOLID;
+    pCopy->m_pPath = GetPathCopy();
+    return pCopy.release();
+}
+
+CString CLinkLine::GetIconNameA() const {
+    return m_endA.m_pIcon ? m_endA.m_pIcon->m_strName : CString();
+}
+
+CString CLinkLine::GetIconNameB() const {
+    return m_endB.m_pIcon ? m_endB.m_pIcon->m_strName : CString();
+}
+
+void CLinkLine::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        m_endA.Serialize(ar);
+        m_endB.Serialize(ar);
+        ar << m_nLineStyle;
+        const int nCount = m_pPath ? m_pPath->m_points.GetCount() : 0;
+        ar << nCount;
+        if (m_pPath) {
+            for (POSITION pos = m_pPath->m_points.GetHeadPosition(); pos;) {
+                ar << m_pPath->m_points.GetNext(pos);
+            }
+        }
+        return;
+    }
+
+    // Everything is read aside first, so a record that fails leaves the link as it was.
+    CLinkEnd endA = m_endA;
+    endA.Serialize(ar);
+    CLinkEnd endB = m_endB;
+    endB.Serialize(ar);
+    int nLineStyle = LINE_SOLID;
+    ar >> nLineStyle;
+    if (nLineStyle != LINE_SOLID && nLineStyle != LINE_DOTTED) {
+        throw CArchiveException(
+            CArchiveException::generic,
+            QStringLiteral("link line style %1 is neither 0 nor 1").arg(nLineStyle));
+    }
+    int nCount = 0;
+    ar >> nCount;
+    if (nCount < 2) {
+        throw CArchiveException(
+            CArchiveException::generic,
+            QStringLiteral("a link path needs at least two points, the record has %1").arg(nCount));
+    }
+    // The count is not trusted: points are read one at a time, so a count larger than the
+    // data ends with the archive's end-of-file error rather than a large allocation.
+    auto pPath = std::make_unique<CLinePath>();
+    for (int i = 0; i < nCount; ++i) {
+        CPoint pt;
+        ar >> pt;
+        pPath->m_points.AddTail(pt);
+    }
+
+    delete m_pPath;
+    m_pPath = pPath.release();
+    m_endA = endA;
+    m_endB = endB;
+    m_nLineStyle = nLineStyle;
+}
