@@ -1,6 +1,7 @@
 #include "elements/CComment.h"
 
 #include "elements/ArrowGeometry.h"
+#include "elements/TextMeasure.h"
 #include "platform/CArchive.h"
 #include "platform/CDC.h"
 
@@ -21,7 +22,14 @@ CComment::CComment(const CString& strText, int x, int y)
     : m_rect(x, y, ClampToCoord(x + 30LL), ClampToCoord(y + 20LL)), m_strText(strText),
       m_crColor(RGB(255, 255, 255)), m_crTextColor(RGB(0, 0, 0)) {}
 
-void CComment::CalcLayout(CDC*) {}
+void CComment::CalcLayout(CDC* pDC) {
+    // The text is one line as the dialog enters it; a file may still hold CR LF, and the
+    // multi-line measure then gives the box that DrawText fills.
+    CSize size = MeasureMultiLine(m_strText, pDC);
+    m_rect.right = ClampToCoord(static_cast<long long>(m_rect.left) +
+                                std::max(size.cx, static_cast<LONG>(COMMENT_MIN_WIDTH)));
+    m_rect.bottom = ClampToCoord(static_cast<long long>(m_rect.top) + size.cy);
+}
 
 void CComment::Draw(CDC* pDC) {
     COLORREF crOldText = pDC->SetTextColor(m_crTextColor);
