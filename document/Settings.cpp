@@ -1,0 +1,147 @@
+#include "document/Settings.h"
+
+#include "platform/CProfile.h"
+#include "platform/ModulePath.h"
+
+namespace {
+
+const char* const SECTION_CONFIG = "config";
+const char* const SECTION_STEREOTYPE = "stereotype";
+
+CString IntText(int n) {
+    CString str;
+    str.Format("%d", n);
+    return str;
+}
+
+CString ItemKey(int nIndex) {
+    CString str;
+    str.Format("item%d", nIndex);
+    return str;
+}
+
+CString Upper(CString str) {
+    for (char& ch : str.Bytes()) {
+        if (ch >= 'a' && ch <= 'z') {
+            ch = static_cast<char>(ch - 32);
+        }
+    }
+    return str;
+}
+
+// Several keys go into one save, so they persist together or not at all.
+BOOL Commit(CProfile& profile, const QString& strIniPath) {
+    return profile.IsModified() ? profile.Save(strIniPath) : TRUE;
+}
+
+} // namespace
+
+QString GetIniPath(const QString& strExePath) {
+    if (strExePath.isEmpty()) {
+        return QString();
+    }
+    qsizetype nName = strExePath.lastIndexOf(QLatin1Char('/')) + 1;
+    qsizetype nDot = strExePath.lastIndexOf(QLatin1Char('.'));
+    // A leading dot names a hidden file, not an extension.
+    if (nDot > nName) {
+        return strExePath.left(nDot) + QStringLiteral(".ini");
+    }
+    return strExePath + QStringLiteral(".ini");
+}
+
+QString GetIniPath() {
+    return GetIniPath(GetModuleFileName());
+}
+
+CString ReadIniString(const QString& strIniPath, const CString& strSection, const CString& strKey,
+                      const CString& strDefault) {
+    return GetPrivateProfileString(strSection, strKey, strDefault, strIniPath);
+}
+
+BOOL ReadUndoFinite(const QString& strIniPath) {
+    CString str = ReadIniString(strIniPath, SECTION_CONFIG, "undo", "TRUE");
+    return Upper(str) == "TRUE" ? TRUE : FALSE;
+}
+
+int ReadUndoMax(const QString& strIniPath) {
+    return GetPrivateProfileInt(SECTION_CONFIG, "undoMax", SETTINGS_DEFAULT_UNDO_MAX, strIniPath);
+}
+
+CSize ReadDefaultCanvasSize(const QString& strIniPath) {
+    CProfile profile;
+    profile.Load(strIniPath);
+    return CSize(profile.GetInt(SECTION_CONFIG, "defaultScreenSizeX", SETTINGS_DEFAULT_CANVAS_CX),
+                 profile.GetInt(SECTION_CONFIG, "defaultScreenSizeY", SETTINGS_DEFAULT_CANVAS_CY));
+}
+
+void ReadFont(const QString& strIniPath, int& nFontSize, CString& strFontName) {
+    CProfile profile;
+    profile.Load(strIniPath);
+    strFontName = profile.GetString(SECTION_CONFIG, "fontName", SETTINGS_DEFAULT_FONT_NAME);
+    nFontSize = profile.GetInt(SECTION_CONFIG, "fontSize", SETTINGS_DEFAULT_FONT_SIZE);
+}
+
+void ReadStereotypes(const QString& strIniPath, CStringList& stereotypes) {
+    CProfile profile;
+    profile.Load(strIniPath);
+    for (int i = 0;; ++i) {
+        CString strName = profile.GetString(SECTION_STEREOTYPE, ItemKey(i), "");
+        if (strName.IsEmpty()) {
+            break;
+        }
+        stereotypes.AddTail(strName);
+    }
+}
+
+BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite) {
+    return WritePrivateProfileString(SECTION_CONFIG, "undo", bFinite ? "TRUE" : "FALSE",
+                                     strIniPath);
+}
+
+BOOL WriteUndoMax(const QString& strIniPath, int nMax) {
+    return WriteIniInt(strIniPath, SECTION_CONFIG, "undoMax", nMax);
+}
+
+BOOL WriteDefaultCanvasSize(const QString& strIniPath, int cx, int cy) {
+    CProfile profile;
+    if (!profile.Load(strIniPath)) {
+        return FALSE;
+    }
+    profile.SetString(SECTION_CONFIG, "defaultScreenSizeX", IntText(cx));
+    profile.SetString(SECTION_CONFIG, "defaultScreenSizeY", IntText(cy));
+    return Commit(profile, strIniPath);
+}
+
+BOOL WriteFont(const QString& strIniPath, int nFontSize, const CString& strFontName) {
+    CProfile profile;
+    if (!profile.Load(strIniPath) || !profile.SetString(SECTION_CONFIG, "fontName", strFontName)) {
+        return FALSE;
+    }
+    profile.SetString(SECTION_CONFIG, "fontSize", IntText(nFontSize));
+    return Commit(profile, strIniPath);
+}
+
+BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes) {
+    CProfile profile;
+    if (!profile.Load(strIniPath)) {
+        return FALSE;
+    }
+    int n = 0;
+    for (POSITION pos = stereotypes.GetHeadPosition(); pos;) {
+        CString strName = stereotypes.GetNext(pos);
+        CString strTrimmed = strName;
+        strTrimmed.Trim();
+        // SetString refuses names with line breaks; those are left out as well.
+        if (!strTrimmed.IsEmpty() && profile.SetString(SECTION_STEREOTYPE, ItemKey(n), strName)) {
+            ++n;
+        }
+    }
+    // The empty value ends the list; higher keys from a longer list stay, unread.
+    profile.SetString(SECTION_STEREOTYPE, ItemKey(n), "");
+    return Commit(profile, strIniPath);
+}
+
+BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey,
+                 int n) {
+    return WritePrivateProfileString(strSection, strKey, IntText(n), strIniPath);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/CSize.h"
+#include "platform/CString.h"
+#include "platform/CStringList.h"
+#include "platform/Types.h"
+
+#include <QString>
+
+// The settings file beside the program. Every access opens the file by its path; nothing is
+// kept between calls. Failed writes answer FALSE and the values simply do not persist.
+
+constexpr int SETTINGS_DEFAULT_UNDO_MAX = 20;
+constexpr int SETTINGS_DEFAULT_CANVAS_CX = 1000;
+constexpr int SETTINGS_DEFAULT_CANVAS_CY = 2000;
+constexpr int SETTINGS_DEFAULT_FONT_SIZE = 140;
+constexpr const char* SETTINGS_DEFAULT_FONT_NAME = "System";
+
+// The executable's path with its extension replaced by ".ini", or ".ini" appended when the
+// file name has none.
+QString GetIniPath(const QString& strExePath);
+QString GetIniPath();
+
+CString ReadIniString(const QString& strIniPath, const CString& strSection, const CString& strKey,
+                      const CString& strDefault);
+BOOL ReadUndoFinite(const QString& strIniPath);
+int ReadUndoMax(const QString& strIniPath);
+CSize ReadDefaultCanvasSize(const QString& strIniPath);
+// Size in tenths of a point.
+void ReadFont(const QString& strIniPath, int& nFontSize, CString& strFontName);
+// Appends the stored names in order, up to the first empty or missing one.
+void ReadStereotypes(const QString& strIniPath, CStringList& stereotypes);
+
+BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite);
+BOOL WriteUndoMax(const QString& strIniPath, int nMax);
+BOOL WriteDefaultCanvasSize(const QString& strIniPath, int cx, int cy);
+BOOL WriteFont(const QString& strIniPath, int nFontSize, const CString& strFontName);
+// Blank names are left out: stored, they would end the list and hide the names after them.
+BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes);
+BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey,
+                 int n);
