@@ -18,39 +18,85 @@ QString CString::ToUnicode() const {
     return Cp932Codec::ToUnicode(m_str.data(), m_str.size());
 }
 
+namespace {
+
+// Width in bytes of the character at p[i]; a lead byte at the very end stands alone.
+std::size_t CharWidth(const std::string& str, std::size_t i) {
+    return Cp932Codec::IsLeadByte(str[i]) && i + 1 < str.size() ? 2 : 1;
+}
+
+unsigned CharCodeNoCase(const std::string& str, std::size_t i, std::size_t nWidth) {
+    auto c = static_cast<unsigned char>(str[i]);
+    if (nWidth == 2) {
+        return (unsigned{c} << 8) | static_cast<unsigned char>(str[i + 1]);
+    }
+    return (c >= 'A' && c <= 'Z') ? c + 32u : c;
+}
+
+} // namespace
+
 int CString::CompareNoCase(const CString& other) const {
-    auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
-    std::size_t n = std::min(m_str.size(), other.m_str.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        int a = lower(static_cast<unsigned char>(m_str[i]));
-        int b = lower(static_cast<unsigned char>(other.m_str[i]));
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < m_str.size() && j < other.m_str.size()) {
+        std::size_t wa = CharWidth(m_str, i);
+        std::size_t wb = CharWidth(other.m_str, j);
+        unsigned a = CharCodeNoCase(m_str, i, wa);
+        unsigned b = CharCodeNoCase(other.m_str, j, wb);
         if (a != b) {
             return a < b ? -1 : 1;
         }
+        i += wa;
+        j += wb;
     }
-    if (m_str.size() == other.m_str.size()) {
+    if (i == m_str.size() && j == other.m_str.size()) {
         return 0;
     }
-    return m_str.size() < other.m_str.size() ? -1 : 1;
+    return i == m_str.size() ? -1 : 1;
 }
 
 int CString::Find(const CString& sub, int nStart) const {
     if (nStart < 0 || nStart > GetLength()) {
         return -1;
     }
-    std::size_t pos = m_str.find(sub.m_str, static_cast<std::size_t>(nStart));
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    const std::size_t nSub = sub.m_str.size();
+    for (auto i = static_cast<std::size_t>(nStart); i + nSub <= m_str.size();
+         i += CharWidth(m_str, i)) {
+        if (m_str.compare(i, nSub, sub.m_str) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 int CString::Find(char ch, int nStart) const {
-    if (nStart < 0 || nStart > GetLength()) {
+    if (nStart < 0) {
         return -1;
     }
-    std::size_t pos = m_str.find(ch, static_cast<std::size_t>(nStart));
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    for (auto i = static_cast<std::size_t>(nStart); i < m_str.size(); i += CharWidth(m_str, i)) {
+        if (m_str[i] == ch) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
-CString CString::Mid(int nFirst) const { return Mid(nFirst, GetLength() - nFirst); }
+int CString::ReverseFind(char ch) const {
+    int nFound = -1;
+    for (std::size_t i = 0; i < m_str.size(); i += CharWidth(m_str, i)) {
+        if (m_str[i] == ch) {
+            nFound = static_cast<int>(i);
+        }
+    }
+    return nFound;
+}
+
+CString CString::Mid(int nFirst) const {
+    if (nFirst < 0) {
+        nFirst = 0;
+    }
+    return Mid(nFirst, GetLength() - nFirst);
+}
 
 CString CString::Mid(int nFirst, int nCount) const {
     if (nFirst < 0) {
@@ -59,10 +105,13 @@ CString CString::Mid(int nFirst, int nCount) const {
     if (nFirst >= GetLength() || nCount <= 0) {
         return CString();
     }
-    return CString(m_str.substr(static_cast<std::size_t>(nFirst), static_cast<std::size_t>(nCount)));
+    return CString(
+        m_str.substr(static_cast<std::size_t>(nFirst), static_cast<std::size_t>(nCount)));
 }
 
-CString CString::Left(int nCount) const { return Mid(0, nCount); }
+CString CString::Left(int nCount) const {
+    return Mid(0, nCount);
+}
 
 CString CString::Right(int nCount) const {
     if (nCount <= 0) {
@@ -74,20 +123,25 @@ CString CString::Right(int nCount) const {
     return Mid(GetLength() - nCount, nCount);
 }
 
+namespace {
+
+// Trail bytes start at 0x40, so a white-space byte is always a character of its own.
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+} // namespace
+
 void CString::TrimLeft() {
     std::size_t i = 0;
-    while (i < m_str.size() && (m_str[i] == ' ' || m_str[i] == '\t' || m_str[i] == '\r' || m_str[i] == '\n')) {
+    while (i < m_str.size() && IsSpace(m_str[i])) {
         ++i;
     }
     m_str.erase(0, i);
 }
 
 void CString::TrimRight() {
-    while (!m_str.empty()) {
-        char c = m_str.back();
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-            break;
-        }
+    while (!m_str.empty() && IsSpace(m_str.back())) {
         m_str.pop_back();
     }
 }

@@ -10,8 +10,11 @@ class CString {
 public:
     CString() = default;
     CString(const char* psz) : m_str(psz ? psz : "") {}
-    CString(const char* pch, int nLength) : m_str(pch, static_cast<std::size_t>(nLength)) {}
-    CString(char ch, int nRepeat = 1) : m_str(static_cast<std::size_t>(nRepeat), ch) {}
+    CString(const char* pch, int nLength)
+        : m_str(pch && nLength > 0 ? std::string(pch, static_cast<std::size_t>(nLength))
+                                   : std::string()) {}
+    CString(char ch, int nRepeat = 1)
+        : m_str(nRepeat > 0 ? static_cast<std::size_t>(nRepeat) : 0, ch) {}
     explicit CString(std::string str) : m_str(std::move(str)) {}
 
     // Literals in our sources are UTF-8; resources use this to reach code page 932.
@@ -44,19 +47,30 @@ public:
         m_str += ch;
         return *this;
     }
-    friend CString operator+(const CString& a, const CString& b) { return CString(a.m_str + b.m_str); }
-    friend CString operator+(const CString& a, const char* b) { return CString(a.m_str + (b ? b : "")); }
-    friend CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.m_str); }
+    friend CString operator+(const CString& a, const CString& b) {
+        return CString(a.m_str + b.m_str);
+    }
+    friend CString operator+(const CString& a, const char* b) {
+        return CString(a.m_str + (b ? b : ""));
+    }
+    friend CString operator+(const char* a, const CString& b) {
+        return CString((a ? a : "") + b.m_str);
+    }
 
     bool operator==(const CString& other) const = default;
     std::strong_ordering operator<=>(const CString& other) const = default;
     bool operator==(const char* psz) const { return m_str == (psz ? psz : ""); }
 
     int Compare(const CString& other) const { return m_str.compare(other.m_str); }
-    // ASCII letters only: code page 932 trail bytes must never be folded.
+    // ASCII letters only: code page 932 trail bytes must never be folded. Orders by
+    // character codes, a two-byte character counting as lead * 256 + trail.
     int CompareNoCase(const CString& other) const;
+    // Searches match whole characters only, never inside a two-byte character whose trail
+    // byte happens to equal the sought one ("表" ends in '\'). nStart counts bytes and is
+    // taken as the start of a character.
     int Find(const CString& sub, int nStart = 0) const;
     int Find(char ch, int nStart = 0) const;
+    int ReverseFind(char ch) const;
     CString Mid(int nFirst) const;
     CString Mid(int nFirst, int nCount) const;
     CString Left(int nCount) const;

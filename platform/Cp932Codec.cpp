@@ -1,9 +1,10 @@
 #include "platform/Cp932Codec.h"
 
-#include <cerrno>
 #include <QList>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iconv.h>
-#include <vector>
 
 namespace {
 
@@ -21,7 +22,7 @@ class CConverter {
 public:
     CConverter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
     ~CConverter() {
-        if (m_cd != reinterpret_cast<iconv_t>(-1)) {
+        if (IsValid()) {
             iconv_close(m_cd);
         }
     }
@@ -30,24 +31,40 @@ public:
 
     bool IsValid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
-    // Converts as much as possible; returns the number of input bytes consumed.
-    std::size_t Run(const char* in, std::size_t inLen, std::vector<char>& out) {
+    // Converts all of the input into out (which grows as needed). Each input unit of
+    // nUnitIn bytes that cannot be converted becomes the replacement bytes. Linear in the
+    // input however much of it is invalid.
+    void Run(const char* in, std::size_t nIn, std::size_t nUnitIn, const char* pReplacement,
+             std::size_t nReplacement, std::string& out) {
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char* pIn = const_cast<char*>(in);
-        std::size_t inLeft = inLen;
-        std::size_t used = out.size();
-        for (;;) {
-            out.resize(used + inLeft * 4 + 16);
+        std::size_t inLeft = nIn;
+        std::size_t used = 0;
+        while (inLeft > 0) {
             char* pOut = out.data() + used;
             std::size_t outLeft = out.size() - used;
             std::size_t rc = iconv(m_cd, &pIn, &inLeft, &pOut, &outLeft);
             used = static_cast<std::size_t>(pOut - out.data());
-            if (rc != static_cast<std::size_t>(-1) || errno != E2BIG) {
-                break;
+            if (rc != static_cast<std::size_t>(-1)) {
+                continue;
             }
+            if (errno == E2BIG) {
+                out.resize(out.size() * 2 + 16);
+                continue;
+            }
+            // An invalid or unmappable unit (or a truncated one at the end): replace it and go
+            // on after it.
+            if (out.size() - used < nReplacement) {
+                out.resize(out.size() * 2 + 16);
+            }
+            std::memcpy(out.data() + used, pReplacement, nReplacement);
+            used += nReplacement;
+            std::size_t skip = std::min(nUnitIn, inLeft);
+            pIn += skip;
+            inLeft -= skip;
+            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         }
         out.resize(used);
-        return inLen - inLeft;
     }
 
 private:
@@ -74,28 +91,22 @@ QString ToUnicode(const char* pData, std::size_t nLength) {
     }
     CConverter& conv = Decoder();
     if (!conv.IsValid()) {
-        return QString::fromLatin1(pData, static_cast<qsizetype>(nLength));
-    }
-    QString result;
-    std::vector<char> buf;
-    std::size_t pos = 0;
-    while (pos < nLength) {
-        buf.clear();
-        std::size_t done = conv.Run(pData + pos, nLength - pos, buf);
-        result.append(reinterpret_cast<const QChar*>(buf.data()),
-                      static_cast<qsizetype>(buf.size() / 2));
-        pos += done;
-        if (pos < nLength) {
-            // An invalid or truncated byte sequence: one "?" for the lead byte.
-            result.append(QLatin1Char('?'));
-            ++pos;
+        QString result(static_cast<qsizetype>(nLength), Qt::Uninitialized);
+        for (std::size_t i = 0; i < nLength; ++i) {
+            auto c = static_cast<unsigned char>(pData[i]);
+            result[static_cast<qsizetype>(i)] = QChar(c < 0x80 ? c : u'?');
         }
+        return result;
     }
-    return result;
+    // Every byte gives at most one UTF-16 unit.
+    std::string buf(nLength * 2 + 16, '\0');
+    static const char replacement[2] = {'?', '\0'};
+    conv.Run(pData, nLength, 1, replacement, 2, buf);
+    return QString(reinterpret_cast<const QChar*>(buf.data()),
+                   static_cast<qsizetype>(buf.size() / 2));
 }
 
 std::string FromUnicode(const QString& str) {
-    QByteArray latin;
     bool ascii = true;
     for (QChar ch : str) {
         if (ch.unicode() >= 0x80) {
@@ -104,11 +115,12 @@ std::string FromUnicode(const QString& str) {
         }
     }
     if (ascii) {
-        latin = str.toLatin1();
+        QByteArray latin = str.toLatin1();
         return std::string(latin.constData(), static_cast<std::size_t>(latin.size()));
     }
-    CConverter& conv = Encoder();
+    // Unpaired surrogates come out as U+FFFD, which the encoder turns into "?".
     QList<uint> ucs = str.toUcs4();
+    CConverter& conv = Encoder();
     std::string result;
     if (!conv.IsValid()) {
         for (uint c : ucs) {
@@ -116,20 +128,10 @@ std::string FromUnicode(const QString& str) {
         }
         return result;
     }
-    std::vector<char> buf;
-    const char* pIn = reinterpret_cast<const char*>(ucs.constData());
-    std::size_t total = static_cast<std::size_t>(ucs.size()) * 4;
-    std::size_t pos = 0;
-    while (pos < total) {
-        buf.clear();
-        std::size_t done = conv.Run(pIn + pos, total - pos, buf);
-        result.append(buf.data(), buf.size());
-        pos += done;
-        if (pos < total) {
-            result += '?';
-            pos += 4;
-        }
-    }
+    // Every character gives at most two bytes.
+    result.resize(static_cast<std::size_t>(ucs.size()) * 2 + 16);
+    conv.Run(reinterpret_cast<const char*>(ucs.constData()),
+             static_cast<std::size_t>(ucs.size()) * 4, 4, "?", 1, result);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <string>
 
 // The one place where code page 932 bytes meet Unicode. Everything else keeps the bytes.
@@ -11,5 +12,12 @@ QString ToUnicode(const char* pData, std::size_t nLength);
 
 // Characters that code page 932 cannot hold become "?".
 std::string FromUnicode(const QString& str);
+
+// The first byte of a two-byte character. Trail bytes overlap ASCII ('\\', letters), so byte
+// searches must step over whole characters.
+constexpr bool IsLeadByte(char ch) {
+    auto c = static_cast<unsigned char>(ch);
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 } // namespace Cp932Codec
