@@ -24,7 +24,11 @@ QString CMemoryException::GetErrorMessage() const {
 }
 
 QString CArchiveException::GetErrorMessage() const {
-    return QString::fromUtf8("ファイルの形式が正しくありません: ") + m_strReason;
+    QString message = QString::fromUtf8("ファイルの形式が正しくありません");
+    if (!m_strReason.isEmpty()) {
+        message += QStringLiteral(": ") + m_strReason;
+    }
+    return message;
 }
 
 QString CFileException::GetErrorMessage() const {

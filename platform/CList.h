@@ -3,13 +3,12 @@
 #include <cstddef>
 
 // Opaque position in a list: the node itself.
-struct __POSITION {};
-using POSITION = __POSITION*;
+struct CListPosition {};
+using POSITION = CListPosition*;
 
 // Doubly linked list with the position-based interface the diagram code walks with.
-template <class TYPE>
-class CList {
-    struct CNode : __POSITION {
+template <class TYPE> class CList {
+    struct CNode : CListPosition {
         CNode* pNext;
         CNode* pPrev;
         TYPE data;
@@ -17,7 +16,14 @@ class CList {
 
 public:
     CList() = default;
-    CList(const CList& other) { AddTail(other); }
+    CList(const CList& other) {
+        try {
+            AddTail(other);
+        } catch (...) {
+            RemoveAll();
+            throw;
+        }
+    }
     CList& operator=(const CList& other) {
         if (this != &other) {
             RemoveAll();
@@ -59,7 +65,9 @@ public:
         return p;
     }
     void AddTail(const CList& other) {
-        for (CNode* p = other.m_pHead; p; p = p->pNext) {
+        // Counted, so that appending a list to itself doubles it instead of never ending.
+        CNode* p = other.m_pHead;
+        for (int n = other.m_nCount; n > 0; --n, p = p->pNext) {
             AddTail(p->data);
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/CMemFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 CMemFile::CMemFile(const void* pData, std::size_t nSize)
@@ -18,10 +19,13 @@ void CMemFile::Write(const void* pBuf, std::size_t nCount) {
     if (nCount == 0) {
         return;
     }
-    if (m_nPos + nCount > m_data.size()) {
-        m_data.resize(m_nPos + nCount);
+    const BYTE* p = static_cast<const BYTE*>(pBuf);
+    std::size_t nOverwrite = std::min(nCount, m_data.size() - m_nPos);
+    if (nOverwrite > 0) {
+        std::memcpy(m_data.data() + m_nPos, p, nOverwrite);
     }
-    std::memcpy(m_data.data() + m_nPos, pBuf, nCount);
+    // Appending through insert grows the buffer geometrically without zero-filling it first.
+    m_data.insert(m_data.end(), p + nOverwrite, p + nCount);
     m_nPos += nCount;
 }
 

@@ -26,6 +26,8 @@ public:
     bool IsKindOf(const CRuntimeClass* pClass) const;
 
     static const CRuntimeClass classCObject;
+    // The static class record, for templates that cannot spell RUNTIME_CLASS(T).
+    static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
 protected:
     CObject() = default;
@@ -36,11 +38,16 @@ protected:
 #define DECLARE_SERIAL(class_name)                                                                 \
 public:                                                                                            \
     static const CRuntimeClass class##class_name;                                                  \
+    static const CRuntimeClass* GetThisClass() {                                                   \
+        return &class##class_name;                                                                 \
+    }                                                                                              \
     const CRuntimeClass* GetRuntimeClass() const override;                                         \
     static CObject* CreateObject();
 
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                 \
+    CObject* class_name::CreateObject() {                                                          \
+        return new class_name;                                                                     \
+    }                                                                                              \
     const CRuntimeClass class_name::class##class_name = {                                          \
         #class_name, wSchema, class_name::CreateObject, RUNTIME_CLASS(base_class_name)};           \
     const CRuntimeClass* class_name::GetRuntimeClass() const {                                     \
