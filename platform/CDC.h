@@ -4,8 +4,11 @@
 #include "platform/CRect.h"
 #include "platform/CString.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -19,6 +22,8 @@ constexpr int R2_COPYPEN = 13;
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
 // The drawing surface, over QPainter on a QImage with antialiasing off. A line covers its
 // start pixel and not its end pixel; dotted pens paint their gaps in the background colour;
 // R2_NOT inverts, so drawing a figure twice restores the pixels; FillSolidRect covers left and
@@ -26,11 +31,16 @@ constexpr int OPAQUE = 2;
 // bottom-exclusive box; DrawText is top-aligned, breaks at CR LF and paints its cells in the
 // background colour.
 //
+// Lines and shapes are rasterised here, straight into the image, so that every pixel rule above
+// holds exactly and a paint of many small elements stays cheap; QPainter draws only glyphs.
+//
 // Defaults: a solid black pen of width 1, a solid white brush, black text, white background,
-// opaque background mode, R2_COPYPEN, the "System" font.
+// opaque background mode, R2_COPYPEN, the "System" font at 14 points (the document's default
+// font, so that an exported picture of a document with the default font looks like the view).
 class CDC {
 public:
-    // The image must be Format_RGB32 (what R2_NOT needs) and outlive the surface.
+    // The image should be Format_RGB32 (what R2_NOT needs); any other format is converted in
+    // place. It must outlive the surface and must not be copied-on-write while the surface lives.
     explicit CDC(QImage* pImage);
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
@@ -43,6 +53,8 @@ public:
     CPoint SetViewportOrg(CPoint pt) { return SetViewportOrg(pt.x, pt.y); }
     CPoint GetViewportOrg() const { return m_ptViewportOrg; }
 
+    // Return the previously selected object, or nullptr (and keep the selection) for a null or
+    // deleted object.
     CPen* SelectObject(CPen* pPen);
     CBrush* SelectObject(CBrush* pBrush);
     CFont* SelectObject(CFont* pFont);
@@ -57,6 +69,7 @@ public:
     COLORREF GetBkColor() const { return m_crBk; }
     int SetBkMode(int nBkMode);
     int GetBkMode() const { return m_nBkMode; }
+    // R2_COPYPEN and R2_NOT; any other mode is refused with 0.
     int SetROP2(int nDrawMode);
     int GetROP2() const { return m_nROP2; }
 
@@ -65,6 +78,7 @@ public:
     BOOL LineTo(int x, int y);
     BOOL LineTo(CPoint pt) { return LineTo(pt.x, pt.y); }
     CPoint GetCurrentPosition() const { return m_ptCurrent; }
+    // Leaves the current position alone, as GDI does.
     BOOL Polyline(const CPoint* lpPoints, int nCount);
 
     BOOL Rectangle(int x1, int y1, int x2, int y2);
@@ -75,8 +89,10 @@ public:
     BOOL RoundRect(const CRect& rc, CPoint pt) {
         return RoundRect(rc.left, rc.top, rc.right, rc.bottom, pt.x, pt.y);
     }
+    // Odd-even interior with the brush, closed outline with the pen.
     BOOL Polygon(const CPoint* lpPoints, int nCount);
 
+    // A background fill, as in GDI: it ignores the drawing mode.
     void FillSolidRect(const CRect& rc, COLORREF cr);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF cr) {
         FillSolidRect(CRect(x, y, x + cx, y + cy), cr);
@@ -88,22 +104,54 @@ public:
     // Width and height of one line in the selected font.
     CSize GetTextExtent(const CString& str);
 
+    // Device coordinates (pixels of the image), not logical ones: tests and the bitmap export
+    // read the image itself. GetPixel answers CLR_INVALID outside the image.
     COLORREF GetPixel(int x, int y) const;
     COLORREF SetPixel(int x, int y, COLORREF cr);
 
 protected:
-    // Text hooks: the fixed-metrics test surface replaces them.
+    // Text hooks: the fixed-metrics test surface replaces them. PaintLine gets device
+    // coordinates and the device clip, already cut to the image.
     virtual CSize MeasureLine(const CString& line);
     virtual void PaintLine(int x, int y, const CString& line, const CSize& size,
                            const CRect* pClip);
 
+    // Fills a device rectangle cut to pClip (and the image), inverting under R2_NOT.
+    void FillDeviceRect(const CRect& rcDevice, COLORREF cr, const CRect* pClip);
+
     QPainter& Painter() { return *m_pPainter; }
+    // Bring the painter's pen (text colour) and brush up to date before Qt draws.
     void ApplyPen();
     void ApplyBrush();
 
 private:
+    using ll = long long;
+
+    struct Bounds {
+        ll left, top, right, bottom;
+    };
+
+    bool IsReady() const { return m_pBits != nullptr; }
+    ll DevX(ll x) const { return x + m_ptViewportOrg.x; }
+    ll DevY(ll y) const { return y + m_ptViewportOrg.y; }
+
+    void PutSpan(ll y, ll x0, ll x1, COLORREF cr);
+    void PutPenPixel(ll x, ll y, ll nStep);
+    void StrokeSegment(ll x0, ll y0, ll x1, ll y1);
+    void FillPolygonDevice(const std::vector<QPoint>& pts, ll dx, ll dy, bool bWinding,
+                           COLORREF cr);
+    BOOL DrawRoundShape(ll x1, ll y1, ll x2, ll y2, ll ew, ll eh, bool bRoundPattern);
+    // Under R2_NOT a figure whose parts overlap is gathered in a mask first, so that every pixel
+    // is inverted once.
+    bool BeginMask(const Bounds& bounds);
+    void EndMask();
+    void PaintGlyphs(int x, int y, const QString& text, const CRect& clip);
+
     QImage* m_pImage;
     std::unique_ptr<QPainter> m_pPainter;
+    uchar* m_pBits = nullptr;
+    qsizetype m_nStride = 0;
+    Bounds m_clip{0, 0, 0, 0};
 
     CPen m_stockPen;
     CBrush m_stockBrush;
@@ -115,6 +163,7 @@ private:
     CPen m_pen;
     CBrush m_brush;
     CFont m_font;
+    std::optional<QFontMetrics> m_metrics;
 
     COLORREF m_crText = RGB(0, 0, 0);
     COLORREF m_crBk = RGB(255, 255, 255);
@@ -122,4 +171,13 @@ private:
     int m_nROP2 = R2_COPYPEN;
     CPoint m_ptCurrent;
     CPoint m_ptViewportOrg;
+    // Position in the dash pattern, carried along a path from one MoveTo.
+    ll m_nDashPos = 0;
+
+    bool m_bMasking = false;
+    Bounds m_maskBounds{0, 0, 0, 0};
+    std::vector<uchar> m_mask;
+
+    bool m_bPainterPenDirty = true;
+    bool m_bPainterFontDirty = true;
 };

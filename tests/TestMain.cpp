@@ -1,3 +1,5 @@
+#include "platform/CFontMap.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +10,6 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    InstallFontSubstitutions();
     return RUN_ALL_TESTS();
 }
