@@ -5,6 +5,7 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <cstddef>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     bool IsLoading() const { return m_nMode == load; }
     bool IsStoring() const { return m_nMode == store; }
     CFile* GetFile() const { return m_pFile; }
+
+    // Writes go straight to the file, so there is never anything to flush; Close only ends the
+    // archive's use (any later read or write raises).
+    void Flush() {}
+    void Close() { m_bClosed = true; }
 
     void Write(const void* pBuf, std::size_t nCount);
     // Reads exactly nCount bytes or raises endOfFile.
@@ -53,10 +59,11 @@ public:
     void WriteCount(DWORD dwCount);
     DWORD ReadCount();
 
-    // A full record the first time an object is written, a back reference afterwards.
+    // A full record the first time an object is written, a back reference afterwards; a null
+    // pointer is written as the null reference.
     void WriteObject(const CObject* pObj);
     // Reads any reference form. With pClassRefRequested, an object of another class raises
-    // badClass. A null reference returns nullptr.
+    // badClass (before anything is created). A null reference returns nullptr.
     CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
     // Reads a reference that must name an object already read in this archive (links name
     // their icons this way); any other form raises.
@@ -70,20 +77,37 @@ public:
     void* m_pDocument = nullptr;
 
 private:
-    DWORD ReadTag();
-    void WriteTag(DWORD index, bool isClass);
+    // Tags as read: bit 31 set for a class, otherwise an object index (0 = null). The raw
+    // WORD is kept because only WORD 0xFFFF, not a long tag of the same value, opens a class.
+    struct CTag {
+        WORD wRaw;
+        DWORD dwTag;
+    };
+    CTag ReadTag();
+    DWORD ReadStringLength(bool& bUnicode);
+    void WriteTag(DWORD nIndex, bool bClass);
+    const CRuntimeClass* ReadClassRecord();
+    const CRuntimeClass* LoadedClassAt(DWORD nIndex) const;
+    CObject* LoadedObjectAt(DWORD nIndex) const;
+    DWORD NextIndex();
+
+    template <class T> T ReadLittleEndian();
+    template <class T> void WriteLittleEndian(T value);
+
     void CheckLoading() const;
     void CheckStoring() const;
+    [[noreturn]] void ThrowEndOfFile(std::size_t nNeeded) const;
 
     CFile* m_pFile;
     Mode m_nMode;
+    bool m_bClosed = false;
     DWORD m_nMapCount = 1; // index 0 stands for no object
 
     // Storing: what has been written and under which index.
     std::unordered_map<const CObject*, DWORD> m_storedObjects;
     std::unordered_map<const CRuntimeClass*, DWORD> m_storedClasses;
 
-    // Loading: every index given out, a class or an object.
+    // Loading: every index given out, a class or an object (index 0 holds neither).
     struct CLoadEntry {
         const CRuntimeClass* pClass;
         CObject* pObject;
@@ -93,9 +117,14 @@ private:
 };
 
 template <class T>
-CArchive& operator<<(CArchive& ar, T* pObj)
-    requires std::is_base_of_v<CObject, T>
-{
+CArchive& operator<<(CArchive& ar, T* pObj) requires std::is_base_of_v<CObject, T> {
     ar.WriteObject(pObj);
+    return ar;
+}
+
+// Reads an object reference that must be a T (or null).
+template <class T>
+CArchive& operator>>(CArchive& ar, T*& pObj) requires std::is_base_of_v<CObject, T> {
+    pObj = static_cast<T*>(ar.ReadObject(T::GetThisClass()));
     return ar;
 }

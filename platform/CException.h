@@ -22,17 +22,9 @@ public:
 
 class CArchiveException : public CException {
 public:
-    enum Cause {
-        none,
-        generic,
-        readOnly,
-        endOfFile,
-        writeOnly,
-        badIndex,
-        badClass,
-        badSchema
-    };
-    CArchiveException(Cause cause, QString reason) : m_cause(cause), m_strReason(std::move(reason)) {}
+    enum Cause { none, generic, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
+    CArchiveException(Cause cause, QString reason)
+        : m_cause(cause), m_strReason(std::move(reason)) {}
     Cause GetCause() const { return m_cause; }
     const QString& GetReason() const { return m_strReason; }
     QString GetErrorMessage() const override;

@@ -14,7 +14,9 @@ std::vector<const CRuntimeClass*>& Registry() {
 
 const CRuntimeClass CObject::classCObject = {"CObject", 0xFFFF, nullptr, nullptr};
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
+const CRuntimeClass* CObject::GetRuntimeClass() const {
+    return &classCObject;
+}
 
 void CObject::Serialize(CArchive&) {}
 
@@ -41,4 +43,6 @@ const CRuntimeClass* CRuntimeClass::FromName(const char* pszName, int nLength) {
     return nullptr;
 }
 
-void CRuntimeClass::Register(const CRuntimeClass* pClass) { Registry().push_back(pClass); }
+void CRuntimeClass::Register(const CRuntimeClass* pClass) {
+    Registry().push_back(pClass);
+}
