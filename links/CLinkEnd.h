@@ -29,5 +29,6 @@ public:
     int m_nKind = END_ASSOCIATION;
     CClassIcon* m_pIcon = nullptr;
     CString m_strText;
-    CRect m_rcBox;
+    // -1 throughout until the first Draw: empty for hit tests and "not set" for GetBounds.
+    CRect m_rcBox{-1, -1, -1, -1};
 };
