@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 IMPLEMENT_SERIAL(CLinkLine, CObject, 1)
 
@@ -137,30 +138,32 @@ CPoint CLinkLine::FindBorderPoint(int x1, int y1, int x2, int y2, const CRect& r
         auto onSegment = [&](double X, double Y) {
             return minX <= X && X < maxX && minY <= Y && Y < maxY;
         };
-        auto onHorizontalEdge = [&](int nEdge) {
+        auto crossHorizontal = [&](int nEdge) -> std::optional<int> {
             const double X = std::trunc(static_cast<double>((static_cast<float>(nEdge) - b) / m));
-            return rect.left <= X && X <= rect.right && onSegment(X, nEdge) ? X : NAN;
+            if (rect.left <= X && X <= rect.right && onSegment(X, nEdge)) {
+                return static_cast<int>(X);
+            }
+            return std::nullopt;
         };
-        auto onVerticalEdge = [&](int nEdge) {
+        auto crossVertical = [&](int nEdge) -> std::optional<int> {
             const double Y = std::trunc(static_cast<double>(static_cast<float>(nEdge) * m + b));
-            return rect.top <= Y && Y <= rect.bottom && onSegment(nEdge, Y) ? Y : NAN;
+            if (rect.top <= Y && Y <= rect.bottom && onSegment(nEdge, Y)) {
+                return static_cast<int>(Y);
+            }
+            return std::nullopt;
         };
 
-        double d = onHorizontalEdge(rect.top);
-        if (!std::isnan(d)) {
-            return result(CPoint(static_cast<int>(d), rect.top), SIDE_TOP);
+        if (const auto x = crossHorizontal(rect.top)) {
+            return result(CPoint(*x, rect.top), SIDE_TOP);
         }
-        d = onHorizontalEdge(rect.bottom);
-        if (!std::isnan(d)) {
-            return result(CPoint(static_cast<int>(d), rect.bottom), SIDE_BOTTOM);
+        if (const auto x = crossHorizontal(rect.bottom)) {
+            return result(CPoint(*x, rect.bottom), SIDE_BOTTOM);
         }
-        d = onVerticalEdge(rect.right);
-        if (!std::isnan(d)) {
-            return result(CPoint(rect.right, static_cast<int>(d)), SIDE_RIGHT);
+        if (const auto y = crossVertical(rect.right)) {
+            return result(CPoint(rect.right, *y), SIDE_RIGHT);
         }
-        d = onVerticalEdge(rect.left);
-        if (!std::isnan(d)) {
-            return result(CPoint(rect.left, static_cast<int>(d)), SIDE_LEFT);
+        if (const auto y = crossVertical(rect.left)) {
+            return result(CPoint(rect.left, *y), SIDE_LEFT);
         }
     }
     // No direction, or the neighbour lies inside the icon.
@@ -204,7 +207,7 @@ void CLinkLine::Draw(CDC* pDC) {
     m_pPath->SetFirstPoint(ptStartA.x, ptStartA.y);
     m_pPath->SetLastPoint(ptStartB.x, ptStartB.y);
 
-    // Drag feedback inverts with whatever pen is selected; a style pen would not restore.
+    // Drag feedback strokes with the caller's pen; the line style plays no part there.
     if (pDC->GetROP2() == R2_NOT) {
         m_pPath->Draw(pDC);
         return;
