@@ -80,9 +80,9 @@ public:
     CLinkEnd m_endB;
 
 private:
-    // Sets the end box, draws the symbol of end's kind at (x, y) and returns where the line
-    // starts. Directed ends are drawn by Draw itself, which knows the neighbouring vertex.
+    // Each sets the end box, draws the end's symbol at the border point and returns where the
+    // line starts. Only the arrowhead needs the neighbouring vertex, for its direction.
+    static CPoint DrawEnd(CLinkEnd& end, CPoint ptBorder, int nSide, CPoint ptNeighbour, CDC* pDC);
     static CPoint DrawEndSymbol(CLinkEnd& end, int x, int y, int nSide, CDC* pDC);
     static CPoint DrawQualifier(CLinkEnd& end, int x, int y, int nSide, CDC* pDC);
-    static CPoint DrawEnd(CLinkEnd& end, CPoint ptBorder, int nSide, CPoint ptNeighbour, CDC* pDC);
 };
