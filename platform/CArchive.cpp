@@ -70,7 +70,7 @@ void CArchive::CheckStoring() const {
 
 void CArchive::ThrowEndOfFile(std::size_t nNeeded) const {
     Fail(CArchiveException::endOfFile,
-         QStringLiteral("the data ends early (%1 more bytes needed, %2 left)")
+         QStringLiteral("the data ends early: %1 bytes needed, %2 left")
              .arg(nNeeded)
              .arg(m_pFile ? m_pFile->GetRemaining() : 0));
 }
