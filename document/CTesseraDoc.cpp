@@ -1,0 +1,690 @@
+#include "document/CTesseraDoc.h"
+
+#include "document/CTesseraViewBase.h"
+#include "document/Settings.h"
+#include "elements/ArrowGeometry.h"
+#include "elements/CClassIcon.h"
+#include "elements/CComment.h"
+#include "elements/CFreeLine.h"
+#include "elements/CLinePath.h"
+#include "links/CLinkLine.h"
+#include "platform/CArchive.h"
+#include "platform/CDC.h"
+#include "platform/CException.h"
+#include "platform/CMemFile.h"
+
+#include <memory>
+#include <new>
+#include <unordered_set>
+
+namespace {
+
+using CMemberSet = std::unordered_set<const CObject*>;
+
+// The elements of a document list, for skipping arguments that are no longer in it.
+CMemberSet Members(const CObList& list) {
+    CMemberSet members;
+    members.reserve(static_cast<std::size_t>(list.GetCount()));
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        members.insert(list.GetNext(pos));
+    }
+    return members;
+}
+
+// Calls fn for every element of args that is in the document's list, in the order of args.
+template <class TList, class F> void ForEachMember(const TList& args, const TList& list, F fn) {
+    if (args.IsEmpty()) {
+        return;
+    }
+    const CMemberSet members = Members(list);
+    for (POSITION pos = args.GetHeadPosition(); pos;) {
+        auto* pElement = args.GetNext(pos);
+        if (members.count(pElement)) {
+            fn(pElement);
+        }
+    }
+}
+
+template <class TList> void DestroyAll(TList& list) {
+    while (!list.IsEmpty()) {
+        delete list.RemoveHead();
+    }
+}
+
+// Destroys every element of list that is in doomed.
+template <class TList> void DestroyListed(TList& list, const CMemberSet& doomed) {
+    if (doomed.empty()) {
+        return;
+    }
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        POSITION posThis = pos;
+        auto* pElement = list.GetNext(pos);
+        if (doomed.count(pElement)) {
+            list.RemoveAt(posThis);
+            delete pElement;
+        }
+    }
+}
+
+template <class TList> CMemberSet SetOf(const TList& list) {
+    return Members(list);
+}
+
+void ReportMemoryException() {
+    CMemoryException().ReportError();
+}
+
+bool Inside(const CRect& rc, int left, int top, int right, int bottom) {
+    return rc.left >= left && rc.top >= top && rc.right <= right && rc.bottom <= bottom;
+}
+
+// A coordinate of -1 is unset: it takes the element's value; otherwise the extremes grow.
+void Fold(CRect& rcAll, const CRect& rc) {
+    rcAll.left = (rcAll.left == -1 || rc.left < rcAll.left) ? rc.left : rcAll.left;
+    rcAll.top = (rcAll.top == -1 || rc.top < rcAll.top) ? rc.top : rcAll.top;
+    rcAll.right = (rcAll.right == -1 || rc.right > rcAll.right) ? rc.right : rcAll.right;
+    rcAll.bottom = (rcAll.bottom == -1 || rc.bottom > rcAll.bottom) ? rc.bottom : rcAll.bottom;
+}
+
+} // namespace
+
+CTesseraDoc::CTesseraDoc() : m_strIniPath(::GetIniPath()) {
+    Init();
+}
+
+CTesseraDoc::CTesseraDoc(const QString& strIniPath) : m_strIniPath(strIniPath) {
+    Init();
+}
+
+void CTesseraDoc::Init() {
+    m_history.SetDocument(
+        this, [this] { return TakeSnapshot(); }, [this](CMemFile& file) { RestoreSnapshot(file); });
+    m_history.m_nMaxUndo = 20;
+    m_history.m_bFiniteUndo = TRUE;
+    ReadFont(m_strIniPath, m_nFontSize, m_strFontName);
+}
+
+CTesseraDoc::~CTesseraDoc() {
+    DeleteAllElements();
+    m_history.Clear();
+}
+
+template <class F> void CTesseraDoc::Step(F&& change, bool bResetViews) {
+    try {
+        m_history.EnsureBaseline();
+        change();
+        m_history.Record();
+        SetModifiedFlag(TRUE);
+        if (bResetViews) {
+            ResetViews();
+        } else {
+            UpdateAllViews(nullptr);
+        }
+    } catch (const CException& e) {
+        e.ReportError();
+    } catch (const std::bad_alloc&) {
+        ReportMemoryException();
+    }
+}
+
+// ---- Adding -------------------------------------------------------------------------------
+
+CClassIcon* CTesseraDoc::AddIcon(const CString& strName, int x, int y, int nKind,
+                                 BOOL bShowCompartments) {
+    CClassIcon* pAdded = nullptr;
+    Step(
+        [&] {
+            auto pIcon = std::make_unique<CClassIcon>(strName, x, y, nKind, bShowCompartments);
+            m_iconList.AddTail(pIcon.get());
+            pAdded = pIcon.release();
+        },
+        true);
+    return pAdded;
+}
+
+CLinkLine* CTesseraDoc::AddLink(CClassIcon* pFromIcon, CClassIcon* pToIcon,
+                                const CList<CPoint>& points, int nLinkKind, int nLineStyle) {
+    // A link must never point at an icon outside this document.
+    if (!pFromIcon || !pToIcon || !m_iconList.Find(pFromIcon) || !m_iconList.Find(pToIcon)) {
+        return nullptr;
+    }
+    CLinkLine* pAdded = nullptr;
+    Step(
+        [&] {
+            CList<CPoint> via(points);
+            auto pLink = std::make_unique<CLinkLine>(END_ASSOCIATION, pFromIcon, END_ASSOCIATION,
+                                                     pToIcon, via);
+            pLink->SetKindA(nLinkKind);
+            pLink->m_nLineStyle = nLineStyle;
+            m_linkList.AddTail(pLink.get());
+            pAdded = pLink.release();
+        },
+        true);
+    return pAdded;
+}
+
+CComment* CTesseraDoc::AddComment(const CString& strText, int x, int y) {
+    CComment* pAdded = nullptr;
+    Step(
+        [&] {
+            auto pComment = std::make_unique<CComment>(strText, x, y);
+            m_commentList.AddTail(pComment.get());
+            pAdded = pComment.release();
+        },
+        true);
+    return pAdded;
+}
+
+CFreeLine* CTesseraDoc::AddFreeLine(int nStyle, BOOL bArrowStart, BOOL bArrowEnd,
+                                    const CList<CPoint>& points) {
+    // A shorter path could be saved but never read back.
+    if (points.GetCount() < 2) {
+        return nullptr;
+    }
+    CFreeLine* pAdded = nullptr;
+    Step(
+        [&] {
+            auto pFreeLine = std::make_unique<CFreeLine>(nStyle, bArrowStart, bArrowEnd, points);
+            m_freeLineList.AddTail(pFreeLine.get());
+            pAdded = pFreeLine.release();
+        },
+        true);
+    return pAdded;
+}
+
+// ---- Deleting and moving ------------------------------------------------------------------
+
+void CTesseraDoc::DeleteElements(const CIconList& icons, const CLinkList& links,
+                                 const CCommentList& comments, const CFreeLineList& freeLines) {
+    Step(
+        [&] {
+            // Taken before anything is destroyed: the arguments may be these very lists.
+            CMemberSet doomedIcons;
+            ForEachMember(icons, m_iconList, [&](CClassIcon* pIcon) { doomedIcons.insert(pIcon); });
+            CMemberSet doomedLinks = SetOf(links);
+            CMemberSet doomedComments = SetOf(comments);
+            CMemberSet doomedFreeLines = SetOf(freeLines);
+
+            // Links attached to a deleted icon go with it, given or not.
+            if (!doomedIcons.empty()) {
+                CMemberSet attached;
+                for (POSITION pos = m_linkList.GetHeadPosition(); pos;) {
+                    CLinkLine* pLink = m_linkList.GetNext(pos);
+                    if (doomedIcons.count(pLink->m_endA.m_pIcon) ||
+                        doomedIcons.count(pLink->m_endB.m_pIcon)) {
+                        attached.insert(pLink);
+                    }
+                }
+                DestroyListed(m_linkList, attached);
+                DestroyListed(m_iconList, doomedIcons);
+            }
+            DestroyListed(m_commentList, doomedComments);
+            DestroyListed(m_linkList, doomedLinks);
+            DestroyListed(m_freeLineList, doomedFreeLines);
+        },
+        true);
+}
+
+void CTesseraDoc::MoveElements(int dx, int dy, const CIconList& icons, const CLinkList& links,
+                               const CCommentList& comments, const CFreeLineList& freeLines) {
+    Step(
+        [&] {
+            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->Offset(dx, dy); });
+            ForEachMember(comments, m_commentList, [&](CComment* p) { p->Offset(dx, dy); });
+            ForEachMember(links, m_linkList, [&](CLinkLine* p) { p->Offset(dx, dy); });
+            ForEachMember(freeLines, m_freeLineList, [&](CFreeLine* p) { p->Offset(dx, dy); });
+        },
+        false);
+}
+
+void CTesseraDoc::AlignLeft(int x, const CIconList& icons, const CCommentList& comments) {
+    Step(
+        [&] {
+            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->MoveLeftTo(x); });
+            ForEachMember(comments, m_commentList, [&](CComment* p) { p->MoveLeftTo(x); });
+        },
+        false);
+}
+
+void CTesseraDoc::AlignRight(int x, const CIconList& icons, const CCommentList& comments) {
+    Step(
+        [&] {
+            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->MoveRightTo(x); });
+            ForEachMember(comments, m_commentList, [&](CComment* p) { p->MoveRightTo(x); });
+        },
+        false);
+}
+
+void CTesseraDoc::AlignTop(int y, const CIconList& icons, const CCommentList& comments) {
+    Step(
+        [&] {
+            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->MoveTopTo(y); });
+            ForEachMember(comments, m_commentList, [&](CComment* p) { p->MoveTopTo(y); });
+        },
+        false);
+}
+
+void CTesseraDoc::AlignBottom(int y, const CIconList& icons, const CCommentList& comments) {
+    Step(
+        [&] {
+            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->MoveBottomTo(y); });
+            ForEachMember(comments, m_commentList, [&](CComment* p) { p->MoveBottomTo(y); });
+        },
+        false);
+}
+
+// ---- Properties ---------------------------------------------------------------------------
+
+void CTesseraDoc::SetIconProperties(CClassIcon* pIcon, const CClassIcon* pEdited) {
+    if (!pIcon || !pEdited || !m_iconList.Find(pIcon)) {
+        return;
+    }
+    Step(
+        [&] {
+            pIcon->m_strStereotype = pEdited->m_strStereotype;
+            pIcon->m_strName = pEdited->m_strName;
+            pIcon->m_strAttributes = pEdited->m_strAttributes;
+            pIcon->m_strOperations = pEdited->m_strOperations;
+            pIcon->m_nKind = pEdited->m_nKind;
+            pIcon->m_bShowAttributes = pEdited->m_bShowAttributes;
+            pIcon->m_bShowOperations = pEdited->m_bShowOperations;
+            pIcon->m_crColor = pEdited->m_crColor;
+            pIcon->m_crTextColor = pEdited->m_crTextColor;
+            pIcon->m_strDocument = pEdited->m_strDocument;
+        },
+        false);
+}
+
+void CTesseraDoc::SetLinkPath(CLinkLine* pLink, const CLinePath* pPath) {
+    if (!pLink || !pPath || pPath->m_points.GetCount() < 2 || !m_linkList.Find(pLink)) {
+        return;
+    }
+    Step([&] { pLink->SetPath(pPath); }, false);
+}
+
+void CTesseraDoc::SetLinkProperties(CLinkLine* pLink, int nLineStyle, int nFromKind,
+                                    const CString& strFromText, int nToKind,
+                                    const CString& strToText) {
+    if (!pLink || !m_linkList.Find(pLink)) {
+        return;
+    }
+    Step(
+        [&] {
+            pLink->m_nLineStyle = nLineStyle;
+            pLink->SetKindA(nFromKind);
+            pLink->SetTextA(strFromText);
+            pLink->SetKindB(nToKind);
+            pLink->SetTextB(strToText);
+        },
+        false);
+}
+
+void CTesseraDoc::SetFreeLinePath(CFreeLine* pFreeLine, const CLinePath* pPath) {
+    if (!pFreeLine || !pPath || pPath->m_points.GetCount() < 2 || !m_freeLineList.Find(pFreeLine)) {
+        return;
+    }
+    Step([&] { pFreeLine->SetPath(pPath); }, false);
+}
+
+void CTesseraDoc::SetFreeLineProperties(CFreeLine* pFreeLine, int nStyle, BOOL bArrowStart,
+                                        BOOL bArrowEnd) {
+    if (!pFreeLine || !m_freeLineList.Find(pFreeLine)) {
+        return;
+    }
+    Step(
+        [&] {
+            pFreeLine->m_nStyle = nStyle;
+            pFreeLine->m_bArrowStart = bArrowStart;
+            pFreeLine->m_bArrowEnd = bArrowEnd;
+        },
+        false);
+}
+
+void CTesseraDoc::SetCommentProperties(CComment* pComment, const CString& strText, COLORREF crColor,
+                                       COLORREF crTextColor) {
+    POSITION pos = pComment ? m_commentList.Find(pComment) : nullptr;
+    if (!pos) {
+        return;
+    }
+    if (strText.IsEmpty()) {
+        // An empty text element would be invisible and impossible to hit: it goes.
+        Step(
+            [&] {
+                m_commentList.RemoveAt(pos);
+                delete pComment;
+            },
+            true);
+        return;
+    }
+    Step(
+        [&] {
+            pComment->m_strText = strText;
+            pComment->m_crColor = crColor;
+            pComment->m_crTextColor = crTextColor;
+        },
+        false);
+}
+
+void CTesseraDoc::SetFillColor(COLORREF crColor, const CIconList& icons,
+                               const CCommentList& comments) {
+    Step(
+        [&] {
+            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->m_crColor = crColor; });
+            ForEachMember(comments, m_commentList, [&](CComment* p) { p->m_crColor = crColor; });
+        },
+        false);
+}
+
+void CTesseraDoc::SetTextColor(COLORREF crColor, const CIconList& icons,
+                               const CCommentList& comments) {
+    Step(
+        [&] {
+            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->m_crTextColor = crColor; });
+            ForEachMember(comments, m_commentList,
+                          [&](CComment* p) { p->m_crTextColor = crColor; });
+        },
+        false);
+}
+
+// ---- Queries ------------------------------------------------------------------------------
+
+CClassIcon* CTesseraDoc::IconAt(int x, int y) const {
+    for (POSITION pos = m_iconList.GetTailPosition(); pos;) {
+        CClassIcon* pIcon = m_iconList.GetPrev(pos);
+        if (pIcon->HitTest(CPoint(x, y))) {
+            return pIcon;
+        }
+    }
+    return nullptr;
+}
+
+CLinkLine* CTesseraDoc::LinkAt(int x, int y) const {
+    for (POSITION pos = m_linkList.GetTailPosition(); pos;) {
+        CLinkLine* pLink = m_linkList.GetPrev(pos);
+        if (pLink->HitTest(x, y, PATH_TOLERANCE)) {
+            return pLink;
+        }
+    }
+    return nullptr;
+}
+
+CLinkLine* CTesseraDoc::LinkLabelAt(int x, int y) const {
+    for (POSITION pos = m_linkList.GetTailPosition(); pos;) {
+        CLinkLine* pLink = m_linkList.GetPrev(pos);
+        if (pLink->HitEndBox(x, y)) {
+            return pLink;
+        }
+    }
+    return nullptr;
+}
+
+CComment* CTesseraDoc::CommentAt(int x, int y) const {
+    for (POSITION pos = m_commentList.GetTailPosition(); pos;) {
+        CComment* pComment = m_commentList.GetPrev(pos);
+        if (pComment->HitTest(CPoint(x, y))) {
+            return pComment;
+        }
+    }
+    return nullptr;
+}
+
+CFreeLine* CTesseraDoc::FreeLineAt(int x, int y) const {
+    for (POSITION pos = m_freeLineList.GetHeadPosition(); pos;) {
+        CFreeLine* pFreeLine = m_freeLineList.GetNext(pos);
+        if (pFreeLine->HitTest(x, y, PATH_TOLERANCE)) {
+            return pFreeLine;
+        }
+    }
+    return nullptr;
+}
+
+CPoint CTesseraDoc::SnapToLine(int x, int y, const CLinkLine* pExceptLink,
+                               const CFreeLine* pExceptFreeLine) const {
+    CPoint ptFound;
+    for (POSITION pos = m_linkList.GetTailPosition(); pos;) {
+        const CLinkLine* pLink = m_linkList.GetPrev(pos);
+        if (pLink != pExceptLink && pLink->FindVertex(x, y, PATH_TOLERANCE, &ptFound) >= 0) {
+            return ptFound;
+        }
+    }
+    for (POSITION pos = m_freeLineList.GetTailPosition(); pos;) {
+        const CFreeLine* pFreeLine = m_freeLineList.GetPrev(pos);
+        if (pFreeLine != pExceptFreeLine &&
+            pFreeLine->FindVertex(x, y, PATH_TOLERANCE, &ptFound) >= 0) {
+            return ptFound;
+        }
+    }
+    return CPoint(x, y);
+}
+
+void CTesseraDoc::IconsInRect(int left, int top, int right, int bottom, CIconList& outList) const {
+    for (POSITION pos = m_iconList.GetHeadPosition(); pos;) {
+        CClassIcon* pIcon = m_iconList.GetNext(pos);
+        if (Inside(pIcon->GetRect(), left, top, right, bottom)) {
+            outList.AddTail(pIcon);
+        }
+    }
+}
+
+void CTesseraDoc::CommentsInRect(int left, int top, int right, int bottom,
+                                 CCommentList& outList) const {
+    for (POSITION pos = m_commentList.GetHeadPosition(); pos;) {
+        CComment* pComment = m_commentList.GetNext(pos);
+        if (Inside(pComment->GetRect(), left, top, right, bottom)) {
+            outList.AddTail(pComment);
+        }
+    }
+}
+
+void CTesseraDoc::LinksInRect(int left, int top, int right, int bottom, CLinkList& outList) const {
+    for (POSITION pos = m_linkList.GetHeadPosition(); pos;) {
+        CLinkLine* pLink = m_linkList.GetNext(pos);
+        if (Inside(pLink->GetBounds(), left, top, right, bottom)) {
+            outList.AddTail(pLink);
+        }
+    }
+}
+
+void CTesseraDoc::FreeLinesInRect(int left, int top, int right, int bottom,
+                                  CFreeLineList& outList) const {
+    for (POSITION pos = m_freeLineList.GetHeadPosition(); pos;) {
+        CFreeLine* pFreeLine = m_freeLineList.GetNext(pos);
+        if (Inside(pFreeLine->GetBounds(), left, top, right, bottom)) {
+            outList.AddTail(pFreeLine);
+        }
+    }
+}
+
+CRect CTesseraDoc::GetBoundingRect(const CIconList* pIcons, const CCommentList* pComments,
+                                   const CLinkList* pLinks, const CFreeLineList* pFreeLines) const {
+    CRect rcAll(-1, -1, -1, -1);
+    if (pIcons) {
+        for (POSITION pos = pIcons->GetHeadPosition(); pos;) {
+            Fold(rcAll, pIcons->GetNext(pos)->GetRect());
+        }
+    }
+    if (pComments) {
+        for (POSITION pos = pComments->GetHeadPosition(); pos;) {
+            Fold(rcAll, pComments->GetNext(pos)->GetRect());
+        }
+    }
+    if (pLinks) {
+        for (POSITION pos = pLinks->GetHeadPosition(); pos;) {
+            Fold(rcAll, pLinks->GetNext(pos)->GetBounds());
+        }
+    }
+    if (pFreeLines) {
+        for (POSITION pos = pFreeLines->GetHeadPosition(); pos;) {
+            Fold(rcAll, pFreeLines->GetNext(pos)->GetBounds());
+        }
+    }
+    return rcAll;
+}
+
+CClassIcon* CTesseraDoc::NextIcon(const CClassIcon* pIcon) const {
+    POSITION pos = pIcon ? m_iconList.Find(const_cast<CClassIcon*>(pIcon)) : nullptr;
+    if (!pos) {
+        return nullptr;
+    }
+    m_iconList.GetNext(pos);
+    return pos ? m_iconList.GetAt(pos) : m_iconList.GetHead();
+}
+
+// ---- Drawing ------------------------------------------------------------------------------
+
+void CTesseraDoc::DrawAll(CDC* pDC) {
+    try {
+        for (POSITION pos = m_iconList.GetHeadPosition(); pos;) {
+            m_iconList.GetNext(pos)->CalcLayout(pDC);
+        }
+        for (POSITION pos = m_commentList.GetHeadPosition(); pos;) {
+            m_commentList.GetNext(pos)->CalcLayout(pDC);
+        }
+        for (POSITION pos = m_linkList.GetHeadPosition(); pos;) {
+            m_linkList.GetNext(pos)->CalcLayout(pDC);
+        }
+    } catch (const CException& e) {
+        e.ReportError();
+    } catch (const std::bad_alloc&) {
+        ReportMemoryException();
+    }
+
+    // A failing element ends its pass; the next pass still runs. Comments are guarded too:
+    // an exception must not leave a paint handler.
+    auto drawPass = [pDC](const auto& list) {
+        try {
+            for (POSITION pos = list.GetHeadPosition(); pos;) {
+                list.GetNext(pos)->Draw(pDC);
+            }
+        } catch (const CException& e) {
+            e.ReportError();
+        } catch (const std::bad_alloc&) {
+            ReportMemoryException();
+        }
+    };
+    drawPass(m_iconList);
+    drawPass(m_linkList);
+    drawPass(m_commentList);
+    drawPass(m_freeLineList);
+}
+
+// ---- Views, history and life cycle --------------------------------------------------------
+
+void CTesseraDoc::ResetViews() {
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        if (auto* pView = dynamic_cast<CTesseraViewBase*>(GetNextView(pos))) {
+            pView->ResetToSelection();
+        }
+    }
+    UpdateAllViews(nullptr);
+}
+
+void CTesseraDoc::Undo() {
+    try {
+        m_history.Undo();
+    } catch (const CException& e) {
+        e.ReportError();
+    } catch (const std::bad_alloc&) {
+        ReportMemoryException();
+    }
+    ResetViews();
+}
+
+void CTesseraDoc::Redo() {
+    try {
+        m_history.Redo();
+    } catch (const CException& e) {
+        e.ReportError();
+    } catch (const std::bad_alloc&) {
+        ReportMemoryException();
+    }
+    ResetViews();
+}
+
+void CTesseraDoc::SelectAll() {
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        if (auto* pView = dynamic_cast<CTesseraViewBase*>(GetNextView(pos))) {
+            pView->SelectElements(m_iconList, m_linkList, m_commentList, m_freeLineList);
+        }
+    }
+    UpdateAllViews(nullptr);
+}
+
+void CTesseraDoc::DeleteAllElements() {
+    DestroyAll(m_iconList);
+    DestroyAll(m_linkList);
+    DestroyAll(m_commentList);
+    DestroyAll(m_freeLineList);
+}
+
+CTesseraViewBase* CTesseraDoc::GetFirstTesseraView() const {
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        if (auto* pView = dynamic_cast<CTesseraViewBase*>(GetNextView(pos))) {
+            return pView;
+        }
+    }
+    return nullptr;
+}
+
+CMemFile CTesseraDoc::TakeSnapshot() {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.m_pDocument = this;
+    CElementLists::SerializeLists(ar, m_iconList, m_linkList, m_commentList, m_freeLineList);
+    ar.Close();
+    return file;
+}
+
+void CTesseraDoc::RestoreSnapshot(CMemFile& file) {
+    DeleteAllElements();
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = this;
+    CElementLists::SerializeLists(ar, m_iconList, m_linkList, m_commentList, m_freeLineList);
+    ar.Close();
+}
+
+void CTesseraDoc::WriteDocument(CMemFile* pFile) {
+    CArchive ar(pFile, CArchive::store);
+    ar.m_pDocument = this;
+    Serialize(ar);
+    ar.Close();
+}
+
+void CTesseraDoc::ReadDocument(CMemFile* pFile) {
+    DeleteContents();
+    CArchive ar(pFile, CArchive::load);
+    ar.m_pDocument = this;
+    Serialize(ar);
+    ar.Close();
+    SetModifiedFlag(FALSE);
+}
+
+void CTesseraDoc::DeleteContents() {
+    DeleteAllElements();
+    m_history.Clear();
+    CDocument::DeleteContents();
+}
+
+BOOL CTesseraDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument()) {
+        return FALSE;
+    }
+    m_history.m_bFiniteUndo = ReadUndoFinite(m_strIniPath);
+    m_history.m_nMaxUndo = ReadUndoMax(m_strIniPath);
+    m_sizeCanvas = ReadDefaultCanvasSize(m_strIniPath);
+    return TRUE;
+}
+
+void CTesseraDoc::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << m_sizeCanvas;
+        CElementLists::SerializeLists(ar, m_iconList, m_linkList, m_commentList, m_freeLineList);
+        return;
+    }
+    // The canvas is taken only once the whole file has been read.
+    CSize sizeCanvas;
+    ar >> sizeCanvas;
+    CElementLists::SerializeLists(ar, m_iconList, m_linkList, m_commentList, m_freeLineList);
+    m_sizeCanvas = sizeCanvas;
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "document/CElementLists.h"
+#include "document/CUndoHistory.h"
+#include "platform/CDocument.h"
+#include "platform/CList.h"
+#include "platform/CPoint.h"
+#include "platform/CRect.h"
+#include "platform/CSize.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+#include <QString>
+
+class CArchive;
+class CClassIcon;
+class CComment;
+class CDC;
+class CFreeLine;
+class CLinePath;
+class CLinkLine;
+class CMemFile;
+class CTesseraViewBase;
+
+// One diagram: four owning element lists, the canvas size, the view font and the undo
+// history. Every change goes through one of the operations below, each one history step that
+// marks the document modified and refreshes the views. Works without any view.
+class CTesseraDoc : public CDocument {
+public:
+    // Reads the font from the settings file beside the program.
+    CTesseraDoc();
+    // The same with another settings file (tests and tools).
+    explicit CTesseraDoc(const QString& strIniPath);
+    CTesseraDoc(const CTesseraDoc&) = delete;
+    CTesseraDoc& operator=(const CTesseraDoc&) = delete;
+    ~CTesseraDoc() override;
+
+    // Mutating operations. Each returns quietly after reporting a framework exception; the
+    // Add operations return the new element, or nullptr when nothing was added.
+    CClassIcon* AddIcon(const CString& strName, int x, int y, int nKind, BOOL bShowCompartments);
+    // Both icons must be in the document; points are the bend points between them.
+    CLinkLine* AddLink(CClassIcon* pFromIcon, CClassIcon* pToIcon, const CList<CPoint>& points,
+                       int nLinkKind, int nLineStyle);
+    CComment* AddComment(const CString& strText, int x, int y);
+    // A line needs two points; fewer add nothing.
+    CFreeLine* AddFreeLine(int nStyle, BOOL bArrowStart, BOOL bArrowEnd,
+                           const CList<CPoint>& points);
+    // Deleting an icon deletes every link attached to it. The argument lists are only read
+    // and may still hold the destroyed pointers afterwards.
+    void DeleteElements(const CIconList& icons, const CLinkList& links,
+                        const CCommentList& comments, const CFreeLineList& freeLines);
+    void MoveElements(int dx, int dy, const CIconList& icons, const CLinkList& links,
+                      const CCommentList& comments, const CFreeLineList& freeLines);
+    void AlignLeft(int x, const CIconList& icons, const CCommentList& comments);
+    void AlignRight(int x, const CIconList& icons, const CCommentList& comments);
+    void AlignTop(int y, const CIconList& icons, const CCommentList& comments);
+    void AlignBottom(int y, const CIconList& icons, const CCommentList& comments);
+    // Copies the texts, kind, flags, colours and related document of pEdited, not its rect.
+    void SetIconProperties(CClassIcon* pIcon, const CClassIcon* pEdited);
+    // The caller keeps pPath. A path of fewer than two points changes nothing.
+    void SetLinkPath(CLinkLine* pLink, const CLinePath* pPath);
+    void SetLinkProperties(CLinkLine* pLink, int nLineStyle, int nFromKind,
+                           const CString& strFromText, int nToKind, const CString& strToText);
+    void SetFreeLinePath(CFreeLine* pFreeLine, const CLinePath* pPath);
+    void SetFreeLineProperties(CFreeLine* pFreeLine, int nStyle, BOOL bArrowStart, BOOL bArrowEnd);
+    // An empty text deletes the comment.
+    void SetCommentProperties(CComment* pComment, const CString& strText, COLORREF crColor,
+                              COLORREF crTextColor);
+    void SetFillColor(COLORREF crColor, const CIconList& icons, const CCommentList& comments);
+    void SetTextColor(COLORREF crColor, const CIconList& icons, const CCommentList& comments);
+
+    // Queries. IconAt, LinkAt, LinkLabelAt and CommentAt find the topmost element,
+    // FreeLineAt the lowest.
+    CClassIcon* IconAt(int x, int y) const;
+    CLinkLine* LinkAt(int x, int y) const;
+    CLinkLine* LinkLabelAt(int x, int y) const;
+    CComment* CommentAt(int x, int y) const;
+    CFreeLine* FreeLineAt(int x, int y) const;
+    CPoint SnapToLine(int x, int y, const CLinkLine* pExceptLink,
+                      const CFreeLine* pExceptFreeLine) const;
+    // Append every element whose bounds lie wholly inside the rectangle, edges included.
+    void IconsInRect(int left, int top, int right, int bottom, CIconList& outList) const;
+    void CommentsInRect(int left, int top, int right, int bottom, CCommentList& outList) const;
+    void LinksInRect(int left, int top, int right, int bottom, CLinkList& outList) const;
+    void FreeLinesInRect(int left, int top, int right, int bottom, CFreeLineList& outList) const;
+    // Union of the elements' bounds; -1 marks an unset coordinate, so no elements give
+    // (-1, -1, -1, -1). Any list may be null.
+    CRect GetBoundingRect(const CIconList* pIcons, const CCommentList* pComments,
+                          const CLinkList* pLinks, const CFreeLineList* pFreeLines) const;
+    // The icon after pIcon, the head after the tail; nullptr when pIcon is not in the list.
+    CClassIcon* NextIcon(const CClassIcon* pIcon) const;
+    BOOL CanUndo() const { return m_history.CanUndo(); }
+    BOOL CanRedo() const { return m_history.CanRedo(); }
+
+    // Lays out every element, then draws icons, links, comments and free lines. The caller
+    // selects the font, pens and brushes first.
+    void DrawAll(CDC* pDC);
+
+    // Every view back to the selection tool with nothing selected, then a repaint.
+    void ResetViews();
+    // Neither touches the modified flag.
+    void Undo();
+    void Redo();
+    void SelectAll();
+    void DeleteAllElements();
+    // The first view in the framework's order that is a diagram view, if any.
+    CTesseraViewBase* GetFirstTesseraView() const;
+
+    // The four lists, serialized as in a file but without the canvas size.
+    CMemFile TakeSnapshot();
+    void RestoreSnapshot(CMemFile& file);
+
+    // The whole file image, as Open and Save exchange it. A failed read leaves the document
+    // empty and rethrows the CException.
+    void WriteDocument(CMemFile* pFile);
+    void ReadDocument(CMemFile* pFile);
+
+    const QString& GetIniPath() const { return m_strIniPath; }
+
+    // Framework overrides.
+    void DeleteContents() override;
+    BOOL OnNewDocument() override;
+    void Serialize(CArchive& ar) override;
+
+    // Document commands, defined with the clipboard and the settings dialogs.
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnSettings();
+    void OnFont();
+
+    QString m_strIniPath;
+    CIconList m_iconList;
+    CLinkList m_linkList;
+    CCommentList m_commentList;
+    CFreeLineList m_freeLineList;
+    CUndoHistory m_history;
+    CPoint m_ptPasteOffset{0, 0};
+    CSize m_sizeCanvas{1000, 1000};
+    CRect m_rcDlgClass{200, 100, 500, 600};
+    CRect m_rcDlgObject{200, 100, 500, 600};
+    CRect m_rcDlgPackage{200, 100, 500, 400};
+    CRect m_rcDlgUseCase{200, 100, 500, 400};
+    CRect m_rcDlgNote{200, 100, 500, 400};
+    int m_nFontSize = 140;
+    CString m_strFontName;
+
+private:
+    // The frame of every mutating operation: baseline, change, record, modified flag and
+    // refresh, with any framework exception reported and swallowed.
+    template <class F> void Step(F&& change, bool bResetViews);
+    void Init();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "document/CElementLists.h"
+#include "platform/CScrollView.h"
+
+// What the document needs from its views. Views live in a higher layer, so the document
+// reaches them through its view list and this interface; the diagram view derives from it.
+class CTesseraViewBase : public CScrollView {
+public:
+    using CScrollView::CScrollView;
+
+    // The selection tool current, nothing selected.
+    virtual void ResetToSelection() = 0;
+    // The selection tool current with exactly these elements selected.
+    virtual void SelectElements(const CIconList& icons, const CLinkList& links,
+                                const CCommentList& comments, const CFreeLineList& freeLines) = 0;
+    // Fills the staging lists from the selection (links only with both icons selected); does
+    // nothing unless the selection tool is current.
+    virtual void CopySelection(CElementLists* pLists) = 0;
+};

@@ -1,0 +1,220 @@
+#include "view/BitmapExport.h"
+
+#include "document/CTesseraDoc.h"
+#include "platform/CDC.h"
+#include "platform/CException.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSaveFile>
+#include <algorithm>
+#include <new>
+
+namespace {
+
+// A band of about this many bytes keeps the memory of an export small whatever the canvas.
+constexpr long long BAND_BYTES = 16LL << 20;
+
+constexpr WORD BMP_TYPE = 0x4D42; // "BM"
+constexpr long long BMP_MAX_FILE_SIZE = 0xFFFFFFFFLL;
+
+class CLittleEndianWriter {
+public:
+    explicit CLittleEndianWriter(QByteArray& out) : m_out(out) {}
+    void Word(WORD w) { Put(w, 2); }
+    void Dword(DWORD dw) { Put(dw, 4); }
+    void Long(LONG n) { Put(static_cast<DWORD>(n), 4); }
+    void Byte(BYTE b) { m_out.append(static_cast<char>(b)); }
+
+private:
+    void Put(DWORD value, int nBytes) {
+        for (int i = 0; i < nBytes; ++i) {
+            m_out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    }
+    QByteArray& m_out;
+};
+
+DWORD ColourTableBytes(const BITMAPINFO& info) {
+    return static_cast<DWORD>(4 * info.bmiColors.size());
+}
+
+QByteArray BuildHeaders(const BITMAPINFO& info) {
+    const BITMAPINFOHEADER& h = info.bmiHeader;
+    const DWORD nOffset = BMP_FILE_HEADER_SIZE + BMP_INFO_HEADER_SIZE + ColourTableBytes(info);
+    QByteArray out;
+    CLittleEndianWriter w(out);
+    w.Word(BMP_TYPE);
+    w.Dword(nOffset + h.biSizeImage);
+    w.Word(0);
+    w.Word(0);
+    w.Dword(nOffset);
+    w.Dword(h.biSize);
+    w.Long(h.biWidth);
+    w.Long(h.biHeight);
+    w.Word(h.biPlanes);
+    w.Word(h.biBitCount);
+    w.Dword(h.biCompression);
+    w.Dword(h.biSizeImage);
+    w.Long(h.biXPelsPerMeter);
+    w.Long(h.biYPelsPerMeter);
+    w.Dword(h.biClrUsed);
+    w.Dword(h.biClrImportant);
+    for (const RGBQUAD& q : info.bmiColors) {
+        w.Byte(q.rgbBlue);
+        w.Byte(q.rgbGreen);
+        w.Byte(q.rgbRed);
+        w.Byte(q.rgbReserved);
+    }
+    return out;
+}
+
+// One RGB32 row as the device-independent row of the header's depth, padding included.
+void ConvertRow(const QRgb* pSrc, int nWidth, int nDepth, char* pDst) {
+    auto* p = reinterpret_cast<unsigned char*>(pDst);
+    if (nDepth == 24) {
+        for (int x = 0; x < nWidth; ++x) {
+            const QRgb px = pSrc[x];
+            *p++ = static_cast<unsigned char>(qBlue(px));
+            *p++ = static_cast<unsigned char>(qGreen(px));
+            *p++ = static_cast<unsigned char>(qRed(px));
+        }
+    } else {
+        for (int x = 0; x < nWidth; ++x) {
+            const QRgb px = pSrc[x];
+            *p++ = static_cast<unsigned char>(qBlue(px));
+            *p++ = static_cast<unsigned char>(qGreen(px));
+            *p++ = static_cast<unsigned char>(qRed(px));
+            *p++ = 0;
+        }
+    }
+}
+
+} // namespace
+
+int DibDepth(int nPlanes, int nBitsPixel) {
+    const long long nBits = static_cast<long long>(nPlanes) * nBitsPixel;
+    for (int nDepth : {1, 4, 8, 16, 24}) {
+        if (nBits <= nDepth) {
+            return nDepth;
+        }
+    }
+    return 32;
+}
+
+long long DibRowSize(int nWidth, int nDepth) {
+    return (static_cast<long long>(nWidth) * nDepth + 31) / 32 * 4;
+}
+
+std::unique_ptr<BITMAPINFO> BuildBitmapInfo(int nWidth, int nHeight, int nPlanes, int nBitsPixel) {
+    const int nDepth = DibDepth(nPlanes, nBitsPixel);
+    auto pInfo = std::make_unique<BITMAPINFO>();
+    BITMAPINFOHEADER& h = pInfo->bmiHeader;
+    h.biSize = BMP_INFO_HEADER_SIZE;
+    h.biWidth = nWidth;
+    h.biHeight = nHeight;
+    h.biPlanes = static_cast<WORD>(nPlanes);
+    h.biBitCount = static_cast<WORD>(nDepth);
+    h.biCompression = 0;
+    h.biSizeImage = static_cast<DWORD>(DibRowSize(nWidth, nDepth) * nHeight);
+    h.biXPelsPerMeter = 0;
+    h.biYPelsPerMeter = 0;
+    h.biClrUsed = nDepth < 24 ? (1u << nDepth) : 0;
+    h.biClrImportant = 0;
+    pInfo->bmiColors.resize(h.biClrUsed);
+    return pInfo;
+}
+
+BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBandPainter& paint,
+                  QString* pstrError) {
+    auto fail = [pstrError](const QString& strReason) {
+        if (pstrError) {
+            *pstrError = strReason;
+        }
+        return FALSE;
+    };
+    const BITMAPINFOHEADER& h = info.bmiHeader;
+    const int nDepth = h.biBitCount;
+    if (nDepth != 24 && nDepth != 32) {
+        return fail(QStringLiteral("%1 bits per pixel cannot be written").arg(nDepth));
+    }
+    const int nWidth = h.biWidth;
+    const int nHeight = h.biHeight;
+    if (nWidth <= 0 || nHeight <= 0) {
+        return fail(QStringLiteral("a bitmap of %1 x %2 has no pixels").arg(nWidth).arg(nHeight));
+    }
+    const long long nRowSize = DibRowSize(nWidth, nDepth);
+    const int nBandRows =
+        static_cast<int>(std::clamp<long long>(BAND_BYTES / (4LL * nWidth), 1, nHeight));
+
+    QSaveFile file(strFileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fail(file.errorString());
+    }
+    const QByteArray headers = BuildHeaders(info);
+    if (file.write(headers) != headers.size()) {
+        file.cancelWriting();
+        return fail(file.errorString());
+    }
+
+    // Rows go bottom-up, so the bands are painted from the bottom of the canvas upward.
+    QByteArray rows;
+    for (int nTop = (nHeight - 1) / nBandRows * nBandRows; nTop >= 0; nTop -= nBandRows) {
+        const int nRows = std::min(nBandRows, nHeight - nTop);
+        QImage band(nWidth, nRows, QImage::Format_RGB32);
+        if (band.isNull()) {
+            file.cancelWriting();
+            throw CMemoryException();
+        }
+        paint(nTop, band);
+        rows.resize(static_cast<qsizetype>(nRowSize * nRows));
+        rows.fill('\0');
+        for (int y = nRows - 1, i = 0; y >= 0; --y, ++i) {
+            ConvertRow(reinterpret_cast<const QRgb*>(band.constScanLine(y)), nWidth, nDepth,
+                       rows.data() + nRowSize * i);
+        }
+        if (file.write(rows) != rows.size()) {
+            file.cancelWriting();
+            return fail(file.errorString());
+        }
+    }
+    if (!file.commit()) {
+        return fail(file.errorString());
+    }
+    return TRUE;
+}
+
+BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
+                  QString* pstrError) {
+    auto fail = [pstrError](const QString& strReason) {
+        if (pstrError) {
+            *pstrError = strReason;
+        }
+        return FALSE;
+    };
+    if (nWidth <= 0 || nHeight <= 0) {
+        return fail(QStringLiteral("the canvas of %1 x %2 is empty").arg(nWidth).arg(nHeight));
+    }
+    const int nDepth = DibDepth(EXPORT_SCREEN_PLANES, EXPORT_SCREEN_BITS_PIXEL);
+    const long long nFileSize =
+        BMP_FILE_HEADER_SIZE + BMP_INFO_HEADER_SIZE + DibRowSize(nWidth, nDepth) * nHeight;
+    if (nFileSize > BMP_MAX_FILE_SIZE) {
+        return fail(QStringLiteral("a canvas of %1 x %2 is too large for a bitmap file")
+                        .arg(nWidth)
+                        .arg(nHeight));
+    }
+    try {
+        std::unique_ptr<BITMAPINFO> pInfo = BuildBitmapInfo(nWidth, nHeight);
+        auto paint = [pDoc, nWidth](int nTop, QImage& band) {
+            CDC dc(&band);
+            dc.SetViewportOrg(0, -nTop);
+            dc.FillSolidRect(CRect(0, nTop, nWidth, nTop + band.height()), RGB(255, 255, 255));
+            if (pDoc) {
+                pDoc->DrawAll(&dc);
+            }
+        };
+        return WriteDibFile(strFileName, *pInfo, paint, pstrError);
+    } catch (const std::bad_alloc&) {
+        throw CMemoryException();
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CTesseraDoc;
+class QImage;
+
+// The Windows bitmap file layout, written little-endian field by field.
+struct BITMAPINFOHEADER {
+    DWORD biSize = 40;
+    LONG biWidth = 0;
+    LONG biHeight = 0; // positive: rows stored bottom-up
+    WORD biPlanes = 1;
+    WORD biBitCount = 24;
+    DWORD biCompression = 0; // uncompressed
+    DWORD biSizeImage = 0;
+    LONG biXPelsPerMeter = 0;
+    LONG biYPelsPerMeter = 0;
+    DWORD biClrUsed = 0;
+    DWORD biClrImportant = 0;
+};
+
+struct RGBQUAD {
+    BYTE rgbBlue = 0;
+    BYTE rgbGreen = 0;
+    BYTE rgbRed = 0;
+    BYTE rgbReserved = 0;
+};
+
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    std::vector<RGBQUAD> bmiColors; // 2^depth entries below 24 bits, none otherwise
+};
+
+constexpr DWORD BMP_FILE_HEADER_SIZE = 14;
+constexpr DWORD BMP_INFO_HEADER_SIZE = 40;
+// There is no screen to be compatible with when exporting headless; 24 bits is what common
+// displays have, and what the exported file always uses.
+constexpr int EXPORT_SCREEN_PLANES = 1;
+constexpr int EXPORT_SCREEN_BITS_PIXEL = 24;
+
+// planes x bits rounded up to the first of 1, 4, 8, 16, 24, 32 (anything above 24 is 32).
+int DibDepth(int nPlanes, int nBitsPixel);
+// Bytes of one stored row: width x depth bits padded to a multiple of 4 bytes.
+long long DibRowSize(int nWidth, int nDepth);
+
+// The info header for a bitmap of this size compatible with a surface of nPlanes x nBitsPixel,
+// with room for the colour table. The caller checks that the image size fits a DWORD.
+std::unique_ptr<BITMAPINFO> BuildBitmapInfo(int nWidth, int nHeight,
+                                            int nPlanes = EXPORT_SCREEN_PLANES,
+                                            int nBitsPixel = EXPORT_SCREEN_BITS_PIXEL);
+
+// Paints the canvas rows nTop to nTop + band.height() - 1 into band (RGB32, the canvas's
+// width). The picture is fetched band by band, so a large canvas never needs all its pixels in
+// memory at once.
+using CBandPainter = std::function<void(int nTop, QImage& band)>;
+
+// Writes the file header, the info header with its colour table and the rows bottom-up, in 24
+// or 32 bits per pixel. The file replaces any earlier one only when all of it was written: on
+// failure nothing is left behind and the reason goes to pstrError.
+BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBandPainter& paint,
+                  QString* pstrError = nullptr);
+
+// The whole canvas of nWidth x nHeight: a white fill, then the document's DrawAll with the
+// surface's default font, pen and brush (no border, marks or feedback). Returns FALSE with the
+// reason when the size cannot make a bitmap file or the file cannot be written; running out
+// of memory raises CMemoryException.
+BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
+                  QString* pstrError = nullptr);
