@@ -70,6 +70,11 @@ public:
 
     // Set once by the template that created the document.
     void SetDocTemplate(CDocTemplate* pTemplate) { m_pDocTemplate = pTemplate; }
+    // Renumbers the document's frames and refreshes their captions.
+    void UpdateFrameCounts();
+
+    // The document deletes itself when its last view goes.
+    BOOL m_bAutoDelete = TRUE;
 
 protected:
     // Errors while reading or writing a file are reported through here.
@@ -82,4 +87,5 @@ private:
     CDocTemplate* m_pDocTemplate = nullptr;
     BOOL m_bModified = FALSE;
     CList<CView*> m_viewList;
+    bool m_bClosing = false;
 };

@@ -9,6 +9,8 @@ constexpr int MM_TEXT = 1;
 // scroll bars and the wheel. OnPrepareDC moves the surface's origin to minus the scroll
 // position so OnDraw and the tools work in logical coordinates.
 class CScrollView : public CView {
+    Q_OBJECT
+
 public:
     // Page step one tenth of the total size, line step one tenth of a page.
     static const CSize sizeDefault;

@@ -24,6 +24,8 @@ using LPARAM = std::intptr_t;
 // (viewport) coordinates, MK_ flags and VK_ codes. Commands reach the view first, then its
 // document.
 class CView : public QAbstractScrollArea, public CCmdTarget {
+    Q_OBJECT
+
 public:
     explicit CView(QWidget* pParent = nullptr);
     ~CView() override;
@@ -101,6 +103,9 @@ protected:
 private:
     friend class CClientDC;
     void EnsureScreenSize();
+    // For a client surface: the screen, current, with the surface counted as open.
+    QImage* OpenClientScreen();
+    void CloseClientScreen();
 
     CDocument* m_pDocument = nullptr;
     QImage m_imgScreen;

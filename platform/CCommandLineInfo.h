@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for: a new document, or the named files opened.
+class CCommandLineInfo {
+public:
+    enum { FileNew, FileOpen, FileNothing } m_nShellCommand = FileNew;
+    QStringList m_strFileNames;
+    QString FileName() const { return m_strFileNames.isEmpty() ? QString() : m_strFileNames[0]; }
+
+    // Switches ("-x") are ignored; every other parameter names a file to open.
+    void ParseParam(const QString& strParam);
+};

@@ -1,0 +1,358 @@
+#include "platform/CView.h"
+
+#include "platform/CDC.h"
+#include "platform/CDocument.h"
+#include "platform/CException.h"
+#include "platform/CFrameWnd.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <cstdio>
+
+namespace {
+UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    UINT nFlags = 0;
+    if (buttons & Qt::LeftButton) {
+        nFlags |= MK_LBUTTON;
+    }
+    if (buttons & Qt::RightButton) {
+        nFlags |= MK_RBUTTON;
+    }
+    if (buttons & Qt::MiddleButton) {
+        nFlags |= MK_MBUTTON;
+    }
+    if (modifiers & Qt::ShiftModifier) {
+        nFlags |= MK_SHIFT;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        nFlags |= MK_CONTROL;
+    }
+    return nFlags;
+}
+
+UINT VirtualKey(int nKey) {
+    if ((nKey >= Qt::Key_A && nKey <= Qt::Key_Z) || (nKey >= Qt::Key_0 && nKey <= Qt::Key_9)) {
+        return static_cast<UINT>(nKey); // the same codes
+    }
+    if (nKey >= Qt::Key_F1 && nKey <= Qt::Key_F24) {
+        return VK_F1 + static_cast<UINT>(nKey - Qt::Key_F1);
+    }
+    switch (nKey) {
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Shift:
+        return VK_SHIFT;
+    case Qt::Key_Control:
+        return VK_CONTROL;
+    case Qt::Key_Alt:
+        return VK_MENU;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Insert:
+        return VK_INSERT;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    default:
+        return 0;
+    }
+}
+
+Qt::CursorShape CursorShape(UINT nIDCursor) {
+    switch (nIDCursor) {
+    case IDC_IBEAM:
+        return Qt::IBeamCursor;
+    case IDC_WAIT:
+        return Qt::WaitCursor;
+    case IDC_CROSS:
+        return Qt::CrossCursor;
+    case IDC_UPARROW:
+        return Qt::UpArrowCursor;
+    case IDC_SIZENWSE:
+        return Qt::SizeFDiagCursor;
+    case IDC_SIZENESW:
+        return Qt::SizeBDiagCursor;
+    case IDC_SIZEWE:
+        return Qt::SizeHorCursor;
+    case IDC_SIZENS:
+        return Qt::SizeVerCursor;
+    case IDC_SIZEALL:
+        return Qt::SizeAllCursor;
+    case IDC_NO:
+        return Qt::ForbiddenCursor;
+    case IDC_HAND:
+        return Qt::PointingHandCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+// Handlers run inside Qt's event delivery, which no exception may leave.
+template <class F> void Guarded(F&& fn) {
+    try {
+        fn();
+    } catch (const CException& e) {
+        e.ReportError();
+    } catch (const std::bad_alloc&) {
+        CMemoryException().ReportError();
+    }
+}
+} // namespace
+
+CView::CView(QWidget* pParent) : QAbstractScrollArea(pParent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+}
+
+CView::~CView() {
+    if (m_pDocument) {
+        m_pDocument->RemoveView(this);
+    }
+}
+
+CFrameWnd* CView::GetParentFrame() const {
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+        if (auto* pFrame = dynamic_cast<CFrameWnd*>(p)) {
+            return pFrame;
+        }
+    }
+    return nullptr;
+}
+
+void CView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CView::OnUpdate(CView* /*pSender*/, LPARAM /*lHint*/, CObject* /*pHint*/) {
+    Invalidate();
+}
+
+void CView::OnPrepareDC(CDC* /*pDC*/) {}
+
+void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* /*pDeactiveView*/) {
+    if (bActivate && pActivateView == this && isVisible()) {
+        setFocus();
+    }
+}
+
+void CView::OnLButtonDown(UINT, CPoint) {}
+void CView::OnLButtonUp(UINT, CPoint) {}
+void CView::OnLButtonDblClk(UINT, CPoint) {}
+void CView::OnRButtonDown(UINT, CPoint) {}
+void CView::OnRButtonUp(UINT, CPoint) {}
+void CView::OnMouseMove(UINT, CPoint) {}
+void CView::OnKeyDown(UINT, UINT, UINT) {}
+void CView::OnKeyUp(UINT, UINT, UINT) {}
+void CView::OnContextMenu(QWidget*, CPoint) {}
+
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (DispatchOwnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) {
+        return TRUE;
+    }
+    return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CView::Invalidate(BOOL /*bErase*/) {
+    m_bScreenDirty = true;
+    viewport()->update();
+}
+
+void CView::UpdateWindow() {
+    if (m_bScreenDirty && m_nClientDCs == 0) {
+        RenderScreen();
+    }
+    viewport()->update();
+}
+
+void CView::SetCapture() {
+    m_bCapture = true;
+}
+
+void CView::ReleaseCapture() {
+    m_bCapture = false;
+}
+
+void CView::SetCursor(UINT nIDCursor) {
+    viewport()->setCursor(CursorShape(nIDCursor));
+}
+
+CPoint CView::ClientToScreen(CPoint point) const {
+    QPoint global = viewport()->mapToGlobal(QPoint(point.x, point.y));
+    return CPoint(global.x(), global.y());
+}
+
+CPoint CView::ScreenToClient(CPoint point) const {
+    QPoint local = viewport()->mapFromGlobal(QPoint(point.x, point.y));
+    return CPoint(local.x(), local.y());
+}
+
+QImage& CView::GetScreen() {
+    EnsureScreenSize();
+    return m_imgScreen;
+}
+
+void CView::EnsureScreenSize() {
+    QSize size = viewport()->size().expandedTo(QSize(1, 1));
+    if (m_imgScreen.size() != size) {
+        m_imgScreen = QImage(size, QImage::Format_RGB32);
+        m_imgScreen.fill(Qt::white);
+        m_bScreenDirty = true;
+    }
+}
+
+QImage* CView::OpenClientScreen() {
+    EnsureScreenSize();
+    // Feedback goes onto what the user sees now, so bring a stale screen up to date first.
+    if (m_bScreenDirty && m_nClientDCs == 0) {
+        RenderScreen();
+    }
+    ++m_nClientDCs;
+    return &m_imgScreen;
+}
+
+void CView::CloseClientScreen() {
+    --m_nClientDCs;
+    viewport()->update();
+}
+
+void CView::RenderScreen() {
+    EnsureScreenSize();
+    m_imgScreen.fill(Qt::white);
+    m_bScreenDirty = false;
+    Guarded([this]() {
+        CDC dc(&m_imgScreen);
+        OnPrepareDC(&dc);
+        OnDraw(&dc);
+    });
+}
+
+bool CView::event(QEvent* e) {
+    return QAbstractScrollArea::event(e);
+}
+
+void CView::paintEvent(QPaintEvent* /*e*/) {
+    EnsureScreenSize();
+    if (m_bScreenDirty && m_nClientDCs == 0) {
+        RenderScreen();
+    }
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, m_imgScreen);
+}
+
+void CView::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    EnsureScreenSize();
+}
+
+void CView::mousePressEvent(QMouseEvent* e) {
+    CPoint point(e->position().toPoint().x(), e->position().toPoint().y());
+    UINT nFlags = MouseFlags(e->buttons(), e->modifiers());
+    Guarded([&]() {
+        if (e->button() == Qt::LeftButton) {
+            OnLButtonDown(nFlags, point);
+        } else if (e->button() == Qt::RightButton) {
+            OnRButtonDown(nFlags, point);
+        }
+    });
+    e->accept();
+}
+
+void CView::mouseReleaseEvent(QMouseEvent* e) {
+    CPoint point(e->position().toPoint().x(), e->position().toPoint().y());
+    UINT nFlags = MouseFlags(e->buttons(), e->modifiers());
+    Guarded([&]() {
+        if (e->button() == Qt::LeftButton) {
+            OnLButtonUp(nFlags, point);
+        } else if (e->button() == Qt::RightButton) {
+            OnRButtonUp(nFlags, point);
+        }
+    });
+    e->accept();
+}
+
+void CView::mouseDoubleClickEvent(QMouseEvent* e) {
+    CPoint point(e->position().toPoint().x(), e->position().toPoint().y());
+    UINT nFlags = MouseFlags(e->buttons(), e->modifiers());
+    Guarded([&]() {
+        if (e->button() == Qt::LeftButton) {
+            OnLButtonDblClk(nFlags, point);
+        } else if (e->button() == Qt::RightButton) {
+            OnRButtonDown(nFlags, point);
+        }
+    });
+    e->accept();
+}
+
+void CView::mouseMoveEvent(QMouseEvent* e) {
+    CPoint point(e->position().toPoint().x(), e->position().toPoint().y());
+    UINT nFlags = MouseFlags(e->buttons(), e->modifiers());
+    Guarded([&]() { OnMouseMove(nFlags, point); });
+    e->accept();
+}
+
+void CView::keyPressEvent(QKeyEvent* e) {
+    UINT nChar = VirtualKey(e->key());
+    if (nChar == 0) {
+        e->ignore();
+        return;
+    }
+    UINT nFlags = e->isAutoRepeat() ? KF_REPEAT_BIT : 0;
+    Guarded([&]() { OnKeyDown(nChar, 1, nFlags); });
+    e->accept();
+}
+
+void CView::keyReleaseEvent(QKeyEvent* e) {
+    UINT nChar = VirtualKey(e->key());
+    if (nChar == 0 || e->isAutoRepeat()) {
+        e->ignore();
+        return;
+    }
+    Guarded([&]() { OnKeyUp(nChar, 1, 0); });
+    e->accept();
+}
+
+void CView::contextMenuEvent(QContextMenuEvent* e) {
+    CPoint point(e->globalPos().x(), e->globalPos().y());
+    Guarded([&]() { OnContextMenu(this, point); });
+    e->accept();
+}
+
+void CView::focusInEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusInEvent(e);
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        pFrame->SetActiveView(this);
+    }
+}
+
+bool CView::focusNextPrevChild(bool /*next*/) {
+    return false;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/CMDIFrameWnd.h"
+#include "platform/CStatusBar.h"
+#include "platform/CToolBar.h"
+
+// The main window: menus, the main, element and line toolbars and the status bar around the
+// document windows.
+class CMainFrame : public CMDIFrameWnd {
+public:
+    CMainFrame() = default;
+
+    int OnCreate(CCreateContext* pContext) override;
+
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+    CToolBar m_wndIconBar;
+    CToolBar m_wndLineBar;
+};

@@ -1,0 +1,61 @@
+#include "shell/CTesseraApp.h"
+
+#include "platform/CCommandLineInfo.h"
+#include "platform/CMultiDocTemplate.h"
+#include "platform/Resource.h"
+#include "shell/CAboutDlg.h"
+#include "shell/CChildFrame.h"
+#include "shell/CMainFrame.h"
+
+#include <QByteArray>
+
+CTesseraApp::CTesseraApp(CDocTemplate::DocumentFactory createDocument,
+                         CDocTemplate::ViewFactory createView)
+    : m_createDocument(std::move(createDocument)), m_createView(std::move(createView)) {
+    MapCommand(ID_APP_ABOUT, &CTesseraApp::OnAppAbout);
+}
+
+UINT CTesseraApp::RegisterClipboardFormat(const char* pszFormat) {
+    // Registered formats are numbered from 0xC000 by name; a hash of the name keeps the
+    // number the same in every instance without a shared registry.
+    return 0xC000u + (qHash(QByteArray(pszFormat), 0) % 0x4000u);
+}
+
+BOOL CTesseraApp::InitInstance() {
+    // Three-dimensional controls and the OLE libraries need no set-up here: Qt draws the
+    // controls and owns the clipboard.
+
+    SetRegistryKey(QStringLiteral("Lanterna-Tessera"));
+    m_nClipboardFormat = RegisterClipboardFormat("Tessera");
+    LoadStdProfileSettings(4);
+
+    AddDocTemplate(new CMultiDocTemplate(
+        IDR_TESSERATYPE, m_createDocument, []() -> CFrameWnd* { return new CChildFrame; },
+        m_createView));
+
+    auto* pMainFrame = new CMainFrame;
+    if (!pMainFrame->LoadFrame(IDR_MAINFRAME, nullptr, nullptr,
+                               WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        delete pMainFrame;
+        return FALSE;
+    }
+    m_pMainWnd = pMainFrame;
+
+    pMainFrame->DragAcceptFiles();
+    EnableShellOpen();
+    RegisterShellFileTypes(TRUE);
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo)) {
+        return FALSE;
+    }
+
+    pMainFrame->ActivateFrame(m_nCmdShow);
+    return TRUE;
+}
+
+void CTesseraApp::OnAppAbout() {
+    CAboutDlg aboutDlg(m_pMainWnd);
+    aboutDlg.DoModal();
+}
