@@ -124,6 +124,7 @@ CFont* CDC::SelectObject(CFont* pFont) {
     m_pFont = pFont;
     m_font = *pFont;
     m_metrics.reset();
+    m_measured.clear();
     m_bPainterFontDirty = true;
     return prev;
 }
@@ -491,8 +492,10 @@ BOOL CDC::DrawRoundShape(ll L, ll T, ll R, ll B, ll ew, ll eh, bool bRoundPatter
     return TRUE;
 }
 
-// Pixels whose centres lie inside the polygon, by the odd-even or the winding rule. Crossings
-// are exact (integer arithmetic), so shared edges of adjacent polygons neither overlap nor gap.
+// The pixels of the polygon's inside by the odd-even or the winding rule, the pixel (x, y)
+// standing for the point (x, y) as it does for lines: left and top edges belong to the inside,
+// right and bottom ones do not, so a fill meets its outline without gap or overlap. Crossings
+// are exact (integer arithmetic).
 void CDC::FillPolygonDevice(const std::vector<QPoint>& pts, ll dx, ll dy, bool bWinding,
                             COLORREF cr) {
     std::size_t n = pts.size();
@@ -521,16 +524,14 @@ void CDC::FillPolygonDevice(const std::vector<QPoint>& pts, ll dx, ll dy, bool b
             if (ay == by || y < std::min(ay, by) || y >= std::max(ay, by)) {
                 continue;
             }
-            // x at the row's centre line is N / D; the first pixel whose centre is not left of
-            // it is ceil((2N - D) / 2D).
-            __int128 D = 2 * static_cast<__int128>(by - ay);
-            __int128 N = 2 * static_cast<__int128>(ax) * (by - ay) +
-                         static_cast<__int128>(2 * (y - ay) + 1) * (bx - ax);
+            // The edge crosses the row at x = N / D; the first inside pixel is ceil(N / D).
+            __int128 D = by - ay;
+            __int128 N = static_cast<__int128>(ax) * D + static_cast<__int128>(y - ay) * (bx - ax);
             if (D < 0) {
                 D = -D;
                 N = -N;
             }
-            crossings.emplace_back(CeilDiv(2 * N - D, 2 * D), by > ay ? 1 : -1);
+            crossings.emplace_back(CeilDiv(N, D), by > ay ? 1 : -1);
         }
         std::sort(crossings.begin(), crossings.end());
         if (!bWinding) {
@@ -670,8 +671,20 @@ CSize CDC::MeasureLine(const CString& line) {
     if (!m_metrics) {
         m_metrics.emplace(m_font.m_font);
     }
-    int cx = line.IsEmpty() ? 0 : m_metrics->horizontalAdvance(line.ToUnicode());
-    return CSize(cx, m_metrics->height());
+    if (line.IsEmpty()) {
+        return CSize(0, m_metrics->height());
+    }
+    auto it = m_measured.find(line.Bytes());
+    if (it != m_measured.end()) {
+        return it->second;
+    }
+    constexpr std::size_t MAX_MEASURED = 4096;
+    if (m_measured.size() >= MAX_MEASURED) {
+        m_measured.clear();
+    }
+    CSize size(m_metrics->horizontalAdvance(line.ToUnicode()), m_metrics->height());
+    m_measured.emplace(line.Bytes(), size);
+    return size;
 }
 
 CSize CDC::GetTextExtent(const CString& str) {
@@ -740,17 +753,17 @@ void CDC::PaintLine(int x, int y, const CString& line, const CSize& size, const 
             return;
         }
     }
-    PaintGlyphs(x, y, line.ToUnicode(), clip);
+    PaintGlyphs(x, y, line.ToUnicode(), size.cx, clip);
 }
 
-void CDC::PaintGlyphs(int x, int y, const QString& text, const CRect& clip) {
+void CDC::PaintGlyphs(int x, int y, const QString& text, int nWidth, const CRect& clip) {
     if (!m_metrics) {
         m_metrics.emplace(m_font.m_font);
     }
     if (m_nROP2 == R2_NOT) {
         // Glyph coverage comes from a scratch image, then each covered pixel is inverted once.
         int l = std::max<int>(clip.left, x - 4);
-        int r = std::min<int>(clip.right, x + m_metrics->horizontalAdvance(text) + 4);
+        int r = std::min<int>(clip.right, x + nWidth + 4);
         int t = std::max<int>(clip.top, y);
         int b = std::min<int>(clip.bottom, y + m_metrics->height());
         if (l >= r || t >= b) {
@@ -783,8 +796,7 @@ void CDC::PaintGlyphs(int x, int y, const QString& text, const CRect& clip) {
         m_bPainterFontDirty = false;
     }
     // Glyphs may overhang their cell a little; clip only when that could cross the box.
-    int width = m_metrics->horizontalAdvance(text);
-    bool bClip = x - 4 < clip.left || x + width + 4 > clip.right || y < clip.top ||
+    bool bClip = x - 4 < clip.left || x + nWidth + 4 > clip.right || y < clip.top ||
                  y + m_metrics->height() > clip.bottom;
     if (bClip) {
         p.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));

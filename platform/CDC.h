@@ -8,6 +8,8 @@
 #include <QImage>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -145,7 +147,7 @@ private:
     // is inverted once.
     bool BeginMask(const Bounds& bounds);
     void EndMask();
-    void PaintGlyphs(int x, int y, const QString& text, const CRect& clip);
+    void PaintGlyphs(int x, int y, const QString& text, int nWidth, const CRect& clip);
 
     QImage* m_pImage;
     std::unique_ptr<QPainter> m_pPainter;
@@ -164,6 +166,8 @@ private:
     CBrush m_brush;
     CFont m_font;
     std::optional<QFontMetrics> m_metrics;
+    // Layout measures every text and drawing measures it again; shaping is the costly part.
+    std::unordered_map<std::string, CSize> m_measured;
 
     COLORREF m_crText = RGB(0, 0, 0);
     COLORREF m_crBk = RGB(255, 255, 255);

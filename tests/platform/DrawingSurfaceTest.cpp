@@ -404,6 +404,15 @@ TEST(DrawingSurfaceFill, PolygonsAndRegionsFillOddEven) {
     EXPECT_EQ(At(image, 20, 2), BLACK);  // a vertex lies on the outline
     EXPECT_EQ(At(image, 31, 36), BLACK);
 
+    // Filled and outlined, slanted edges leave no gap inside the outline and no fill outside.
+    QImage diamond = MakeImage(34, 24, WHITE);
+    CDC diamondDC(&diamond);
+    diamondDC.SelectObject(&brush);
+    const CPoint corners[] = {{16, 1}, {26, 11}, {16, 21}, {6, 11}};
+    diamondDC.Polygon(corners, 4);
+    EXPECT_TRUE(Enclosed(diamond, BLUE, BLACK));
+    EXPECT_EQ(At(diamond, 16, 11), BLUE);
+
     for (int nMode : {ALTERNATE, WINDING}) {
         QImage rgnImage = MakeImage(40, 40, WHITE);
         CDC rgnDC(&rgnImage);
@@ -433,11 +442,15 @@ TEST(DrawingSurfaceFill, RegionsCoverLeftAndTopEdgesOnly) {
     CRgn foldRgn;
     foldRgn.CreatePolygonRgn(fold, 5, ALTERNATE);
     noteDC.FillRgn(&foldRgn, &brush);
-    noteDC.MoveTo(18, 14);
-    noteDC.LineTo(2, 14);
-    noteDC.LineTo(2, 2);
+    noteDC.MoveTo(2, 2);
+    for (const CPoint& pt : {fold[1], fold[2], fold[3], fold[4], fold[0]}) {
+        noteDC.LineTo(pt);
+    }
+    EXPECT_TRUE(Enclosed(note, GREEN, BLACK));
     EXPECT_EQ(At(note, 17, 13), GREEN);
-    EXPECT_EQ(At(note, 18, 13), WHITE);
+    EXPECT_EQ(At(note, 18, 13), BLACK);
+    EXPECT_EQ(At(note, 12, 3), GREEN);
+    EXPECT_EQ(At(note, 13, 3), BLACK);
     EXPECT_EQ(At(note, 10, 14), BLACK);
     EXPECT_EQ(At(note, 2, 8), BLACK);
     EXPECT_EQ(At(note, 3, 8), GREEN);
@@ -598,13 +611,26 @@ TEST(DrawingSurfaceText, RealFontPaintsGlyphsOnBackgroundCellsInsideTheBox) {
     }
 }
 
-TEST(DrawingSurfaceText, EmptyStringHasNoWidthAndTheLineHeight) {
+TEST(DrawingSurfaceText, ExtentsComeFromTheSelectedFont) {
     QImage image = MakeImage(10, 10, WHITE);
     CDC dc(&image);
     CSize empty = dc.GetTextExtent("");
     EXPECT_EQ(empty.cx, 0);
     EXPECT_EQ(empty.cy, QFontMetrics(dc.GetCurrentFont()->m_font).height());
     EXPECT_EQ(empty.cy, dc.GetTextExtent("x").cy);
+
+    CFont small;
+    small.CreatePointFont(90, "System");
+    CFont large;
+    large.CreatePointFont(240, "System");
+    dc.SelectObject(&small);
+    CSize smallExtent = dc.GetTextExtent("Wide text");
+    EXPECT_EQ(smallExtent.cx, QFontMetrics(small.m_font).horizontalAdvance("Wide text"));
+    dc.SelectObject(&large);
+    CSize largeExtent = dc.GetTextExtent("Wide text");
+    EXPECT_EQ(largeExtent.cx, QFontMetrics(large.m_font).horizontalAdvance("Wide text"));
+    EXPECT_GT(largeExtent.cx, smallExtent.cx);
+    EXPECT_GT(largeExtent.cy, smallExtent.cy);
 }
 
 // ---- state ----
