@@ -1,9 +1,13 @@
+#include "platform/CFontMap.h"
+#include "shell/Gallery.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Tessera"));
-    label.show();
+    // The diagrams name Windows faces; map them to what is installed before any font is made.
+    InstallFontSubstitutions();
+    CGallery gallery;
+    gallery.show();
     return app.exec();
 }
