@@ -76,16 +76,25 @@ CDC::CDC(QImage* pImage)
     if (m_pImage->format() != QImage::Format_RGB32) {
         m_pImage->convertTo(QImage::Format_RGB32);
     }
-    m_pPainter = std::make_unique<QPainter>(m_pImage);
-    if (!m_pPainter->isActive()) {
-        return;
-    }
-    m_pPainter->setRenderHint(QPainter::Antialiasing, false);
-    m_pPainter->setRenderHint(QPainter::TextAntialiasing, false);
-    // The painter has detached the image already; it and we write to the same pixels.
+    // Lines, shapes and fills write the pixels themselves; a painter is begun only for glyphs,
+    // so that a second surface on the same image (drag feedback during a paint) still draws.
     m_pBits = m_pImage->bits();
     m_nStride = m_pImage->bytesPerLine();
     m_clip = Bounds{0, 0, m_pImage->width(), m_pImage->height()};
+}
+
+QPainter& CDC::Painter() {
+    if (!m_pPainter) {
+        m_pPainter = std::make_unique<QPainter>();
+    }
+    if (!m_pPainter->isActive() && IsReady() && !m_pImage->paintingActive() &&
+        m_pPainter->begin(m_pImage)) {
+        m_pPainter->setRenderHint(QPainter::Antialiasing, false);
+        m_pPainter->setRenderHint(QPainter::TextAntialiasing, false);
+        m_bPainterPenDirty = true;
+        m_bPainterFontDirty = true;
+    }
+    return *m_pPainter;
 }
 
 CDC::~CDC() = default;
@@ -760,8 +769,10 @@ void CDC::PaintGlyphs(int x, int y, const QString& text, int nWidth, const CRect
     if (!m_metrics) {
         m_metrics.emplace(m_font.m_font);
     }
-    if (m_nROP2 == R2_NOT) {
-        // Glyph coverage comes from a scratch image, then each covered pixel is inverted once.
+    bool bInvert = m_nROP2 == R2_NOT;
+    if (bInvert || !Painter().isActive()) {
+        // Glyph coverage from a scratch image, then each covered pixel is inverted once (or set,
+        // when another painter holds the image).
         int l = std::max<int>(clip.left, x - 4);
         int r = std::min<int>(clip.right, x + nWidth + 4);
         int t = std::max<int>(clip.top, y);
@@ -778,12 +789,13 @@ void CDC::PaintGlyphs(int x, int y, const QString& text, int nWidth, const CRect
             p.setPen(Qt::white);
             p.drawText(QPoint(x - l, y - t + m_metrics->ascent()), text);
         }
+        QRgb crText = ToRgb(m_crText);
         for (int yy = t; yy < b; ++yy) {
             const QRgb* src = reinterpret_cast<const QRgb*>(scratch.constScanLine(yy - t));
             QRgb* row = reinterpret_cast<QRgb*>(m_pBits + yy * m_nStride);
             for (int xx = l; xx < r; ++xx) {
                 if ((src[xx - l] & RGB_BITS) != 0) {
-                    row[xx] ^= RGB_BITS;
+                    row[xx] = bInvert ? row[xx] ^ RGB_BITS : crText;
                 }
             }
         }

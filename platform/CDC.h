@@ -42,7 +42,8 @@ constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 class CDC {
 public:
     // The image should be Format_RGB32 (what R2_NOT needs); any other format is converted in
-    // place. It must outlive the surface and must not be copied-on-write while the surface lives.
+    // place. It must outlive the surface, which writes its pixels in place: keep no copies of
+    // the image while the surface lives.
     explicit CDC(QImage* pImage);
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
@@ -101,9 +102,12 @@ public:
     }
     BOOL FillRgn(CRgn* pRgn, CBrush* pBrush);
 
-    // Returns the height of the drawn text.
+    // Top-aligned lines, each centred on the box with DT_CENTER ((left + right - width) / 2 in
+    // logical units). CR LF, or a lone CR or LF, starts a line; a final break adds none. Clipped
+    // to the box unless DT_NOCLIP. Returns the height of the drawn text (0 for the empty text).
     int DrawText(const CString& str, const CRect& rc, UINT nFormat);
-    // Width and height of one line in the selected font.
+    // Width and height of one line in the selected font; the empty string is 0 wide and one
+    // line high.
     CSize GetTextExtent(const CString& str);
 
     // Device coordinates (pixels of the image), not logical ones: tests and the bitmap export
@@ -121,7 +125,8 @@ protected:
     // Fills a device rectangle cut to pClip (and the image), inverting under R2_NOT.
     void FillDeviceRect(const CRect& rcDevice, COLORREF cr, const CRect* pClip);
 
-    QPainter& Painter() { return *m_pPainter; }
+    // Begun on first use; inactive when another painter holds the image.
+    QPainter& Painter();
     // Bring the painter's pen (text colour) and brush up to date before Qt draws.
     void ApplyPen();
     void ApplyBrush();

@@ -801,6 +801,40 @@ TEST(DrawingSurfaceState, NullImageDrawsNothingButStillMeasures) {
     EXPECT_EQ(fixed.DrawText("ab\r\nc", CRect(0, 0, 10, 10), DT_CENTER), 32);
 }
 
+// Drag feedback may open a second surface on the view's image while a paint still holds one.
+TEST(DrawingSurfaceState, TwoSurfacesOnOneImageBothDraw) {
+    QImage image = MakeImage(120, 60, RED);
+    CDC paint(&image);
+    paint.SetBkMode(TRANSPARENT);
+    paint.DrawText("Hi", CRect(0, 0, 60, 30), DT_LEFT);
+    CDC feedback(&image);
+    feedback.SetBkMode(TRANSPARENT);
+    feedback.SetTextColor(BLUE);
+    feedback.DrawText("Hi", CRect(60, 0, 120, 30), DT_LEFT);
+    feedback.MoveTo(0, 50);
+    feedback.LineTo(10, 50);
+    paint.DrawText("Hi", CRect(0, 30, 60, 60), DT_LEFT);
+
+    auto shifted = [](const PixelSet& set, int dx, int dy) {
+        PixelSet out;
+        for (const auto& [x, y] : set) {
+            out.insert({x + dx, y + dy});
+        }
+        return out;
+    };
+    PixelSet black = PixelsOf(image, BLACK);
+    PixelSet blue = PixelsOf(image, BLUE);
+    ASSERT_FALSE(blue.empty());
+    PixelSet firstHi;
+    for (const auto& p : black) {
+        if (p.second < 30) {
+            firstHi.insert(p);
+        }
+    }
+    EXPECT_EQ(blue, shifted(firstHi, 60, 0));
+    EXPECT_EQ(At(image, 5, 50), BLACK);
+}
+
 TEST(DrawingSurfaceState, OtherImageFormatsAreConvertedToRgb32) {
     QImage image(8, 8, QImage::Format_ARGB32);
     image.fill(Qt::white);
