@@ -17,9 +17,10 @@
 #include <QStatusTipEvent>
 
 CFrameWnd::CFrameWnd() {
-    MapCommand(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, [this](UINT nID) { OnBarCheck(nID); });
-    MapUpdateCommandUI(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
-                       [this](CCmdUI* pCmdUI) { OnUpdateControlBarMenu(pCmdUI); });
+    for (UINT nID : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+        MapCommand(nID, nID, [this](UINT nBarID) { OnBarCheck(nBarID); });
+        MapUpdateCommandUI(nID, nID, [this](CCmdUI* pCmdUI) { OnUpdateControlBarMenu(pCmdUI); });
+    }
 }
 
 CFrameWnd::~CFrameWnd() {

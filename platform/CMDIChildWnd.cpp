@@ -39,7 +39,11 @@ void SetSystemMenuPrompts(QMdiSubWindow* pSubWindow) {
 }
 } // namespace
 
-CMDIChildWnd::CMDIChildWnd() = default;
+CMDIChildWnd::CMDIChildWnd() {
+    // The bars belong to the main frame; the View menu's items must reach it.
+    UnmapCommand(ID_VIEW_TOOLBAR);
+    UnmapCommand(ID_VIEW_STATUS_BAR);
+}
 
 CMDIChildWnd::~CMDIChildWnd() = default;
 
