@@ -736,6 +736,13 @@ TEST(DrawingSurfaceState, PointFontSizesDoNotDependOnTheScreen) {
         ASSERT_TRUE(font.CreatePointFont(c.nTenths, "System"));
         EXPECT_EQ(font.m_font.pixelSize(), c.nPixels) << c.nTenths;
     }
+
+    // A font dialog's choice in points takes the same path.
+    CFont chosen;
+    ASSERT_TRUE(chosen.CreateFromQFont(QFont("IPAPGothic", 12)));
+    EXPECT_EQ(chosen.m_nPointSize, 120);
+    EXPECT_EQ(chosen.m_font.pixelSize(), 16);
+    EXPECT_EQ(chosen.m_strFaceName, "IPAPGothic");
 }
 
 // Coordinates from a hostile file reach the surface unchanged; they must neither wrap around
