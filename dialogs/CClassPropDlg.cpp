@@ -1,0 +1,185 @@
+#include "dialogs/CClassPropDlg.h"
+
+#include "dialogs/DialogResources.h"
+#include "dialogs/PropertyPages.h"
+#include "elements/CClassIcon.h"
+#include "platform/DataExchange.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+CClassPropDlg::CClassPropDlg(QWidget* pParentWnd) : CDialog(IDD_CLASS_PROP, pParentWnd) {
+    SetTemplate(220, 190, DIALOG_FACE_GOTHIC, 12, TRUE);
+    AddTabControl(IDC_TAB, 0, 0, 0, 0);
+    AddComboBox(IDC_STEREOTYPE, 0, 0, 0, 0);
+    AddEdit(IDC_NAME, 0, 0, 0, 0);
+    AddMultiLineEdit(IDC_ATTRIBUTES, 0, 0, 0, 0);
+    AddMultiLineEdit(IDC_OPERATIONS, 0, 0, 0, 0);
+    AddColorRows(this);
+    AddGroupBox(IDC_ICON_GROUP, "ｱｲｺﾝ", 9, 72, 67, 48);
+    AddRadioButton(IDC_KIND_FIRST, "ｸﾗｽ", 17, 83, 55, 10, TRUE);
+    AddRadioButton(IDC_KIND_FIRST + 1, "ｲﾝﾀｰﾌｪｰｽ", 17, 95, 55, 10, FALSE);
+    AddRadioButton(IDC_KIND_FIRST + 2, "ｱｸﾀｰ", 17, 107, 55, 10, FALSE);
+    AddCheckBox(IDC_SHOW_ATTRIBUTES, "属性の表示", 11, 126, 52, 10);
+    AddCheckBox(IDC_SHOW_OPERATIONS, "操作の表示", 11, 139, 52, 10);
+    AddDocumentPage(this);
+    AddFrameButtons(this);
+
+    connect(qobject_cast<QTabWidget*>(GetDlgItem(IDC_TAB)), &QTabWidget::currentChanged, this,
+            [this] { RunHandler([this] { OnSelChangeTab(); }); });
+    OnClicked(IDC_COLOR_BUTTON, [this] { OnColor(); });
+    OnClicked(IDC_TEXT_COLOR_BUTTON, [this] { OnTextColor(); });
+    OnClicked(IDC_BROWSE_DOCUMENT, [this] { OnBrowseDocument(); });
+}
+
+void CClassPropDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TAB, m_tab);
+    DDX_Check(pDX, IDC_SHOW_ATTRIBUTES, m_bShowAttributes);
+    DDX_Check(pDX, IDC_SHOW_OPERATIONS, m_bShowOperations);
+    DDX_Text(pDX, IDC_NAME, m_strName);
+    DDX_Text(pDX, IDC_ATTRIBUTES, m_strAttributes);
+    DDX_Text(pDX, IDC_OPERATIONS, m_strOperations);
+    DDX_Text(pDX, IDC_RED, m_nRed);
+    DDV_MinMaxInt(pDX, m_nRed, 0, 255);
+    DDX_Text(pDX, IDC_GREEN, m_nGreen);
+    DDV_MinMaxInt(pDX, m_nGreen, 0, 255);
+    DDX_Text(pDX, IDC_BLUE, m_nBlue);
+    DDV_MinMaxInt(pDX, m_nBlue, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_RED, m_nTextRed);
+    DDV_MinMaxInt(pDX, m_nTextRed, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_GREEN, m_nTextGreen);
+    DDV_MinMaxInt(pDX, m_nTextGreen, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_BLUE, m_nTextBlue);
+    DDV_MinMaxInt(pDX, m_nTextBlue, 0, 255);
+    DDX_CBString(pDX, IDC_STEREOTYPE, m_strStereotype);
+    DDX_Text(pDX, IDC_DOCUMENT, m_strDocument);
+    DDV_MaxChars(pDX, m_strDocument, 255);
+    DDX_Radio(pDX, IDC_KIND_FIRST, m_nKindRadio);
+}
+
+int CClassPropDlg::GetKind() const {
+    return m_nKindRadio >= 0 && m_nKindRadio <= 2 ? m_nKindRadio : 0;
+}
+
+COLORREF CClassPropDlg::GetColor() const {
+    return MakeColor(m_nRed, m_nGreen, m_nBlue);
+}
+
+COLORREF CClassPropDlg::GetTextColor() const {
+    return MakeColor(m_nTextRed, m_nTextGreen, m_nTextBlue);
+}
+
+BOOL CClassPropDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    UpdateData(TRUE);
+
+    InsertPageTabs(m_tab, 3);
+    ShowBasicPage(SW_SHOW);
+    ShowDisplayPage(SW_HIDE);
+    ShowDocumentPage(SW_HIDE);
+
+    if (m_pIcon) {
+        m_strStereotype = m_pIcon->m_strStereotype;
+        m_strName = m_pIcon->m_strName;
+        m_strAttributes = m_pIcon->m_strAttributes;
+        m_strOperations = m_pIcon->m_strOperations;
+        SplitColor(m_pIcon->m_crColor, m_nRed, m_nGreen, m_nBlue);
+        SplitColor(m_pIcon->m_crTextColor, m_nTextRed, m_nTextGreen, m_nTextBlue);
+        if (m_pIcon->m_nKind >= 0 && m_pIcon->m_nKind <= 2) {
+            m_nKindRadio = m_pIcon->m_nKind;
+        }
+        m_bShowAttributes = m_pIcon->m_bShowAttributes;
+        m_bShowOperations = m_pIcon->m_bShowOperations;
+        m_strDocument = m_pIcon->m_strDocument;
+    }
+    UpdateData(FALSE);
+
+    // The first entry added would become the combo's text; the icon's stereotype stays.
+    auto* pCombo = qobject_cast<QComboBox*>(GetDlgItem(IDC_STEREOTYPE));
+    if (m_pStereotypes && pCombo) {
+        QString text = pCombo->currentText();
+        for (POSITION pos = m_pStereotypes->GetHeadPosition(); pos;) {
+            pCombo->addItem(m_pStereotypes->GetNext(pos).ToUnicode());
+        }
+        pCombo->setCurrentIndex(pCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        pCombo->setEditText(text);
+    }
+
+    m_bInitialized = TRUE;
+    MoveWindow(m_rcWindow, TRUE);
+    return TRUE;
+}
+
+void CClassPropDlg::OnSelChangeTab() {
+    int nSel = m_tab.GetCurSel();
+    ShowBasicPage(PageShowState(nSel, 0));
+    ShowDisplayPage(PageShowState(nSel, 1));
+    ShowDocumentPage(PageShowState(nSel, 2));
+}
+
+void CClassPropDlg::ShowBasicPage(int nCmdShow) {
+    ShowGroup(this, {IDC_STEREOTYPE, IDC_NAME, IDC_ATTRIBUTES, IDC_OPERATIONS}, nCmdShow);
+}
+
+void CClassPropDlg::ShowDisplayPage(int nCmdShow) {
+    ShowGroup(this, {IDC_SHOW_ATTRIBUTES, IDC_SHOW_OPERATIONS}, nCmdShow, 335);
+    ShowGroup(this, {IDC_ICON_GROUP, IDC_KIND_FIRST, IDC_KIND_FIRST + 1, IDC_KIND_FIRST + 2},
+              nCmdShow, 285);
+    ShowGroup(this, TEXT_COLOR_ROW, nCmdShow, 180);
+    ShowGroup(this, FILL_COLOR_ROW, nCmdShow, 130);
+}
+
+void CClassPropDlg::ShowDocumentPage(int nCmdShow) {
+    ShowGroup(this, DOCUMENT_PAGE, nCmdShow);
+}
+
+void CClassPropDlg::OnSize(UINT nType, int cx, int cy) {
+    CDialog::OnSize(nType, cx, cy);
+    if (m_bInitialized) {
+        LayoutControls(cx, cy);
+    }
+}
+
+void CClassPropDlg::LayoutControls(int cx, int cy) {
+    LayoutFrame(this, cx, cy);
+    const int half = (cy - 40 - 80) / 2;
+    MoveDlgItem(IDC_STEREOTYPE, 6, 30, cx - 13, 175);
+    MoveDlgItem(IDC_NAME, 6, 55, cx - 13, 25);
+    MoveDlgItem(IDC_ATTRIBUTES, 6, 80, cx - 13, half);
+    MoveDlgItem(IDC_OPERATIONS, 6, (cy - 40) - half, cx - 13, (cy - 40) - (80 + half));
+    int nSel = m_tab.GetCurSel();
+    if (nSel == 1) {
+        ShowDisplayPage(SW_SHOW);
+    } else if (nSel == 2) {
+        ShowDocumentPage(SW_SHOW);
+    }
+}
+
+void CClassPropDlg::OnColor() {
+    if (ChooseColor(this, GetColor(), m_nRed, m_nGreen, m_nBlue)) {
+        UpdateData(FALSE);
+    }
+}
+
+void CClassPropDlg::OnTextColor() {
+    if (ChooseColor(this, GetTextColor(), m_nTextRed, m_nTextGreen, m_nTextBlue)) {
+        UpdateData(FALSE);
+    }
+}
+
+void CClassPropDlg::OnBrowseDocument() {
+    if (BrowseDocument(this, m_strDocument)) {
+        UpdateData(FALSE);
+    }
+}
+
+void CClassPropDlg::OnOK() {
+    m_rcWindow = GetWindowRect();
+    CDialog::OnOK();
+}
+
+void CClassPropDlg::OnCancel() {
+    m_rcWindow = GetWindowRect();
+    CDialog::OnCancel();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "dialogs/CTabCtrl.h"
+#include "platform/CDialog.h"
+#include "platform/CRect.h"
+#include "platform/CString.h"
+#include "platform/CStringList.h"
+#include "platform/Types.h"
+
+class CClassIcon;
+
+// Properties of a class, interface or actor icon, on the pages basic, display and document.
+// The icon is only read; the caller takes the results from the members after IDOK.
+class CClassPropDlg : public CDialog {
+public:
+    explicit CClassPropDlg(QWidget* pParentWnd = nullptr);
+
+    // 0 class, 1 interface, 2 actor; no button selected counts as class.
+    int GetKind() const;
+    COLORREF GetColor() const;
+    COLORREF GetTextColor() const;
+
+    void ShowBasicPage(int nCmdShow);
+    // Groups lower on the page disappear first as the dialog gets shorter.
+    void ShowDisplayPage(int nCmdShow);
+    void ShowDocumentPage(int nCmdShow);
+    void LayoutControls(int cx, int cy);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    const CClassIcon* m_pIcon = nullptr;
+    BOOL m_bInitialized = FALSE;
+    CRect m_rcWindow;
+    const CStringList* m_pStereotypes = nullptr;
+    CTabCtrl m_tab;
+    BOOL m_bShowAttributes = FALSE;
+    BOOL m_bShowOperations = FALSE;
+    CString m_strName;
+    CString m_strAttributes;
+    CString m_strOperations;
+    int m_nRed = 0;
+    int m_nGreen = 0;
+    int m_nBlue = 0;
+    int m_nTextRed = 0;
+    int m_nTextGreen = 0;
+    int m_nTextBlue = 0;
+    CString m_strStereotype;
+    CString m_strDocument;
+    int m_nKindRadio = -1;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+
+    void OnSelChangeTab();
+    void OnColor();
+    void OnTextColor();
+    void OnBrowseDocument();
+};
