@@ -1,0 +1,89 @@
+#include "dialogs/CCommentPropDlg.h"
+
+#include "dialogs/DialogResources.h"
+#include "dialogs/PropertyPages.h"
+#include "elements/CComment.h"
+#include "platform/DataExchange.h"
+
+#include <QTabWidget>
+
+CCommentPropDlg::CCommentPropDlg(QWidget* pParentWnd) : CDialog(IDD_COMMENT_PROP, pParentWnd) {
+    SetTemplate(164, 93, DIALOG_FACE_GOTHIC, 12, FALSE);
+    AddTabControl(IDC_TAB, 4, 4, 156, 70);
+    AddEdit(IDC_NAME, 10, 24, 144, 14);
+    AddColorRows(this);
+    AddButton(IDOK, "OK", 52, 77, 50, 14, TRUE);
+    AddButton(IDCANCEL, "ｷｬﾝｾﾙ", 107, 77, 50, 14);
+
+    connect(qobject_cast<QTabWidget*>(GetDlgItem(IDC_TAB)), &QTabWidget::currentChanged, this,
+            [this] { RunHandler([this] { OnSelChangeTab(); }); });
+    OnClicked(IDC_COLOR_BUTTON, [this] { OnColor(); });
+    OnClicked(IDC_TEXT_COLOR_BUTTON, [this] { OnTextColor(); });
+}
+
+void CCommentPropDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TAB, m_tab);
+    DDX_Text(pDX, IDC_NAME, m_strText);
+    DDX_Text(pDX, IDC_RED, m_nRed);
+    DDV_MinMaxInt(pDX, m_nRed, 0, 255);
+    DDX_Text(pDX, IDC_GREEN, m_nGreen);
+    DDV_MinMaxInt(pDX, m_nGreen, 0, 255);
+    DDX_Text(pDX, IDC_BLUE, m_nBlue);
+    DDV_MinMaxInt(pDX, m_nBlue, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_RED, m_nTextRed);
+    DDV_MinMaxInt(pDX, m_nTextRed, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_GREEN, m_nTextGreen);
+    DDV_MinMaxInt(pDX, m_nTextGreen, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_BLUE, m_nTextBlue);
+    DDV_MinMaxInt(pDX, m_nTextBlue, 0, 255);
+}
+
+COLORREF CCommentPropDlg::GetColor() const {
+    return MakeColor(m_nRed, m_nGreen, m_nBlue);
+}
+
+COLORREF CCommentPropDlg::GetTextColor() const {
+    return MakeColor(m_nTextRed, m_nTextGreen, m_nTextBlue);
+}
+
+BOOL CCommentPropDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    InsertPageTabs(m_tab, 2);
+    ShowBasicPage(SW_SHOW);
+    ShowDisplayPage(SW_HIDE);
+    if (m_pComment) {
+        m_strText = m_pComment->m_strText;
+        SplitColor(m_pComment->m_crColor, m_nRed, m_nGreen, m_nBlue);
+        SplitColor(m_pComment->m_crTextColor, m_nTextRed, m_nTextGreen, m_nTextBlue);
+    }
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CCommentPropDlg::OnSelChangeTab() {
+    int nSel = m_tab.GetCurSel();
+    ShowBasicPage(PageShowState(nSel, 0));
+    ShowDisplayPage(PageShowState(nSel, 1));
+}
+
+void CCommentPropDlg::ShowBasicPage(int nCmdShow) {
+    ShowGroup(this, {IDC_NAME}, nCmdShow);
+}
+
+void CCommentPropDlg::ShowDisplayPage(int nCmdShow) {
+    ShowGroup(this, FILL_COLOR_ROW, nCmdShow);
+    ShowGroup(this, TEXT_COLOR_ROW, nCmdShow);
+}
+
+void CCommentPropDlg::OnColor() {
+    if (ChooseColor(this, GetColor(), m_nRed, m_nGreen, m_nBlue)) {
+        UpdateData(FALSE);
+    }
+}
+
+void CCommentPropDlg::OnTextColor() {
+    if (ChooseColor(this, GetTextColor(), m_nTextRed, m_nTextGreen, m_nTextBlue)) {
+        UpdateData(FALSE);
+    }
+}

@@ -1,0 +1,163 @@
+#include "dialogs/CObjectPropDlg.h"
+
+#include "dialogs/DialogResources.h"
+#include "dialogs/PropertyPages.h"
+#include "elements/CClassIcon.h"
+#include "platform/DataExchange.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+CObjectPropDlg::CObjectPropDlg(QWidget* pParentWnd) : CDialog(IDD_OBJECT_PROP, pParentWnd) {
+    SetTemplate(273, 229, DIALOG_FACE_GOTHIC, 12, TRUE);
+    AddTabControl(IDC_TAB, 0, 0, 0, 0);
+    AddEdit(IDC_NAME, 0, 0, 0, 0);
+    AddStatic(IDC_COLON, ":", 0, 0, 0, 0)->setAlignment(Qt::AlignCenter);
+    AddEdit(IDC_STEREOTYPE, 0, 0, 0, 0);
+    AddMultiLineEdit(IDC_ATTRIBUTES, 0, 0, 0, 0);
+    AddMultiLineEdit(IDC_OPERATIONS, 0, 0, 0, 0);
+    AddColorRows(this);
+    AddCheckBox(IDC_SHOW_ATTRIBUTES, "属性の表示", 11, 77, 52, 10);
+    AddCheckBox(IDC_SHOW_OPERATIONS, "操作の表示", 11, 90, 52, 10);
+    AddDocumentPage(this);
+    AddFrameButtons(this);
+
+    connect(qobject_cast<QTabWidget*>(GetDlgItem(IDC_TAB)), &QTabWidget::currentChanged, this,
+            [this] { RunHandler([this] { OnSelChangeTab(); }); });
+    OnClicked(IDC_COLOR_BUTTON, [this] { OnColor(); });
+    OnClicked(IDC_TEXT_COLOR_BUTTON, [this] { OnTextColor(); });
+    OnClicked(IDC_BROWSE_DOCUMENT, [this] { OnBrowseDocument(); });
+}
+
+void CObjectPropDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TAB, m_tab);
+    DDX_Text(pDX, IDC_STEREOTYPE, m_strClassName);
+    DDX_Text(pDX, IDC_NAME, m_strName);
+    DDX_Text(pDX, IDC_ATTRIBUTES, m_strAttributes);
+    DDX_Text(pDX, IDC_OPERATIONS, m_strOperations);
+    DDX_Check(pDX, IDC_SHOW_ATTRIBUTES, m_bShowAttributes);
+    DDX_Check(pDX, IDC_SHOW_OPERATIONS, m_bShowOperations);
+    DDX_Text(pDX, IDC_RED, m_nRed);
+    DDV_MinMaxInt(pDX, m_nRed, 0, 255);
+    DDX_Text(pDX, IDC_GREEN, m_nGreen);
+    DDV_MinMaxInt(pDX, m_nGreen, 0, 255);
+    DDX_Text(pDX, IDC_BLUE, m_nBlue);
+    DDV_MinMaxInt(pDX, m_nBlue, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_RED, m_nTextRed);
+    DDV_MinMaxInt(pDX, m_nTextRed, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_GREEN, m_nTextGreen);
+    DDV_MinMaxInt(pDX, m_nTextGreen, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_BLUE, m_nTextBlue);
+    DDV_MinMaxInt(pDX, m_nTextBlue, 0, 255);
+    DDX_Text(pDX, IDC_DOCUMENT, m_strDocument);
+}
+
+COLORREF CObjectPropDlg::GetColor() const {
+    return MakeColor(m_nRed, m_nGreen, m_nBlue);
+}
+
+COLORREF CObjectPropDlg::GetTextColor() const {
+    return MakeColor(m_nTextRed, m_nTextGreen, m_nTextBlue);
+}
+
+BOOL CObjectPropDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    UpdateData(TRUE);
+
+    InsertPageTabs(m_tab, 3);
+    ShowBasicPage(SW_SHOW);
+    ShowDisplayPage(SW_HIDE);
+    ShowDocumentPage(SW_HIDE);
+
+    if (m_pIcon) {
+        m_strClassName = m_pIcon->m_strStereotype;
+        m_strName = m_pIcon->m_strName;
+        m_strAttributes = m_pIcon->m_strAttributes;
+        m_strOperations = m_pIcon->m_strOperations;
+        m_bShowAttributes = m_pIcon->m_bShowAttributes;
+        m_bShowOperations = m_pIcon->m_bShowOperations;
+        SplitColor(m_pIcon->m_crColor, m_nRed, m_nGreen, m_nBlue);
+        SplitColor(m_pIcon->m_crTextColor, m_nTextRed, m_nTextGreen, m_nTextBlue);
+        m_strDocument = m_pIcon->m_strDocument;
+    }
+    UpdateData(FALSE);
+
+    m_bInitialized = TRUE;
+    MoveWindow(m_rcWindow, TRUE);
+    return TRUE;
+}
+
+void CObjectPropDlg::OnSelChangeTab() {
+    int nSel = m_tab.GetCurSel();
+    ShowBasicPage(PageShowState(nSel, 0));
+    ShowDisplayPage(PageShowState(nSel, 1));
+    ShowDocumentPage(PageShowState(nSel, 2));
+}
+
+void CObjectPropDlg::ShowBasicPage(int nCmdShow) {
+    ShowGroup(this, {IDC_STEREOTYPE, IDC_NAME, IDC_ATTRIBUTES, IDC_OPERATIONS, IDC_COLON},
+              nCmdShow);
+}
+
+void CObjectPropDlg::ShowDisplayPage(int nCmdShow) {
+    ShowGroup(this, {IDC_SHOW_ATTRIBUTES, IDC_SHOW_OPERATIONS}, nCmdShow, 240);
+    ShowGroup(this, TEXT_COLOR_ROW, nCmdShow, 180);
+    ShowGroup(this, FILL_COLOR_ROW, nCmdShow, 130);
+}
+
+void CObjectPropDlg::ShowDocumentPage(int nCmdShow) {
+    ShowGroup(this, DOCUMENT_PAGE, nCmdShow, 120);
+}
+
+void CObjectPropDlg::OnSize(UINT nType, int cx, int cy) {
+    CDialog::OnSize(nType, cx, cy);
+    if (m_bInitialized) {
+        LayoutControls(cx, cy);
+    }
+}
+
+void CObjectPropDlg::LayoutControls(int cx, int cy) {
+    LayoutFrame(this, cx, cy);
+    const int w = (cx - 10) / 2;
+    const int half = (cy - 40 - 55) / 2;
+    MoveDlgItem(IDC_NAME, 6, 30, w - 7, 25);
+    MoveDlgItem(IDC_COLON, w + 1, 32, 10, 20);
+    MoveDlgItem(IDC_STEREOTYPE, w + 11, 30, (cx - 7) - (w + 11), 25);
+    MoveDlgItem(IDC_ATTRIBUTES, 6, 55, cx - 13, half);
+    MoveDlgItem(IDC_OPERATIONS, 6, (cy - 40) - half, cx - 13, (cy - 40) - (55 + half));
+    int nSel = m_tab.GetCurSel();
+    if (nSel == 1) {
+        ShowDisplayPage(SW_SHOW);
+    } else if (nSel == 2) {
+        ShowDocumentPage(SW_SHOW);
+    }
+}
+
+void CObjectPropDlg::OnColor() {
+    if (ChooseColor(this, GetColor(), m_nRed, m_nGreen, m_nBlue)) {
+        UpdateData(FALSE);
+    }
+}
+
+void CObjectPropDlg::OnTextColor() {
+    if (ChooseColor(this, GetTextColor(), m_nTextRed, m_nTextGreen, m_nTextBlue)) {
+        UpdateData(FALSE);
+    }
+}
+
+void CObjectPropDlg::OnBrowseDocument() {
+    if (BrowseDocument(this, m_strDocument)) {
+        UpdateData(FALSE);
+    }
+}
+
+void CObjectPropDlg::OnOK() {
+    m_rcWindow = GetWindowRect();
+    CDialog::OnOK();
+}
+
+void CObjectPropDlg::OnCancel() {
+    m_rcWindow = GetWindowRect();
+    CDialog::OnCancel();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dialogs/CTabCtrl.h"
+#include "platform/CDialog.h"
+#include "platform/CRect.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class CClassIcon;
+
+// Properties of an object icon: "name : class", attributes, operations, which compartments
+// show, colours and related document.
+class CObjectPropDlg : public CDialog {
+public:
+    explicit CObjectPropDlg(QWidget* pParentWnd = nullptr);
+
+    COLORREF GetColor() const;
+    COLORREF GetTextColor() const;
+
+    void ShowBasicPage(int nCmdShow);
+    void ShowDisplayPage(int nCmdShow);
+    void ShowDocumentPage(int nCmdShow);
+    void LayoutControls(int cx, int cy);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    const CClassIcon* m_pIcon = nullptr;
+    BOOL m_bInitialized = FALSE;
+    CRect m_rcWindow;
+    CTabCtrl m_tab;
+    // The icon's m_strStereotype, which an object shows after the colon.
+    CString m_strClassName;
+    CString m_strName;
+    CString m_strAttributes;
+    CString m_strOperations;
+    BOOL m_bShowAttributes = FALSE;
+    BOOL m_bShowOperations = FALSE;
+    int m_nRed = 0;
+    int m_nGreen = 0;
+    int m_nBlue = 0;
+    int m_nTextRed = 0;
+    int m_nTextGreen = 0;
+    int m_nTextBlue = 0;
+    CString m_strDocument;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+
+    void OnSelChangeTab();
+    void OnColor();
+    void OnTextColor();
+    void OnBrowseDocument();
+};

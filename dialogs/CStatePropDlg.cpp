@@ -1,0 +1,174 @@
+#include "dialogs/CStatePropDlg.h"
+
+#include "dialogs/DialogResources.h"
+#include "dialogs/PropertyPages.h"
+#include "elements/CClassIcon.h"
+#include "elements/IconKinds.h"
+#include "platform/DataExchange.h"
+
+#include <QTabWidget>
+
+namespace {
+
+constexpr int KIND_RADIOS = ICON_FORK_H - ICON_INITIAL + 1;
+
+// The radios of group box 1033, ids 1062 to 1069.
+constexpr std::initializer_list<int> KIND_GROUP = {1033, 1062, 1063, 1064, 1065,
+                                                   1066, 1067, 1068, 1069};
+
+} // namespace
+
+CStatePropDlg::CStatePropDlg(QWidget* pParentWnd) : CDialog(IDD_STATE_PROP, pParentWnd) {
+    SetTemplate(220, 214, DIALOG_FACE_GOTHIC, 12, TRUE);
+    AddTabControl(IDC_TAB, 0, 0, 0, 0);
+    AddMultiLineEdit(IDC_ATTRIBUTES, 0, 0, 0, 0);
+    AddMultiLineEdit(IDC_OPERATIONS, 0, 0, 0, 0);
+    AddColorRows(this);
+    AddGroupBox(IDC_ICON_GROUP, "ｱｲｺﾝ", 9, 72, 100, 96);
+    for (int i = 0; i < KIND_RADIOS; ++i) {
+        AddRadioButton(IDC_KIND_FIRST + i, ICON_KIND_NAMES[ICON_INITIAL + i], 17, 82 + 10 * i, 88,
+                       10, i == 0);
+    }
+    AddCheckBox(IDC_SHOW_ATTRIBUTES, "ｱｸｼｮﾝ/\nｱｸﾃｨﾋﾞﾃｨの表示", 11, 172, 90, 16);
+    AddDocumentPage(this);
+    AddFrameButtons(this);
+
+    connect(qobject_cast<QTabWidget*>(GetDlgItem(IDC_TAB)), &QTabWidget::currentChanged, this,
+            [this] { RunHandler([this] { OnSelChangeTab(); }); });
+    OnClicked(IDC_COLOR_BUTTON, [this] { OnColor(); });
+    OnClicked(IDC_TEXT_COLOR_BUTTON, [this] { OnTextColor(); });
+    OnClicked(IDC_BROWSE_DOCUMENT, [this] { OnBrowseDocument(); });
+}
+
+void CStatePropDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TAB, m_tab);
+    DDX_Check(pDX, IDC_SHOW_ATTRIBUTES, m_bShowAttributes);
+    DDX_Text(pDX, IDC_DOCUMENT, m_strDocument);
+    DDX_Text(pDX, IDC_ATTRIBUTES, m_strName);
+    DDX_Text(pDX, IDC_OPERATIONS, m_strAttributes);
+    // Green is exchanged before red, in the order of the members.
+    DDX_Text(pDX, IDC_GREEN, m_nGreen);
+    DDV_MinMaxInt(pDX, m_nGreen, 0, 255);
+    DDX_Text(pDX, IDC_RED, m_nRed);
+    DDV_MinMaxInt(pDX, m_nRed, 0, 255);
+    DDX_Text(pDX, IDC_BLUE, m_nBlue);
+    DDV_MinMaxInt(pDX, m_nBlue, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_RED, m_nTextRed);
+    DDV_MinMaxInt(pDX, m_nTextRed, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_GREEN, m_nTextGreen);
+    DDV_MinMaxInt(pDX, m_nTextGreen, 0, 255);
+    DDX_Text(pDX, IDC_TEXT_BLUE, m_nTextBlue);
+    DDV_MinMaxInt(pDX, m_nTextBlue, 0, 255);
+    DDX_Radio(pDX, IDC_KIND_FIRST, m_nKindRadio);
+}
+
+int CStatePropDlg::GetKind() const {
+    return m_nKindRadio >= 0 && m_nKindRadio < KIND_RADIOS ? ICON_INITIAL + m_nKindRadio
+                                                           : ICON_STATE;
+}
+
+COLORREF CStatePropDlg::GetColor() const {
+    return MakeColor(m_nRed, m_nGreen, m_nBlue);
+}
+
+COLORREF CStatePropDlg::GetTextColor() const {
+    return MakeColor(m_nTextRed, m_nTextGreen, m_nTextBlue);
+}
+
+BOOL CStatePropDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    UpdateData(TRUE);
+
+    InsertPageTabs(m_tab, 3);
+    ShowBasicPage(SW_SHOW);
+    ShowDisplayPage(SW_HIDE);
+    ShowDocumentPage(SW_HIDE);
+
+    if (m_pIcon) {
+        m_strName = m_pIcon->m_strName;
+        m_strAttributes = m_pIcon->m_strAttributes;
+        if (m_pIcon->m_nKind >= ICON_INITIAL && m_pIcon->m_nKind <= ICON_FORK_H) {
+            m_nKindRadio = m_pIcon->m_nKind - ICON_INITIAL;
+        }
+        m_bShowAttributes = m_pIcon->m_bShowAttributes;
+        SplitColor(m_pIcon->m_crColor, m_nRed, m_nGreen, m_nBlue);
+        SplitColor(m_pIcon->m_crTextColor, m_nTextRed, m_nTextGreen, m_nTextBlue);
+        m_strDocument = m_pIcon->m_strDocument;
+    }
+    UpdateData(FALSE);
+
+    m_bInitialized = TRUE;
+    MoveWindow(m_rcWindow, TRUE);
+    return TRUE;
+}
+
+void CStatePropDlg::OnSelChangeTab() {
+    int nSel = m_tab.GetCurSel();
+    ShowBasicPage(PageShowState(nSel, 0));
+    ShowDisplayPage(PageShowState(nSel, 1));
+    ShowDocumentPage(PageShowState(nSel, 2));
+}
+
+void CStatePropDlg::ShowBasicPage(int nCmdShow) {
+    ShowGroup(this, {IDC_ATTRIBUTES, IDC_OPERATIONS}, nCmdShow);
+}
+
+void CStatePropDlg::ShowDisplayPage(int nCmdShow) {
+    ShowGroup(this, {IDC_SHOW_ATTRIBUTES}, nCmdShow, 410);
+    ShowGroup(this, KIND_GROUP, nCmdShow, 380);
+    ShowGroup(this, TEXT_COLOR_ROW, nCmdShow, 180);
+    ShowGroup(this, FILL_COLOR_ROW, nCmdShow, 130);
+}
+
+void CStatePropDlg::ShowDocumentPage(int nCmdShow) {
+    ShowGroup(this, DOCUMENT_PAGE, nCmdShow);
+}
+
+void CStatePropDlg::OnSize(UINT nType, int cx, int cy) {
+    CDialog::OnSize(nType, cx, cy);
+    if (m_bInitialized) {
+        LayoutControls(cx, cy);
+    }
+}
+
+void CStatePropDlg::LayoutControls(int cx, int cy) {
+    LayoutFrame(this, cx, cy);
+    const int half = (cy - 40 - 30) / 2;
+    MoveDlgItem(IDC_ATTRIBUTES, 6, 30, cx - 13, half);
+    MoveDlgItem(IDC_OPERATIONS, 6, (cy - 40) - half, cx - 13, (cy - 40) - (30 + half));
+    int nSel = m_tab.GetCurSel();
+    if (nSel == 1) {
+        ShowDisplayPage(SW_SHOW);
+    } else if (nSel == 2) {
+        ShowDocumentPage(SW_SHOW);
+    }
+}
+
+void CStatePropDlg::OnColor() {
+    if (ChooseColor(this, GetColor(), m_nRed, m_nGreen, m_nBlue)) {
+        UpdateData(FALSE);
+    }
+}
+
+void CStatePropDlg::OnTextColor() {
+    if (ChooseColor(this, GetTextColor(), m_nTextRed, m_nTextGreen, m_nTextBlue)) {
+        UpdateData(FALSE);
+    }
+}
+
+void CStatePropDlg::OnBrowseDocument() {
+    if (BrowseDocument(this, m_strDocument)) {
+        UpdateData(FALSE);
+    }
+}
+
+void CStatePropDlg::OnOK() {
+    m_rcWindow = GetWindowRect();
+    CDialog::OnOK();
+}
+
+void CStatePropDlg::OnCancel() {
+    m_rcWindow = GetWindowRect();
+    CDialog::OnCancel();
+}

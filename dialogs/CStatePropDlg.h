@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dialogs/CTabCtrl.h"
+#include "platform/CDialog.h"
+#include "platform/CRect.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class CClassIcon;
+
+// Properties of a state or activity icon (kinds 7 to 14): name, action text, which of the eight
+// symbols it is, colours and related document.
+class CStatePropDlg : public CDialog {
+public:
+    explicit CStatePropDlg(QWidget* pParentWnd = nullptr);
+
+    // Radio 0 to 7 gives kinds 7 to 14; no button selected counts as state (9).
+    int GetKind() const;
+    COLORREF GetColor() const;
+    COLORREF GetTextColor() const;
+
+    void ShowBasicPage(int nCmdShow);
+    void ShowDisplayPage(int nCmdShow);
+    void ShowDocumentPage(int nCmdShow);
+    void LayoutControls(int cx, int cy);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    const CClassIcon* m_pIcon = nullptr;
+    BOOL m_bInitialized = FALSE;
+    CRect m_rcWindow;
+    CTabCtrl m_tab;
+    BOOL m_bShowAttributes = FALSE;
+    CString m_strDocument;
+    CString m_strName;
+    // The action or activity text.
+    CString m_strAttributes;
+    int m_nGreen = 0;
+    int m_nRed = 0;
+    int m_nBlue = 0;
+    int m_nTextRed = 0;
+    int m_nTextGreen = 0;
+    int m_nTextBlue = 0;
+    int m_nKindRadio = -1;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+
+    void OnSelChangeTab();
+    void OnColor();
+    void OnTextColor();
+    void OnBrowseDocument();
+};
