@@ -1,0 +1,25 @@
+#include "dialogs/CTextEntryDlg.h"
+
+#include "dialogs/DialogResources.h"
+#include "platform/DataExchange.h"
+
+CTextEntryDlg::CTextEntryDlg(QWidget* pParentWnd) : CDialog(IDD_TEXT_ENTRY, pParentWnd) {
+    SetTemplate(117, 47, DIALOG_FACE_PGOTHIC, 9, FALSE);
+    AddEdit(IDC_NAME, 7, 7, 103, 14);
+    AddButton(IDOK, "OK", 7, 26, 50, 14, TRUE);
+    AddButton(IDCANCEL, "ｷｬﾝｾﾙ", 60, 26, 50, 14);
+}
+
+void CTextEntryDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_NAME, m_strText);
+    if (pDX->m_bSaveAndValidate && m_bRequireText) {
+        // The settings file drops blanks around a value, so blanks alone read back as empty.
+        CString strTrimmed = m_strText;
+        strTrimmed.Trim();
+        if (strTrimmed.IsEmpty()) {
+            ShowPrompt(CString::FromUtf8("名前を入力してください。"));
+            pDX->Fail();
+        }
+    }
+}
