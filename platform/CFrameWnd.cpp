@@ -207,6 +207,8 @@ QAction* CFrameWnd::GetCommandAction(UINT nID) {
     // Without a tooltip of its own a button shows nothing rather than its menu text.
     pAction->setToolTip(tip.isEmpty() ? QString() : tip);
     pAction->setData(nID);
+    // Button images belong to the toolbars; the menus show text only.
+    pAction->setIconVisibleInMenu(false);
     QObject::connect(pAction, &QAction::triggered, this, [this, nID]() { RouteCommand(nID); });
     m_actions.emplace(nID, pAction);
     return pAction;
