@@ -255,10 +255,6 @@ void CView::RenderScreen() {
     });
 }
 
-bool CView::event(QEvent* e) {
-    return QAbstractScrollArea::event(e);
-}
-
 void CView::paintEvent(QPaintEvent* /*e*/) {
     EnsureScreenSize();
     if (m_bScreenDirty && m_nClientDCs == 0) {

@@ -86,7 +86,6 @@ protected:
     // Renders the screen: white background, OnPrepareDC, OnDraw.
     virtual void RenderScreen();
 
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

@@ -2,12 +2,15 @@
 #include "platform/CDocument.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CMDIFrameWnd.h"
+#include "platform/CMenu.h"
 #include "platform/CMultiDocTemplate.h"
 #include "platform/CView.h"
 #include "platform/CWinApp.h"
 #include "platform/Resource.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -150,4 +153,24 @@ TEST_F(FrameworkRoutingTest, AHandlerMayCloseItsOwnDocument) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 0);
     EXPECT_TRUE(m_pMain->GetChildFrames().empty());
+}
+
+// The view's context menu: the edit popup of menu 129, routed like the menu bar.
+TEST_F(FrameworkRoutingTest, PopupMenuUsesTheFramesActions) {
+    bool ran = false;
+    m_pView->MapCommand(ID_EDIT_COPY, ID_EDIT_COPY, [&](UINT) { ran = true; });
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_TESSERATYPE));
+    CMenu* pEdit = menu.GetSubMenu(1);
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_EQ(pEdit->GetMenuItemCount(), 20);
+    EXPECT_EQ(menu.GetSubMenu(99), nullptr);
+    std::unique_ptr<QMenu> pPopup(pEdit->CreatePopup(m_pView));
+    ASSERT_NE(pPopup, nullptr);
+    QAction* pCopy = m_pMain->GetCommandAction(ID_EDIT_COPY);
+    ASSERT_TRUE(pPopup->actions().contains(pCopy));
+    EXPECT_TRUE(pCopy->isEnabled());
+    EXPECT_FALSE(m_pMain->GetCommandAction(ID_EDIT_PASTE)->isEnabled());
+    pCopy->trigger();
+    EXPECT_TRUE(ran);
 }
