@@ -1,0 +1,169 @@
+#include "document/DocumentDump.h"
+
+#include "document/CTesseraDoc.h"
+#include "elements/CClassIcon.h"
+#include "elements/CComment.h"
+#include "elements/CFreeLine.h"
+#include "elements/CLinePath.h"
+#include "links/CLinkLine.h"
+
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+class CJsonWriter {
+public:
+    std::string m_out;
+
+    void Line(int nIndent, const std::string& strText) {
+        m_out.append(static_cast<std::size_t>(2 * nIndent), ' ');
+        m_out += strText;
+        m_out += '\n';
+    }
+
+    static std::string Quote(const CString& str) {
+        const QByteArray utf8 = str.ToUnicode().toUtf8();
+        std::string out = "\"";
+        for (char ch : utf8) {
+            const auto c = static_cast<unsigned char>(ch);
+            switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += ch;
+                }
+            }
+        }
+        out += '"';
+        return out;
+    }
+
+    static std::string Colour(COLORREF cr) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "\"0x%08X\"", static_cast<unsigned>(cr));
+        return buf;
+    }
+
+    static std::string Rect(const CRect& rc) {
+        return "[" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ", " +
+               std::to_string(rc.right) + ", " + std::to_string(rc.bottom) + "]";
+    }
+
+    static std::string Points(const CLinePath* pPath) {
+        std::string out = "[";
+        if (pPath) {
+            for (POSITION pos = pPath->m_points.GetHeadPosition(); pos;) {
+                const CPoint& pt = pPath->m_points.GetNext(pos);
+                if (out.size() > 1) {
+                    out += ", ";
+                }
+                out += "[" + std::to_string(pt.x) + ", " + std::to_string(pt.y) + "]";
+            }
+        }
+        return out + "]";
+    }
+
+    static std::string Field(const char* pszName, const std::string& strValue, bool bLast) {
+        return std::string("\"") + pszName + "\": " + strValue + (bLast ? "" : ",");
+    }
+    static std::string Field(const char* pszName, int nValue, bool bLast) {
+        return Field(pszName, std::to_string(nValue), bLast);
+    }
+
+    // Writes "name": [ ... ] with one object per element.
+    template <class TList, class F>
+    void Array(const char* pszName, const TList& list, bool bLast, F writeElement) {
+        if (list.IsEmpty()) {
+            Line(1, Field(pszName, "[]", bLast));
+            return;
+        }
+        Line(1, std::string("\"") + pszName + "\": [");
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            auto* pElement = list.GetNext(pos);
+            Line(2, "{");
+            writeElement(pElement);
+            Line(2, pos ? "}," : "}");
+        }
+        Line(1, bLast ? "]" : "],");
+    }
+};
+
+} // namespace
+
+QByteArray DumpDocument(const CTesseraDoc& doc) {
+    CJsonWriter w;
+    std::unordered_map<const CClassIcon*, int> iconIndex;
+    int nIndex = 0;
+    for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
+        iconIndex.emplace(doc.m_iconList.GetNext(pos), nIndex++);
+    }
+    auto iconRef = [&](const CClassIcon* pIcon) {
+        auto it = iconIndex.find(pIcon);
+        return it == iconIndex.end() ? std::string("null") : std::to_string(it->second);
+    };
+
+    w.Line(0, "{");
+    w.Line(1, CJsonWriter::Field("canvas",
+                                 "{\"width\": " + std::to_string(doc.m_sizeCanvas.cx) +
+                                     ", \"height\": " + std::to_string(doc.m_sizeCanvas.cy) + "}",
+                                 false));
+    w.Array("icons", doc.m_iconList, false, [&](const CClassIcon* p) {
+        w.Line(3, CJsonWriter::Field("stereotype", CJsonWriter::Quote(p->m_strStereotype), false));
+        w.Line(3, CJsonWriter::Field("name", CJsonWriter::Quote(p->m_strName), false));
+        w.Line(3, CJsonWriter::Field("attributes", CJsonWriter::Quote(p->m_strAttributes), false));
+        w.Line(3, CJsonWriter::Field("operations", CJsonWriter::Quote(p->m_strOperations), false));
+        w.Line(3, CJsonWriter::Field("color", CJsonWriter::Colour(p->m_crColor), false));
+        w.Line(3, CJsonWriter::Field("textColor", CJsonWriter::Colour(p->m_crTextColor), false));
+        w.Line(3, CJsonWriter::Field("kind", p->m_nKind, false));
+        w.Line(3, CJsonWriter::Field("showAttributes", p->m_bShowAttributes, false));
+        w.Line(3, CJsonWriter::Field("showOperations", p->m_bShowOperations, false));
+        w.Line(3, CJsonWriter::Field("document", CJsonWriter::Quote(p->m_strDocument), false));
+        w.Line(3, CJsonWriter::Field("rect", CJsonWriter::Rect(p->m_rect), true));
+    });
+    w.Array("links", doc.m_linkList, false, [&](const CLinkLine* p) {
+        for (const CLinkEnd* pEnd : {&p->m_endA, &p->m_endB}) {
+            w.Line(3, std::string(pEnd == &p->m_endA ? "\"endA\"" : "\"endB\"") + ": {" +
+                          CJsonWriter::Field("kind", pEnd->m_nKind, false) + " " +
+                          CJsonWriter::Field("icon", iconRef(pEnd->m_pIcon), false) + " " +
+                          CJsonWriter::Field("text", CJsonWriter::Quote(pEnd->m_strText), false) +
+                          " " + CJsonWriter::Field("box", CJsonWriter::Rect(pEnd->m_rcBox), true) +
+                          "},");
+        }
+        w.Line(3, CJsonWriter::Field("lineStyle", p->m_nLineStyle, false));
+        w.Line(3, CJsonWriter::Field("points", CJsonWriter::Points(p->m_pPath), true));
+    });
+    w.Array("comments", doc.m_commentList, false, [&](const CComment* p) {
+        w.Line(3, CJsonWriter::Field("rect", CJsonWriter::Rect(p->m_rect), false));
+        w.Line(3, CJsonWriter::Field("text", CJsonWriter::Quote(p->m_strText), false));
+        w.Line(3, CJsonWriter::Field("color", CJsonWriter::Colour(p->m_crColor), false));
+        w.Line(3, CJsonWriter::Field("textColor", CJsonWriter::Colour(p->m_crTextColor), true));
+    });
+    w.Array("freeLines", doc.m_freeLineList, true, [&](const CFreeLine* p) {
+        w.Line(3, CJsonWriter::Field("style", p->m_nStyle, false));
+        w.Line(3, CJsonWriter::Field("arrowStart", p->m_bArrowStart, false));
+        w.Line(3, CJsonWriter::Field("arrowEnd", p->m_bArrowEnd, false));
+        w.Line(3, CJsonWriter::Field("points", CJsonWriter::Points(p->m_pPath), true));
+    });
+    w.Line(0, "}");
+    return QByteArray::fromStdString(w.m_out);
+}
