@@ -7,6 +7,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -102,6 +105,29 @@ TEST_F(ClassDialog, OkHandsBackTheEditedValues) {
     EXPECT_EQ(m_dlg.m_bShowOperations, TRUE);
     EXPECT_EQ(m_dlg.m_strDocument, CString("C:\\docs\\spec.txt"));
     EXPECT_TRUE(m_dlg.m_prompts.empty());
+}
+
+void PressEnter(QWidget* pWidget) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(pWidget, &press);
+}
+
+TEST_F(ClassDialog, EnterBreaksLinesInCompartmentsAndPressesOkElsewhere) {
+    OpenAt(300, 460);
+    auto* pAttributes = qobject_cast<QPlainTextEdit*>(m_dlg.GetDlgItem(1002));
+    pAttributes->moveCursor(QTextCursor::End);
+    PressEnter(pAttributes);
+    EXPECT_TRUE(m_dlg.isVisible());
+    EXPECT_EQ(m_dlg.GetDlgItemText(1002), CString("id\r\nname\r\n"));
+
+    // Typed text in the stereotype box is not added to the list.
+    Type(m_dlg, 1001, "new");
+    PressEnter(qobject_cast<QComboBox*>(m_dlg.GetDlgItem(1001))->lineEdit());
+    EXPECT_EQ(qobject_cast<QComboBox*>(m_dlg.GetDlgItem(1001))->count(), 2);
+    EXPECT_FALSE(m_dlg.isVisible());
+    EXPECT_EQ(m_dlg.result(), IDOK);
+    EXPECT_EQ(m_dlg.m_strStereotype, CString("new"));
+    EXPECT_EQ(m_dlg.m_strAttributes, CString("id\r\nname\r\n"));
 }
 
 struct KindCase {
