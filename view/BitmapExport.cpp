@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -90,6 +92,16 @@ void ConvertRow(const QRgb* pSrc, int nWidth, int nDepth, char* pDst) {
     }
 }
 
+// A short write leaves Qt's error unset (a full disk, typically); the system says why.
+QString WriteFailure(const QSaveFile& file) {
+    if (file.error() != QFileDevice::NoError) {
+        return file.errorString();
+    }
+    const int nError = errno;
+    return nError != 0 ? QString::fromLocal8Bit(std::strerror(nError))
+                       : QStringLiteral("not all of the file could be written");
+}
+
 } // namespace
 
 int DibDepth(int nPlanes, int nBitsPixel) {
@@ -126,7 +138,7 @@ std::unique_ptr<BITMAPINFO> BuildBitmapInfo(int nWidth, int nHeight, int nPlanes
 }
 
 BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBandPainter& paint,
-                  QString* pstrError) {
+                  QString* pstrError, int nBandRows) {
     auto fail = [pstrError](const QString& strReason) {
         if (pstrError) {
             *pstrError = strReason;
@@ -144,17 +156,21 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
         return fail(QStringLiteral("a bitmap of %1 x %2 has no pixels").arg(nWidth).arg(nHeight));
     }
     const long long nRowSize = DibRowSize(nWidth, nDepth);
-    const int nBandRows =
-        static_cast<int>(std::clamp<long long>(BAND_BYTES / (4LL * nWidth), 1, nHeight));
+    if (nBandRows <= 0) {
+        nBandRows =
+            static_cast<int>(std::clamp<long long>(BAND_BYTES / (4LL * nWidth), 1, nHeight));
+    }
 
     QSaveFile file(strFileName);
     if (!file.open(QIODevice::WriteOnly)) {
         return fail(file.errorString());
     }
     const QByteArray headers = BuildHeaders(info);
+    errno = 0;
     if (file.write(headers) != headers.size()) {
+        const QString strReason = WriteFailure(file);
         file.cancelWriting();
-        return fail(file.errorString());
+        return fail(strReason);
     }
 
     // Rows go bottom-up, so the bands are painted from the bottom of the canvas upward.
@@ -173,19 +189,22 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
             ConvertRow(reinterpret_cast<const QRgb*>(band.constScanLine(y)), nWidth, nDepth,
                        rows.data() + nRowSize * i);
         }
+        errno = 0;
         if (file.write(rows) != rows.size()) {
+            const QString strReason = WriteFailure(file);
             file.cancelWriting();
-            return fail(file.errorString());
+            return fail(strReason);
         }
     }
+    errno = 0;
     if (!file.commit()) {
-        return fail(file.errorString());
+        return fail(WriteFailure(file));
     }
     return TRUE;
 }
 
 BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
-                  QString* pstrError) {
+                  QString* pstrError, int nBandRows) {
     auto fail = [pstrError](const QString& strReason) {
         if (pstrError) {
             *pstrError = strReason;
@@ -213,7 +232,7 @@ BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int
                 pDoc->DrawAll(&dc);
             }
         };
-        return WriteDibFile(strFileName, *pInfo, paint, pstrError);
+        return WriteDibFile(strFileName, *pInfo, paint, pstrError, nBandRows);
     } catch (const std::bad_alloc&) {
         throw CMemoryException();
     }

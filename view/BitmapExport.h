@@ -62,13 +62,14 @@ using CBandPainter = std::function<void(int nTop, QImage& band)>;
 
 // Writes the file header, the info header with its colour table and the rows bottom-up, in 24
 // or 32 bits per pixel. The file replaces any earlier one only when all of it was written: on
-// failure nothing is left behind and the reason goes to pstrError.
+// failure nothing is left behind and the reason goes to pstrError. nBandRows 0 picks bands of
+// a few megabytes.
 BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBandPainter& paint,
-                  QString* pstrError = nullptr);
+                  QString* pstrError = nullptr, int nBandRows = 0);
 
 // The whole canvas of nWidth x nHeight: a white fill, then the document's DrawAll with the
 // surface's default font, pen and brush (no border, marks or feedback). Returns FALSE with the
 // reason when the size cannot make a bitmap file or the file cannot be written; running out
 // of memory raises CMemoryException.
 BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
-                  QString* pstrError = nullptr);
+                  QString* pstrError = nullptr, int nBandRows = 0);
