@@ -1,5 +1,6 @@
 #include "document/CTesseraDoc.h"
 
+#include "document/CClipboardCommands.h"
 #include "document/CTesseraViewBase.h"
 #include "document/Settings.h"
 #include "elements/ArrowGeometry.h"
@@ -12,6 +13,7 @@
 #include "platform/CDC.h"
 #include "platform/CException.h"
 #include "platform/CMemFile.h"
+#include "platform/Resource.h"
 
 #include <memory>
 #include <new>
@@ -102,6 +104,10 @@ void CTesseraDoc::Init() {
     m_history.m_nMaxUndo = 20;
     m_history.m_bFiniteUndo = TRUE;
     ReadFont(m_strIniPath, m_nFontSize, m_strFontName);
+    MapCommand(ID_EDIT_COPY, ID_EDIT_COPY, [this](UINT) { CClipboardCommands::OnEditCopy(this); });
+    MapCommand(ID_EDIT_CUT, ID_EDIT_CUT, [this](UINT) { CClipboardCommands::OnEditCut(this); });
+    MapCommand(ID_EDIT_PASTE, ID_EDIT_PASTE,
+               [this](UINT) { CClipboardCommands::OnEditPaste(this); });
 }
 
 CTesseraDoc::~CTesseraDoc() {

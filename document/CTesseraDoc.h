@@ -122,13 +122,6 @@ public:
     BOOL OnNewDocument() override;
     void Serialize(CArchive& ar) override;
 
-    // Document commands, defined with the clipboard and the settings dialogs.
-    void OnEditCopy();
-    void OnEditCut();
-    void OnEditPaste();
-    void OnSettings();
-    void OnFont();
-
     QString m_strIniPath;
     CIconList m_iconList;
     CLinkList m_linkList;

@@ -6,6 +6,7 @@
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
 #include "platform/CFixedMetricsDC.h"
+#include "platform/Resource.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -362,6 +363,18 @@ TEST_F(DocumentModelTest, DrawAllLaysOutAndPaintsInStackingOrder) {
     EXPECT_EQ(dc.GetPixel(25, 40), RGB(0, 0, 0));
     EXPECT_EQ(dc.GetPixel(25, 50), RGB(255, 255, 255));
     EXPECT_EQ(dc.GetPixel(150, 150), RGB(255, 255, 255));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DocumentCommandsTest, ClipboardCommandsAreRoutedToTheDocument) {
+    QTemporaryDir dir;
+    CTestDoc doc(dir.filePath("tessera.ini"));
+    EXPECT_TRUE(doc.ExecuteCommand(ID_EDIT_COPY));
+    EXPECT_EQ(doc.m_ptPasteOffset, CPoint(10, 10));
+    EXPECT_FALSE(doc.ExecuteCommand(ID_ADD_CLASS));
 }
 
 } // namespace
