@@ -291,7 +291,18 @@ void CFrameWnd::EnableDocking(DWORD /*dwDockStyle*/) {
 void CFrameWnd::DockControlBar(CToolBar* pBar) {
     if (pBar) {
         bool bVisible = !pBar->isHidden();
-        addToolBar(pBar->GetAlignedArea(), pBar);
+        // Each docked bar starts a row of its own along its edge.
+        Qt::ToolBarArea area = pBar->GetAlignedArea();
+        for (const auto& [pOther, nID] : m_controlBars) {
+            auto* pOtherBar = dynamic_cast<QToolBar*>(pOther);
+            if (pOtherBar && pOtherBar != pBar && pOtherBar->parentWidget() == this &&
+                toolBarArea(pOtherBar) == area && !pOtherBar->isFloating() &&
+                pOtherBar->isVisibleTo(this)) {
+                addToolBarBreak(area);
+                break;
+            }
+        }
+        addToolBar(area, pBar);
         pBar->setVisible(bVisible);
     }
 }

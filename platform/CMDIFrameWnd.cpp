@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -84,6 +85,11 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, CFrameWnd* pParentWnd, CCreateCon
     }
     ShowMenu(nIDResource);
     LoadAccelTable(nIDResource);
+    // A first window of a generous default size, as a new top-level window gets.
+    if (QScreen* pScreen = screen()) {
+        QRect area = pScreen->availableGeometry();
+        resize(area.width() * 4 / 5, area.height() * 4 / 5);
+    }
     setWindowIcon(CResources::GetIcon(nIDResource));
     OnUpdateFrameTitle(TRUE);
     SetMessageText(QString());
@@ -269,7 +275,8 @@ void CMDIFrameWnd::FillWindowList(QMenu* pMenu) {
         QAction* pAction = pMenu->addAction(QStringLiteral("&%1 %2").arg(n).arg(title));
         pAction->setProperty(PROP_WINDOW_LIST, true);
         pAction->setStatusTip(prompt);
-        pAction->setCheckable(true);
+        // Only the active window carries a check mark.
+        pAction->setCheckable(pChild == pActive);
         pAction->setChecked(pChild == pActive);
         QPointer<CMDIChildWnd> target(pChild);
         QObject::connect(pAction, &QAction::triggered, this, [target]() {

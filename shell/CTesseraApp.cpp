@@ -8,6 +8,10 @@
 #include "shell/CMainFrame.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 CTesseraApp::CTesseraApp(CDocTemplate::DocumentFactory createDocument,
                          CDocTemplate::ViewFactory createView)
@@ -23,7 +27,15 @@ UINT CTesseraApp::RegisterClipboardFormat(const char* pszFormat) {
 
 BOOL CTesseraApp::InitInstance() {
     // Three-dimensional controls and the OLE libraries need no set-up here: Qt draws the
-    // controls and owns the clipboard.
+    // controls and owns the clipboard. The toolkit's own dialogs and buttons speak Japanese.
+    if (!m_pTranslator) {
+        m_pTranslator = std::make_unique<QTranslator>();
+        if (m_pTranslator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"),
+                                QStringLiteral("_"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(m_pTranslator.get());
+        }
+    }
 
     SetRegistryKey(QStringLiteral("Lanterna-Tessera"));
     m_nClipboardFormat = RegisterClipboardFormat("Tessera");

@@ -3,6 +3,9 @@
 #include "platform/CDocTemplate.h"
 #include "platform/CWinApp.h"
 
+#include <QTranslator>
+#include <memory>
+
 // The application: starts the multiple-document editor with the document template that binds
 // the document, the child frame and the view. The document and view classes are passed in as
 // factories, so the shell is built and tested without them.
@@ -20,6 +23,7 @@ public:
     static UINT RegisterClipboardFormat(const char* pszFormat);
 
 private:
+    std::unique_ptr<QTranslator> m_pTranslator;
     CDocTemplate::DocumentFactory m_createDocument;
     CDocTemplate::ViewFactory m_createView;
 };
