@@ -1,0 +1,91 @@
+#include "view/CAddLinkMode.h"
+
+#include "document/CTesseraDoc.h"
+#include "elements/CClassIcon.h"
+#include "platform/Cursors.h"
+#include "view/Feedback.h"
+
+void CAddLinkMode::Activate() {
+    m_nPhase = PHASE_SOURCE;
+    m_pSource = nullptr;
+    m_points.RemoveAll();
+    SetCursor(IDC_CROSS);
+}
+
+BOOL CAddLinkMode::OnLButtonDown(CDC*, UINT, int x, int y) {
+    CClassIcon* pIcon = GetDocument()->IconAt(x, y);
+    if (m_nPhase == PHASE_SOURCE) {
+        if (pIcon) {
+            m_pSource = pIcon;
+            m_ptLast = pIcon->GetCenter();
+            m_points.AddTail(m_ptLast);
+            m_nPhase = PHASE_POINTS;
+        }
+        return FALSE;
+    }
+    if (m_nPhase == PHASE_POINTS) {
+        if (pIcon) {
+            CompleteLine(pIcon);
+            return TRUE;
+        }
+        AppendPoint(x, y);
+        return FALSE;
+    }
+    SetCursor(IDC_ARROW);
+    return TRUE;
+}
+
+BOOL CAddLinkMode::OnLButtonUp(CDC*, UINT, int x, int y) {
+    if (m_nPhase != PHASE_POINTS) {
+        // A press that found no source icon ends the tool here.
+        SetCursor(IDC_ARROW);
+        return TRUE;
+    }
+    CClassIcon* pIcon = GetDocument()->IconAt(x, y);
+    if (!pIcon) {
+        AppendPoint(x, y);
+        return FALSE;
+    }
+    if (pIcon == m_pSource && m_points.GetCount() == 1) {
+        // The release of the press that chose the source.
+        return FALSE;
+    }
+    CompleteLine(pIcon);
+    return TRUE;
+}
+
+BOOL CAddLinkMode::OnMouseMove(CDC* pDC, UINT, int x, int y, BOOL) {
+    if (m_nPhase == PHASE_POINTS && m_pSource && !m_points.IsEmpty()) {
+        const CPoint p = m_points.GetTail();
+        DrawInvertedLine(pDC, p.x, p.y, m_ptLast.x, m_ptLast.y);
+        m_ptLast = CPoint(x, y);
+        DrawInvertedLine(pDC, p.x, p.y, x, y);
+    }
+    SetCursor(IDC_CROSS);
+    return FALSE;
+}
+
+void CAddLinkMode::SetToolParams(int nLinkKind, int nLineStyle) {
+    m_nLinkKind = nLinkKind;
+    m_nLineStyle = nLineStyle;
+}
+
+void CAddLinkMode::AppendPoint(int x, int y) {
+    const CPoint pt(x, y);
+    if (m_points.IsEmpty() || m_points.GetTail() != pt) {
+        m_points.AddTail(pt);
+        // The rubber band goes on from here; the line that ends here stays as drawn.
+        m_ptLast = pt;
+    }
+}
+
+void CAddLinkMode::CompleteLine(CClassIcon* pTarget) {
+    // Only the bend points go to the document; the ends are the icons' centres.
+    if (!m_points.IsEmpty()) {
+        m_points.RemoveHead();
+    }
+    SetCursor(IDC_ARROW);
+    CClassIcon* pSource = m_pSource;
+    m_pSource = nullptr;
+    GetDocument()->AddLink(pSource, pTarget, m_points, m_nLinkKind, m_nLineStyle);
+}

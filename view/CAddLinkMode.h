@@ -1,0 +1,35 @@
+#pragma once
+
+#include "elements/LineStyles.h"
+#include "links/EndKinds.h"
+#include "platform/CList.h"
+#include "platform/CPoint.h"
+#include "view/CEditMode.h"
+
+class CClassIcon;
+
+// Draws a relationship line: a press on the source icon, presses or a drag over empty canvas
+// for bend points, and a press or release on the target icon.
+class CAddLinkMode : public CEditMode {
+public:
+    static constexpr int PHASE_SOURCE = 1; // waiting for the source icon
+    static constexpr int PHASE_POINTS = 2; // collecting bend points
+
+    void Activate() override;
+    BOOL OnLButtonDown(CDC* pDC, UINT nFlags, int x, int y) override;
+    BOOL OnLButtonUp(CDC* pDC, UINT nFlags, int x, int y) override;
+    BOOL OnMouseMove(CDC* pDC, UINT nFlags, int x, int y, BOOL bButtonDown) override;
+
+    void SetToolParams(int nLinkKind, int nLineStyle);
+
+    int m_nPhase = PHASE_SOURCE;
+    CClassIcon* m_pSource = nullptr;
+    CList<CPoint> m_points;
+    CPoint m_ptLast;
+    int m_nLinkKind = END_ASSOCIATION;
+    int m_nLineStyle = LINE_SOLID;
+
+private:
+    void AppendPoint(int x, int y);
+    void CompleteLine(CClassIcon* pTarget);
+};

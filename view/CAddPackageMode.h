@@ -1,0 +1,11 @@
+#pragma once
+
+#include "view/CEditMode.h"
+
+// Places one package icon centred on the press.
+class CAddPackageMode : public CEditMode {
+public:
+    void Activate() override;
+    BOOL OnLButtonDown(CDC* pDC, UINT nFlags, int x, int y) override;
+    BOOL OnMouseMove(CDC* pDC, UINT nFlags, int x, int y, BOOL bButtonDown) override;
+};

@@ -1,0 +1,445 @@
+#include "view/CSelectMode.h"
+
+#include "document/CTesseraDoc.h"
+#include "elements/ArrowGeometry.h"
+#include "elements/CClassIcon.h"
+#include "elements/CComment.h"
+#include "elements/CFreeLine.h"
+#include "elements/CLinePath.h"
+#include "links/CLinkLine.h"
+#include "platform/CDC.h"
+#include "platform/VirtualKeys.h"
+#include "view/CTesseraView.h"
+#include "view/Feedback.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+constexpr COLORREF SELECTION_COLOR = RGB(255, 0, 0);
+
+// Which hit test found the pressed element; the drag state depends on it.
+enum class CHit { None, Comment, Link, LinkLabel, FreeLine, Icon };
+
+void DrawOutline(CDC* pDC, int left, int top, int right, int bottom) {
+    pDC->MoveTo(left, top);
+    pDC->LineTo(right, top);
+    pDC->LineTo(right, bottom);
+    pDC->LineTo(left, bottom);
+    pDC->LineTo(left, top);
+}
+
+} // namespace
+
+CSelectMode::CSelectMode() = default;
+
+CSelectMode::~CSelectMode() = default;
+
+void CSelectMode::Activate() {
+    m_nState = SEL_IDLE;
+    m_nDragVertex = -1;
+    m_pDragRect.reset();
+    m_pLinkCopy.reset();
+    m_pFreeLineCopy.reset();
+    m_rcBand = CRect(0, 0, 0, 0);
+    ClearSelection();
+}
+
+BOOL CSelectMode::OnLButtonDown(CDC*, UINT nFlags, int x, int y) {
+    CTesseraDoc* pDoc = GetDocument();
+    const bool bShift = (nFlags & MK_SHIFT) != 0;
+    const bool bCtrl = (nFlags & MK_CONTROL) != 0;
+
+    CHit hit = CHit::None;
+    CObList* pList = nullptr;
+    CObject* pElement = nullptr;
+    if (CComment* pComment = pDoc->CommentAt(x, y)) {
+        hit = CHit::Comment;
+        pList = &m_comments;
+        pElement = pComment;
+        m_pDragRect.reset();
+    } else if (CLinkLine* pLink = pDoc->LinkAt(x, y)) {
+        hit = CHit::Link;
+        pList = &m_links;
+        pElement = pLink;
+        m_pLinkCopy.reset();
+    } else if (CLinkLine* pLabelLink = pDoc->LinkLabelAt(x, y)) {
+        hit = CHit::LinkLabel;
+        pList = &m_links;
+        pElement = pLabelLink;
+    } else if (CFreeLine* pFreeLine = pDoc->FreeLineAt(x, y)) {
+        hit = CHit::FreeLine;
+        pList = &m_freeLines;
+        pElement = pFreeLine;
+        m_pFreeLineCopy.reset();
+    } else if (CClassIcon* pIcon = pDoc->IconAt(x, y)) {
+        hit = CHit::Icon;
+        pList = &m_icons;
+        pElement = pIcon;
+        m_pDragRect.reset();
+    }
+
+    if (hit == CHit::None) {
+        m_rcBand = CRect(x, y, x, y);
+        m_nState = SEL_BAND;
+        ClearSelection();
+        pDoc->UpdateAllViews(nullptr);
+        return TRUE;
+    }
+
+    if (bCtrl) {
+        // Ctrl toggles one element and starts no drag, Shift or not.
+        if (POSITION pos = pList->Find(pElement)) {
+            pList->RemoveAt(pos);
+        } else {
+            pList->AddTail(pElement);
+        }
+        m_rcBand = CRect(x, y, x, y);
+        m_nState = SEL_IDLE;
+    } else {
+        // A plain press on a selected element keeps the selection, so that all of it can be
+        // dragged from any of its elements.
+        if (!bShift && !pList->Find(pElement)) {
+            ClearSelection();
+        }
+        if (!pList->Find(pElement)) {
+            pList->AddTail(pElement);
+        }
+        m_ptPress = CPoint(x, y);
+        const CRect rcBounds = GetSelectionBounds();
+        m_ptOffset = CPoint(x - rcBounds.left, y - rcBounds.top);
+        const bool bMany = ElementCount() > 1;
+        switch (hit) {
+        case CHit::Link:
+            m_nState = (bMany || bShift) ? SEL_MOVE : SEL_DRAG_LINK_POINT;
+            break;
+        case CHit::LinkLabel:
+            m_nState = bMany ? SEL_MOVE : SEL_IDLE;
+            break;
+        case CHit::FreeLine:
+            m_nState = (bMany || bShift) ? SEL_MOVE : SEL_DRAG_FREELINE_POINT;
+            break;
+        default:
+            m_nState = SEL_MOVE;
+            break;
+        }
+        if (m_nState == SEL_IDLE) {
+            m_rcBand = CRect(x, y, x, y);
+        }
+    }
+    pDoc->UpdateAllViews(nullptr);
+    return FALSE;
+}
+
+BOOL CSelectMode::OnMouseMove(CDC* pDC, UINT, int x, int y, BOOL bButtonDown) {
+    if (!bButtonDown) {
+        return FALSE;
+    }
+    switch (m_nState) {
+    case SEL_MOVE:
+        MoveDragRect(pDC, x, y);
+        break;
+    case SEL_DRAG_LINK_POINT:
+        DragLinkPoint(pDC, x, y);
+        break;
+    case SEL_DRAG_FREELINE_POINT:
+        DragFreeLinePoint(pDC, x, y);
+        break;
+    case SEL_BAND:
+        DrawInvertedRect(pDC, m_rcBand);
+        m_rcBand.right = x;
+        m_rcBand.bottom = y;
+        DrawInvertedRect(pDC, m_rcBand);
+        break;
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+void CSelectMode::MoveDragRect(CDC* pDC, int x, int y) {
+    // Only the outline moves while dragging; the elements move once, at the release.
+    if (!m_pDragRect) {
+        m_pDragRect = std::make_unique<CRect>(GetSelectionBounds());
+        DrawInvertedRect(pDC, *m_pDragRect);
+    }
+    DrawInvertedRect(pDC, *m_pDragRect);
+    const int cx = m_pDragRect->Width();
+    const int cy = m_pDragRect->Height();
+    m_pDragRect->left = x - m_ptOffset.x;
+    m_pDragRect->top = y - m_ptOffset.y;
+    m_pDragRect->right = m_pDragRect->left + cx;
+    m_pDragRect->bottom = m_pDragRect->top + cy;
+    DrawInvertedRect(pDC, *m_pDragRect);
+}
+
+void CSelectMode::DragLinkPoint(CDC* pDC, int x, int y) {
+    if (m_links.IsEmpty()) {
+        return;
+    }
+    CLinkLine* pLink = m_links.GetHead();
+    CTesseraDoc* pDoc = GetDocument();
+    if (!m_pLinkCopy) {
+        m_nDragVertex = -1;
+        m_pLinkCopy.reset(pLink->Clone());
+        // Inverts the line itself on the screen while its copy is dragged.
+        DrawInvertedLink(pDC, m_pLinkCopy.get());
+        m_nDragVertex = m_pLinkCopy->InsertVertex(m_ptPress.x, m_ptPress.y, PATH_TOLERANCE);
+        const CPoint pt = pDoc->SnapToLine(x, y, pLink, nullptr);
+        if (m_nDragVertex >= 0) {
+            m_pLinkCopy->SetVertex(m_nDragVertex, pt.x, pt.y);
+        }
+        DrawInvertedLink(pDC, m_pLinkCopy.get());
+    }
+    DrawInvertedLink(pDC, m_pLinkCopy.get());
+    const CPoint pt = pDoc->SnapToLine(x, y, pLink, nullptr);
+    if (m_nDragVertex >= 0) {
+        m_pLinkCopy->SetVertex(m_nDragVertex, pt.x, pt.y);
+    }
+    DrawInvertedLink(pDC, m_pLinkCopy.get());
+}
+
+void CSelectMode::DragFreeLinePoint(CDC* pDC, int x, int y) {
+    if (m_freeLines.IsEmpty()) {
+        return;
+    }
+    CFreeLine* pFreeLine = m_freeLines.GetHead();
+    CTesseraDoc* pDoc = GetDocument();
+    if (!m_pFreeLineCopy) {
+        m_nDragVertex = -1;
+        m_pFreeLineCopy.reset(pFreeLine->Clone());
+        DrawInvertedFreeLine(pDC, m_pFreeLineCopy.get());
+        m_nDragVertex = m_pFreeLineCopy->InsertVertex(m_ptPress.x, m_ptPress.y, PATH_TOLERANCE);
+        const CPoint pt = pDoc->SnapToLine(x, y, nullptr, pFreeLine);
+        if (m_nDragVertex >= 0) {
+            m_pFreeLineCopy->SetVertex(m_nDragVertex, pt.x, pt.y);
+        }
+        DrawInvertedFreeLine(pDC, m_pFreeLineCopy.get());
+    }
+    DrawInvertedFreeLine(pDC, m_pFreeLineCopy.get());
+    const CPoint pt = pDoc->SnapToLine(x, y, nullptr, pFreeLine);
+    if (m_nDragVertex >= 0) {
+        m_pFreeLineCopy->SetVertex(m_nDragVertex, pt.x, pt.y);
+    }
+    DrawInvertedFreeLine(pDC, m_pFreeLineCopy.get());
+}
+
+BOOL CSelectMode::OnLButtonUp(CDC*, UINT, int x, int y) {
+    CTesseraDoc* pDoc = GetDocument();
+    switch (m_nState) {
+    case SEL_MOVE:
+        if (m_pDragRect) {
+            m_pDragRect.reset();
+            pDoc->MoveElements(x - m_ptPress.x, y - m_ptPress.y, m_icons, m_links, m_comments,
+                               m_freeLines);
+        }
+        break;
+    case SEL_DRAG_LINK_POINT:
+        if (m_pLinkCopy) {
+            std::unique_ptr<CLinkLine> pCopy = std::move(m_pLinkCopy);
+            if (!m_links.IsEmpty()) {
+                pCopy->Simplify(PATH_TOLERANCE);
+                std::unique_ptr<CLinePath> pPath(pCopy->GetPathCopy());
+                pDoc->SetLinkPath(m_links.GetHead(), pPath.get());
+            }
+        }
+        break;
+    case SEL_DRAG_FREELINE_POINT:
+        if (m_pFreeLineCopy) {
+            std::unique_ptr<CFreeLine> pCopy = std::move(m_pFreeLineCopy);
+            if (!m_freeLines.IsEmpty()) {
+                pCopy->Simplify(PATH_TOLERANCE);
+                std::unique_ptr<CLinePath> pPath(pCopy->GetPathCopy());
+                pDoc->SetFreeLinePath(m_freeLines.GetHead(), pPath.get());
+            }
+        }
+        break;
+    case SEL_BAND: {
+        ClearSelection();
+        CRect rc = m_rcBand;
+        rc.NormalizeRect();
+        pDoc->IconsInRect(rc.left, rc.top, rc.right, rc.bottom, m_icons);
+        pDoc->CommentsInRect(rc.left, rc.top, rc.right, rc.bottom, m_comments);
+        pDoc->LinksInRect(rc.left, rc.top, rc.right, rc.bottom, m_links);
+        pDoc->FreeLinesInRect(rc.left, rc.top, rc.right, rc.bottom, m_freeLines);
+        pDoc->UpdateAllViews(nullptr);
+        break;
+    }
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+BOOL CSelectMode::OnKeyDown(UINT nChar, UINT, UINT) {
+    switch (nChar) {
+    case VK_RETURN:
+        if (!HasSelection()) {
+            return TRUE;
+        }
+        if (IsMultipleSelection()) {
+            return FALSE;
+        }
+        if (!m_icons.IsEmpty()) {
+            m_pView->EditIconProperties(m_icons.GetHead());
+        } else if (!m_comments.IsEmpty()) {
+            m_pView->EditCommentProperties(m_comments.GetHead());
+        } else if (!m_links.IsEmpty()) {
+            m_pView->EditLinkProperties(m_links.GetHead());
+        } else {
+            m_pView->EditFreeLineProperties(m_freeLines.GetHead());
+        }
+        return FALSE;
+    case VK_LEFT:
+        MoveSelection(-1, 0);
+        return FALSE;
+    case VK_UP:
+        MoveSelection(0, -1);
+        return FALSE;
+    case VK_RIGHT:
+        MoveSelection(1, 0);
+        return FALSE;
+    case VK_DOWN:
+        MoveSelection(0, 1);
+        return FALSE;
+    case VK_DELETE:
+        // The lists are only read; the document's reset empties them afterwards.
+        GetDocument()->DeleteElements(m_icons, m_links, m_comments, m_freeLines);
+        ClearSelection();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CSelectMode::MoveSelection(int dx, int dy) {
+    GetDocument()->MoveElements(dx, dy, m_icons, m_links, m_comments, m_freeLines);
+}
+
+void CSelectMode::OnDraw(CDC* pDC) {
+    CPen penWide(PS_SOLID, 2, SELECTION_COLOR);
+    CPen* pOldPen = pDC->SelectObject(&penWide);
+    for (POSITION pos = m_icons.GetHeadPosition(); pos;) {
+        const CRect rc = m_icons.GetNext(pos)->GetRect();
+        DrawOutline(pDC, rc.left - 2, rc.top - 2, rc.right + 3, rc.bottom + 3);
+    }
+    for (POSITION pos = m_comments.GetHeadPosition(); pos;) {
+        const CRect rc = m_comments.GetNext(pos)->GetRect();
+        DrawOutline(pDC, rc.left, rc.top, rc.right, rc.bottom);
+    }
+    pDC->SelectObject(pOldPen);
+    penWide.DeleteObject();
+
+    // Lines draw with the selected pen, so they come out red, end symbols included.
+    CPen penThin(PS_SOLID, 1, SELECTION_COLOR);
+    pOldPen = pDC->SelectObject(&penThin);
+    for (POSITION pos = m_links.GetHeadPosition(); pos;) {
+        CLinkLine* pLink = m_links.GetNext(pos);
+        pLink->CalcLayout(pDC);
+        pLink->Draw(pDC);
+    }
+    for (POSITION pos = m_freeLines.GetHeadPosition(); pos;) {
+        CFreeLine* pFreeLine = m_freeLines.GetNext(pos);
+        pFreeLine->CalcLayout(pDC);
+        pFreeLine->Draw(pDC);
+    }
+    pDC->SelectObject(pOldPen);
+    penThin.DeleteObject();
+}
+
+void CSelectMode::ClearSelection() {
+    m_icons.RemoveAll();
+    m_links.RemoveAll();
+    m_comments.RemoveAll();
+    m_freeLines.RemoveAll();
+}
+
+BOOL CSelectMode::HasSelection() const {
+    return ElementCount() > 0 ? TRUE : FALSE;
+}
+
+BOOL CSelectMode::IsMultipleSelection() const {
+    return ElementCount() > 1 ? TRUE : FALSE;
+}
+
+BOOL CSelectMode::CanAlign() const {
+    return m_icons.GetCount() + m_comments.GetCount() > 1 ? TRUE : FALSE;
+}
+
+CClassIcon* CSelectMode::GetLastSelectedIcon() const {
+    return m_icons.IsEmpty() ? nullptr : m_icons.GetTail();
+}
+
+CRect CSelectMode::GetSelectionBounds() const {
+    return GetDocument()->GetBoundingRect(&m_icons, &m_comments, &m_links, &m_freeLines);
+}
+
+CRect CSelectMode::GetIconCommentBounds() const {
+    return GetDocument()->GetBoundingRect(&m_icons, &m_comments, nullptr, nullptr);
+}
+
+void CSelectMode::AddElements(const CIconList& icons, const CLinkList& links,
+                              const CCommentList& comments, const CFreeLineList& freeLines) {
+    m_icons.AddTail(icons);
+    m_links.AddTail(links);
+    m_comments.AddTail(comments);
+    m_freeLines.AddTail(freeLines);
+}
+
+void CSelectMode::CopySelection(CElementLists* pLists) const {
+    pLists->m_icons.AddTail(m_icons);
+    pLists->m_comments.AddTail(m_comments);
+    pLists->m_freeLines.AddTail(m_freeLines);
+    // A link goes along only with both of its icons, so that a paste never holds a link to an
+    // icon it does not have.
+    for (POSITION pos = m_links.GetHeadPosition(); pos;) {
+        CLinkLine* pLink = m_links.GetNext(pos);
+        if (m_icons.Find(pLink->m_endA.m_pIcon) && m_icons.Find(pLink->m_endB.m_pIcon)) {
+            pLists->m_links.AddTail(pLink);
+        }
+    }
+}
+
+void CSelectMode::SetFillColor(COLORREF crColor) {
+    GetDocument()->SetFillColor(crColor, m_icons, m_comments);
+}
+
+void CSelectMode::SetTextColor(COLORREF crColor) {
+    GetDocument()->SetTextColor(crColor, m_icons, m_comments);
+}
+
+void CSelectMode::AlignLeft() {
+    GetDocument()->AlignLeft(GetIconCommentBounds().left, m_icons, m_comments);
+}
+
+void CSelectMode::AlignRight() {
+    GetDocument()->AlignRight(GetIconCommentBounds().right, m_icons, m_comments);
+}
+
+void CSelectMode::AlignTop() {
+    GetDocument()->AlignTop(GetIconCommentBounds().top, m_icons, m_comments);
+}
+
+void CSelectMode::AlignBottom() {
+    GetDocument()->AlignBottom(GetIconCommentBounds().bottom, m_icons, m_comments);
+}
+
+void CSelectMode::OpenRelatedDocument() {
+    if (m_icons.GetCount() != 1) {
+        return;
+    }
+    const QString strPath = m_icons.GetHead()->GetRelatedDocument().ToUnicode();
+    if (strPath.isEmpty()) {
+        return;
+    }
+    // Handed to the desktop as a URL or a local path, never through a command line; whether
+    // it opens is not reported.
+    QDesktopServices::openUrl(
+        QUrl::fromUserInput(strPath, QDir::currentPath(), QUrl::AssumeLocalFile));
+}
+
+int CSelectMode::ElementCount() const {
+    return m_icons.GetCount() + m_links.GetCount() + m_comments.GetCount() + m_freeLines.GetCount();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "document/CElementLists.h"
+#include "platform/CPoint.h"
+#include "platform/CRect.h"
+#include "view/CEditMode.h"
+
+#include <memory>
+
+class CClassIcon;
+class CComment;
+class CFreeLine;
+class CLinkLine;
+
+// Drag states of the selection tool.
+constexpr int SEL_IDLE = 0;
+constexpr int SEL_DRAG_LINK_POINT = 1;
+constexpr int SEL_MOVE = 2;
+constexpr int SEL_BAND = 3;
+constexpr int SEL_DRAG_FREELINE_POINT = 4;
+
+// The default tool: selects (plain, Shift, Ctrl, rubber band), moves the selection by dragging
+// or with the arrow keys, drags single vertices of the one selected line, deletes, and opens
+// the property dialog of a single selected element. The selection points at document elements
+// without owning them; the document resets this tool whenever it destroys elements.
+class CSelectMode : public CEditMode {
+public:
+    CSelectMode();
+    ~CSelectMode() override;
+
+    void Activate() override;
+    BOOL OnLButtonDown(CDC* pDC, UINT nFlags, int x, int y) override;
+    BOOL OnLButtonUp(CDC* pDC, UINT nFlags, int x, int y) override;
+    BOOL OnMouseMove(CDC* pDC, UINT nFlags, int x, int y, BOOL bButtonDown) override;
+    BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // The red selection marks.
+    void OnDraw(CDC* pDC) override;
+
+    void ClearSelection();
+    BOOL HasSelection() const;
+    BOOL IsMultipleSelection() const;
+    // More than one icon or text selected.
+    BOOL CanAlign() const;
+    CClassIcon* GetLastSelectedIcon() const;
+    CRect GetSelectionBounds() const;
+    CRect GetIconCommentBounds() const;
+    // Appends without checking for duplicates; callers pass fresh, disjoint lists.
+    void AddElements(const CIconList& icons, const CLinkList& links, const CCommentList& comments,
+                     const CFreeLineList& freeLines);
+    // Links only when both their icons are selected too.
+    void CopySelection(CElementLists* pLists) const;
+
+    // The view's commands on the selection.
+    void SetFillColor(COLORREF crColor);
+    void SetTextColor(COLORREF crColor);
+    void AlignLeft();
+    void AlignRight();
+    void AlignTop();
+    void AlignBottom();
+    // Only with exactly one icon selected; failures are silent.
+    void OpenRelatedDocument();
+
+    int m_nState = SEL_IDLE;
+    CIconList m_icons;
+    CLinkList m_links;
+    CCommentList m_comments;
+    CFreeLineList m_freeLines;
+    CRect m_rcBand;
+    // Drag objects: each exists from the first move of its drag until the release.
+    std::unique_ptr<CRect> m_pDragRect;
+    std::unique_ptr<CLinkLine> m_pLinkCopy;
+    std::unique_ptr<CFreeLine> m_pFreeLineCopy;
+    int m_nDragVertex = -1;
+    CPoint m_ptOffset;
+    CPoint m_ptPress;
+
+private:
+    void MoveSelection(int dx, int dy);
+    void MoveDragRect(CDC* pDC, int x, int y);
+    void DragLinkPoint(CDC* pDC, int x, int y);
+    void DragFreeLinePoint(CDC* pDC, int x, int y);
+    int ElementCount() const;
+};

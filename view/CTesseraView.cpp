@@ -1,0 +1,230 @@
+#include "view/CTesseraView.h"
+
+#include "document/CTesseraDoc.h"
+#include "elements/CClassIcon.h"
+#include "elements/CComment.h"
+#include "elements/CFreeLine.h"
+#include "links/CLinkLine.h"
+#include "platform/CClientDC.h"
+#include "platform/CFrameWnd.h"
+#include "platform/CResources.h"
+#include "platform/CWinApp.h"
+#include "platform/Resource.h"
+#include "platform/VirtualKeys.h"
+
+#include <QMenu>
+#include <QPoint>
+#include <memory>
+
+namespace {
+
+// The scroll view prepares a surface with its origin at minus the scroll position.
+CPoint DeviceToLogical(const CDC& dc, CPoint point) {
+    const CPoint org = dc.GetViewportOrg();
+    return CPoint(point.x - org.x, point.y - org.y);
+}
+
+} // namespace
+
+CTesseraView::CTesseraView(QWidget* pParent) : CTesseraViewBase(pParent) {
+    for (CEditMode* pMode : std::initializer_list<CEditMode*>{
+             &m_selectMode, &m_addIconMode, &m_addLinkMode, &m_addCommentMode, &m_addPackageMode,
+             &m_addNoteMode, &m_addFreeLineMode, &m_addUseCaseMode, &m_addObjectMode}) {
+        pMode->m_pView = this;
+    }
+    m_bButtonDown = FALSE;
+    MapCommands();
+    ResetToSelection();
+}
+
+CTesseraView::~CTesseraView() = default;
+
+CTesseraDoc* CTesseraView::GetDocument() const {
+    return static_cast<CTesseraDoc*>(CView::GetDocument());
+}
+
+void CTesseraView::OnInitialUpdate() {
+    CTesseraViewBase::OnInitialUpdate();
+    if (CTesseraDoc* pDoc = GetDocument()) {
+        SetScrollSizes(MM_TEXT, pDoc->m_sizeCanvas);
+    }
+}
+
+void CTesseraView::OnDraw(CDC* pDC) {
+    CTesseraDoc* pDoc = GetDocument();
+    if (!pDoc) {
+        return;
+    }
+    const int cx = pDoc->m_sizeCanvas.cx;
+    const int cy = pDoc->m_sizeCanvas.cy;
+
+    CPen penDot(PS_DOT, 1, RGB(0, 0, 0));
+    CPen* pOldPen = pDC->SelectObject(&penDot);
+    // Every element measures and draws its text with the document's font.
+    CFont font;
+    font.CreatePointFont(pDoc->m_nFontSize, pDoc->m_strFontName, pDC);
+    CFont* pOldFont = pDC->SelectObject(&font);
+
+    // The canvas boundary, one unit outside the canvas: right and bottom edges only.
+    pDC->MoveTo(cx + 1, 0);
+    pDC->LineTo(cx + 1, cy + 1);
+    pDC->MoveTo(0, cy + 1);
+    pDC->LineTo(cx + 1, cy + 1);
+    pDC->SelectObject(pOldPen);
+    penDot.DeleteObject();
+
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    CBrush brush(RGB(255, 255, 255));
+    pOldPen = pDC->SelectObject(&pen);
+    CBrush* pOldBrush = pDC->SelectObject(&brush);
+    const COLORREF crOldText = pDC->SetTextColor(RGB(0, 0, 0));
+    const COLORREF crOldBk = pDC->SetBkColor(RGB(255, 255, 255));
+
+    pDoc->DrawAll(pDC);
+    m_pMode->OnDraw(pDC);
+
+    pDC->SetTextColor(crOldText);
+    pDC->SetBkColor(crOldBk);
+    pDC->SelectObject(pOldPen);
+    pDC->SelectObject(pOldBrush);
+    pen.DeleteObject();
+    brush.DeleteObject();
+    pDC->SelectObject(pOldFont);
+    font.DeleteObject();
+}
+
+void CTesseraView::OnLButtonDown(UINT nFlags, CPoint point) {
+    {
+        CClientDC dc(this);
+        OnPrepareDC(&dc);
+        const CPoint pt = DeviceToLogical(dc, point);
+        if (m_pMode->OnLButtonDown(&dc, nFlags, pt.x, pt.y)) {
+            // A placing tool is done: the same press selects what it created.
+            ResetToSelection();
+            m_selectMode.OnLButtonDown(&dc, nFlags, pt.x, pt.y);
+        }
+    }
+    m_bButtonDown = TRUE;
+    SetCapture();
+}
+
+void CTesseraView::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (m_bButtonDown) {
+        CClientDC dc(this);
+        OnPrepareDC(&dc);
+        const CPoint pt = DeviceToLogical(dc, point);
+        if (m_pMode->OnLButtonUp(&dc, nFlags, pt.x, pt.y)) {
+            ResetToSelection();
+        }
+    }
+    m_bButtonDown = FALSE;
+    ReleaseCapture();
+}
+
+void CTesseraView::OnMouseMove(UINT nFlags, CPoint point) {
+    CClientDC dc(this);
+    OnPrepareDC(&dc);
+    const CPoint pt = DeviceToLogical(dc, point);
+    if (m_pMode->OnMouseMove(&dc, nFlags, pt.x, pt.y, m_bButtonDown)) {
+        ResetToSelection();
+    }
+}
+
+void CTesseraView::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    CPoint pt;
+    {
+        CClientDC dc(this);
+        OnPrepareDC(&dc);
+        pt = DeviceToLogical(dc, point);
+        if (m_pMode->OnLButtonDblClk(&dc, nFlags, pt.x, pt.y)) {
+            ResetToSelection();
+            m_selectMode.OnLButtonDown(&dc, nFlags, pt.x, pt.y);
+            return;
+        }
+    }
+    // The surface is closed first, so that the view can repaint behind the dialog.
+    EditElementAt(pt.x, pt.y);
+}
+
+void CTesseraView::EditElementAt(int x, int y) {
+    CTesseraDoc* pDoc = GetDocument();
+    if (CComment* pComment = pDoc->CommentAt(x, y)) {
+        EditCommentProperties(pComment);
+    } else if (CFreeLine* pFreeLine = pDoc->FreeLineAt(x, y)) {
+        EditFreeLineProperties(pFreeLine);
+    } else if (CLinkLine* pLabelLink = pDoc->LinkLabelAt(x, y)) {
+        if (CLinkEnd* pEnd = pLabelLink->HitEndBox(x, y)) {
+            EditLinkEnd(pLabelLink, pEnd);
+        }
+    } else if (CLinkLine* pLink = pDoc->LinkAt(x, y)) {
+        EditLinkProperties(pLink);
+    } else if (CClassIcon* pIcon = pDoc->IconAt(x, y)) {
+        EditIconProperties(pIcon);
+    }
+}
+
+void CTesseraView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_TAB) {
+        SelectNextIcon();
+    } else if (nChar == VK_ESCAPE) {
+        // Abandons any tool and drag; the repaint takes their feedback away.
+        ResetToSelection();
+        GetDocument()->UpdateAllViews(nullptr);
+    } else if (m_pMode->OnKeyDown(nChar, nRepCnt, nFlags)) {
+        ResetToSelection();
+    }
+    CTesseraViewBase::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CTesseraView::OnContextMenu(QWidget*, CPoint point) {
+    // The edit popup of the document menu; its commands are routed like the menu bar's.
+    const std::vector<CMenuItem>* pMenuBar = CResources::GetMenu(IDR_TESSERATYPE);
+    CFrameWnd* pOwner = AfxGetMainWnd();
+    if (!pMenuBar || pMenuBar->size() < 2 || !pOwner) {
+        return;
+    }
+    std::unique_ptr<QMenu> pPopup(CResources::BuildMenu((*pMenuBar)[1], pOwner));
+    pOwner->UpdateMenuCmdUI(pPopup.get());
+    pPopup->exec(QPoint(point.x, point.y));
+}
+
+void CTesseraView::ResetToSelection() {
+    m_pMode = &m_selectMode;
+    m_selectMode.Activate();
+}
+
+void CTesseraView::SelectElements(const CIconList& icons, const CLinkList& links,
+                                  const CCommentList& comments, const CFreeLineList& freeLines) {
+    m_selectMode.Activate();
+    m_selectMode.AddElements(icons, links, comments, freeLines);
+    m_pMode = &m_selectMode;
+}
+
+void CTesseraView::CopySelection(CElementLists* pLists) {
+    if (IsSelectModeCurrent()) {
+        m_selectMode.CopySelection(pLists);
+    }
+}
+
+void CTesseraView::SelectNextIcon() {
+    if (!IsSelectModeCurrent()) {
+        return;
+    }
+    CClassIcon* pLast = m_selectMode.GetLastSelectedIcon();
+    if (!pLast) {
+        return;
+    }
+    CTesseraDoc* pDoc = GetDocument();
+    CClassIcon* pNext = pDoc->NextIcon(pLast);
+    if (!pNext) {
+        return;
+    }
+    m_selectMode.Activate();
+    m_selectMode.m_icons.AddTail(pNext);
+    pDoc->UpdateAllViews(nullptr);
+}
+
+void CTesseraView::SetMode(CEditMode* pMode) {
+    m_pMode = pMode;
+    m_pMode->Activate();
+}

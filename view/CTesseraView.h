@@ -1,0 +1,127 @@
+#pragma once
+
+#include "document/CTesseraViewBase.h"
+#include "view/CAddCommentMode.h"
+#include "view/CAddFreeLineMode.h"
+#include "view/CAddIconMode.h"
+#include "view/CAddLinkMode.h"
+#include "view/CAddNoteMode.h"
+#include "view/CAddObjectMode.h"
+#include "view/CAddPackageMode.h"
+#include "view/CAddUseCaseMode.h"
+#include "view/CSelectMode.h"
+
+class CCmdUI;
+class CClassIcon;
+class CComment;
+class CFreeLine;
+class CLinkEnd;
+class CLinkLine;
+class CTesseraDoc;
+
+// The canvas of one document: paints it, turns mouse messages into canvas coordinates for the
+// current tool, and owns one object of every tool. Each view of a document has its own tool
+// and its own selection.
+class CTesseraView : public CTesseraViewBase {
+public:
+    explicit CTesseraView(QWidget* pParent = nullptr);
+    ~CTesseraView() override;
+
+    CTesseraDoc* GetDocument() const;
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnContextMenu(QWidget* pWnd, CPoint point) override;
+
+    // CTesseraViewBase: what the document asks of its views.
+    void ResetToSelection() override;
+    void SelectElements(const CIconList& icons, const CLinkList& links,
+                        const CCommentList& comments, const CFreeLineList& freeLines) override;
+    void CopySelection(CElementLists* pLists) override;
+
+    // Tab: the icon after the last selected one, alone.
+    void SelectNextIcon();
+    BOOL IsSelectModeCurrent() const { return m_pMode == &m_selectMode ? TRUE : FALSE; }
+
+    // Property dialogs; each applies its changes as one document operation.
+    void EditIconProperties(CClassIcon* pIcon);
+    void EditLinkProperties(CLinkLine* pLink);
+    void EditLinkEnd(CLinkLine* pLink, CLinkEnd* pEnd);
+    void EditCommentProperties(CComment* pComment);
+    void EditFreeLineProperties(CFreeLine* pFreeLine);
+
+    // Command handlers.
+    void OnAddClass();
+    void OnAddInterface();
+    void OnAddActor();
+    void OnAddInitialState();
+    void OnAddFinalState();
+    void OnAddState();
+    void OnAddDecision();
+    void OnAddSignalSend();
+    void OnAddSignalReceive();
+    void OnAddForkV();
+    void OnAddForkH();
+    void OnAddText();
+    void OnAddNote();
+    void OnAddPackage();
+    void OnAddUseCase();
+    void OnAddObject();
+    void OnAddAssociation();
+    void OnAddDirectedAssociation();
+    void OnAddAggregation();
+    void OnAddComposition();
+    void OnAddGeneralization();
+    void OnAddDependency();
+    void OnAddFreeLineArrow();
+    void OnAddFreeLine();
+    void OnDelete();
+    void OnProperties();
+    void OnSetColor();
+    void OnSetTextColor();
+    void OnRelatedDocument();
+    void OnAlignLeft();
+    void OnAlignRight();
+    void OnAlignTop();
+    void OnAlignBottom();
+    void OnEditSelectAll();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnBitmapExport();
+
+    // Update handlers.
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    void OnUpdateEditCopyCut(CCmdUI* pCmdUI);
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    void OnUpdateAlign(CCmdUI* pCmdUI);
+
+    // The tools, in construction order; m_pMode always points at one of them.
+    CEditMode* m_pMode = nullptr;
+    CSelectMode m_selectMode;
+    CAddIconMode m_addIconMode;
+    CAddLinkMode m_addLinkMode;
+    CAddCommentMode m_addCommentMode;
+    CAddPackageMode m_addPackageMode;
+    CAddNoteMode m_addNoteMode;
+    CAddFreeLineMode m_addFreeLineMode;
+    CAddUseCaseMode m_addUseCaseMode;
+    CAddObjectMode m_addObjectMode;
+    BOOL m_bButtonDown = FALSE;
+
+private:
+    void MapCommands();
+    // Makes pMode current and activates it.
+    void SetMode(CEditMode* pMode);
+    void SetIconTool(int nKind, const char* pszName, BOOL bShow);
+    void SetLinkTool(int nLinkKind, int nLineStyle);
+    void SetFreeLineTool(int nStyle, BOOL bArrowStart, BOOL bArrowEnd);
+    // The element under a double click, edited by its dialog.
+    void EditElementAt(int x, int y);
+};

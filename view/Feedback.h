@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/CRect.h"
+
+class CDC;
+class CFreeLine;
+class CLinkLine;
+
+// Rubber-band feedback of the tools. Each draws in R2_NOT and restores the previous drawing
+// mode, so drawing the same figure a second time erases it.
+void DrawInvertedRect(CDC* pDC, const CRect& rect);
+void DrawInvertedLine(CDC* pDC, int x1, int y1, int x2, int y2);
+void DrawInvertedLink(CDC* pDC, CLinkLine* pLink);
+void DrawInvertedFreeLine(CDC* pDC, CFreeLine* pFreeLine);

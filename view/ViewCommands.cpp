@@ -1,0 +1,255 @@
+// The view's command handlers and their enabling rules.
+
+#include "document/CClipboardCommands.h"
+#include "document/CTesseraDoc.h"
+#include "platform/CCmdUI.h"
+#include "platform/CDialog.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Resource.h"
+#include "platform/VirtualKeys.h"
+#include "view/CTesseraView.h"
+
+void CTesseraView::MapCommands() {
+    MapCommand(ID_ADD_CLASS, &CTesseraView::OnAddClass);
+    MapCommand(ID_ADD_INTERFACE, &CTesseraView::OnAddInterface);
+    MapCommand(ID_ADD_ACTOR, &CTesseraView::OnAddActor);
+    MapCommand(ID_ADD_INITIAL_STATE, &CTesseraView::OnAddInitialState);
+    MapCommand(ID_ADD_FINAL_STATE, &CTesseraView::OnAddFinalState);
+    MapCommand(ID_ADD_STATE, &CTesseraView::OnAddState);
+    MapCommand(ID_ADD_DECISION, &CTesseraView::OnAddDecision);
+    MapCommand(ID_ADD_SIGNAL_SEND, &CTesseraView::OnAddSignalSend);
+    MapCommand(ID_ADD_SIGNAL_RECEIVE, &CTesseraView::OnAddSignalReceive);
+    MapCommand(ID_ADD_FORK_V, &CTesseraView::OnAddForkV);
+    MapCommand(ID_ADD_FORK_H, &CTesseraView::OnAddForkH);
+    MapCommand(ID_ADD_TEXT, &CTesseraView::OnAddText);
+    MapCommand(ID_ADD_NOTE, &CTesseraView::OnAddNote);
+    MapCommand(ID_ADD_PACKAGE, &CTesseraView::OnAddPackage);
+    MapCommand(ID_ADD_USECASE, &CTesseraView::OnAddUseCase);
+    MapCommand(ID_ADD_OBJECT, &CTesseraView::OnAddObject);
+    MapCommand(ID_ADD_ASSOCIATION, &CTesseraView::OnAddAssociation);
+    MapCommand(ID_ADD_DIRECTED_ASSOCIATION, &CTesseraView::OnAddDirectedAssociation);
+    MapCommand(ID_ADD_AGGREGATION, &CTesseraView::OnAddAggregation);
+    MapCommand(ID_ADD_COMPOSITION, &CTesseraView::OnAddComposition);
+    MapCommand(ID_ADD_GENERALIZATION, &CTesseraView::OnAddGeneralization);
+    MapCommand(ID_ADD_DEPENDENCY, &CTesseraView::OnAddDependency);
+    MapCommand(ID_ADD_FREELINE_ARROW, &CTesseraView::OnAddFreeLineArrow);
+    MapCommand(ID_ADD_FREELINE, &CTesseraView::OnAddFreeLine);
+    MapCommand(ID_DELETE, &CTesseraView::OnDelete);
+    MapCommand(ID_PROPERTIES, &CTesseraView::OnProperties);
+    MapCommand(ID_SET_COLOR, &CTesseraView::OnSetColor);
+    MapCommand(ID_SET_TEXT_COLOR, &CTesseraView::OnSetTextColor);
+    MapCommand(ID_RELATED_DOCUMENT, &CTesseraView::OnRelatedDocument);
+    MapCommand(ID_ALIGN_LEFT, &CTesseraView::OnAlignLeft);
+    MapCommand(ID_ALIGN_RIGHT, &CTesseraView::OnAlignRight);
+    MapCommand(ID_ALIGN_TOP, &CTesseraView::OnAlignTop);
+    MapCommand(ID_ALIGN_BOTTOM, &CTesseraView::OnAlignBottom);
+    MapCommand(ID_EDIT_SELECT_ALL, &CTesseraView::OnEditSelectAll);
+    MapCommand(ID_EDIT_UNDO, &CTesseraView::OnEditUndo);
+    MapCommand(ID_EDIT_REDO, &CTesseraView::OnEditRedo);
+    MapCommand(ID_BITMAP_EXPORT, &CTesseraView::OnBitmapExport);
+
+    MapUpdateCommandUI(ID_EDIT_UNDO, &CTesseraView::OnUpdateEditUndo);
+    MapUpdateCommandUI(ID_EDIT_REDO, &CTesseraView::OnUpdateEditRedo);
+    MapUpdateCommandUI(ID_EDIT_COPY, &CTesseraView::OnUpdateEditCopyCut);
+    MapUpdateCommandUI(ID_EDIT_CUT, &CTesseraView::OnUpdateEditCopyCut);
+    MapUpdateCommandUI(ID_EDIT_PASTE, &CTesseraView::OnUpdateEditPaste);
+    MapUpdateCommandUI(ID_ALIGN_LEFT, &CTesseraView::OnUpdateAlign);
+    MapUpdateCommandUI(ID_ALIGN_RIGHT, &CTesseraView::OnUpdateAlign);
+    MapUpdateCommandUI(ID_ALIGN_TOP, &CTesseraView::OnUpdateAlign);
+    MapUpdateCommandUI(ID_ALIGN_BOTTOM, &CTesseraView::OnUpdateAlign);
+}
+
+// ---- Tools --------------------------------------------------------------------------------
+
+void CTesseraView::SetIconTool(int nKind, const char* pszName, BOOL bShow) {
+    SetMode(&m_addIconMode);
+    m_addIconMode.SetToolParams(nKind, CString(pszName), bShow);
+}
+
+void CTesseraView::SetLinkTool(int nLinkKind, int nLineStyle) {
+    SetMode(&m_addLinkMode);
+    m_addLinkMode.SetToolParams(nLinkKind, nLineStyle);
+}
+
+void CTesseraView::SetFreeLineTool(int nStyle, BOOL bArrowStart, BOOL bArrowEnd) {
+    SetMode(&m_addFreeLineMode);
+    m_addFreeLineMode.SetToolParams(nStyle, bArrowStart, bArrowEnd);
+}
+
+void CTesseraView::OnAddClass() {
+    SetIconTool(ICON_CLASS, "class", TRUE);
+}
+void CTesseraView::OnAddInterface() {
+    SetIconTool(ICON_INTERFACE, "interface", TRUE);
+}
+void CTesseraView::OnAddActor() {
+    SetIconTool(ICON_ACTOR, "actor", TRUE);
+}
+void CTesseraView::OnAddInitialState() {
+    SetIconTool(ICON_INITIAL, "", FALSE);
+}
+void CTesseraView::OnAddFinalState() {
+    SetIconTool(ICON_FINAL, "", FALSE);
+}
+void CTesseraView::OnAddState() {
+    SetIconTool(ICON_STATE, "", FALSE);
+}
+void CTesseraView::OnAddDecision() {
+    SetIconTool(ICON_DECISION, "", FALSE);
+}
+void CTesseraView::OnAddSignalSend() {
+    SetIconTool(ICON_SEND, "", FALSE);
+}
+void CTesseraView::OnAddSignalReceive() {
+    SetIconTool(ICON_RECEIVE, "", FALSE);
+}
+void CTesseraView::OnAddForkV() {
+    SetIconTool(ICON_FORK_V, "", FALSE);
+}
+void CTesseraView::OnAddForkH() {
+    SetIconTool(ICON_FORK_H, "", FALSE);
+}
+
+void CTesseraView::OnAddText() {
+    SetMode(&m_addCommentMode);
+}
+void CTesseraView::OnAddNote() {
+    SetMode(&m_addNoteMode);
+}
+void CTesseraView::OnAddPackage() {
+    SetMode(&m_addPackageMode);
+}
+void CTesseraView::OnAddUseCase() {
+    SetMode(&m_addUseCaseMode);
+}
+void CTesseraView::OnAddObject() {
+    SetMode(&m_addObjectMode);
+}
+
+void CTesseraView::OnAddAssociation() {
+    SetLinkTool(END_ASSOCIATION, LINE_SOLID);
+}
+void CTesseraView::OnAddDirectedAssociation() {
+    SetLinkTool(END_DIRECTED, LINE_SOLID);
+}
+void CTesseraView::OnAddAggregation() {
+    SetLinkTool(END_AGGREGATION, LINE_SOLID);
+}
+void CTesseraView::OnAddComposition() {
+    SetLinkTool(END_COMPOSITION, LINE_SOLID);
+}
+void CTesseraView::OnAddGeneralization() {
+    SetLinkTool(END_GENERALIZATION, LINE_SOLID);
+}
+void CTesseraView::OnAddDependency() {
+    SetLinkTool(END_DIRECTED, LINE_DOTTED);
+}
+
+void CTesseraView::OnAddFreeLineArrow() {
+    SetFreeLineTool(LINE_SOLID, FALSE, TRUE);
+}
+void CTesseraView::OnAddFreeLine() {
+    SetFreeLineTool(LINE_SOLID, FALSE, FALSE);
+}
+
+// ---- Editing ------------------------------------------------------------------------------
+
+void CTesseraView::OnDelete() {
+    // As the Delete key: the selection tool deletes, the free-line tool finishes its line.
+    // The result is ignored, so a free line too short to create keeps its tool current.
+    m_pMode->OnKeyDown(VK_DELETE, 1, 0);
+}
+
+void CTesseraView::OnProperties() {
+    if (IsSelectModeCurrent()) {
+        m_selectMode.OnKeyDown(VK_RETURN, 1, 0);
+    }
+}
+
+void CTesseraView::OnSetColor() {
+    if (!IsSelectModeCurrent()) {
+        return;
+    }
+    CColorDialog dlg(RGB(0, 0, 0), 0, nullptr);
+    if (dlg.DoModal() == IDOK) {
+        m_selectMode.SetFillColor(dlg.GetColor());
+    }
+}
+
+void CTesseraView::OnSetTextColor() {
+    if (!IsSelectModeCurrent()) {
+        return;
+    }
+    CColorDialog dlg(RGB(0, 0, 0), 0, nullptr);
+    if (dlg.DoModal() == IDOK) {
+        m_selectMode.SetTextColor(dlg.GetColor());
+    }
+}
+
+void CTesseraView::OnRelatedDocument() {
+    if (IsSelectModeCurrent()) {
+        m_selectMode.OpenRelatedDocument();
+    }
+}
+
+void CTesseraView::OnAlignLeft() {
+    if (IsSelectModeCurrent()) {
+        m_selectMode.AlignLeft();
+    }
+}
+
+void CTesseraView::OnAlignRight() {
+    if (IsSelectModeCurrent()) {
+        m_selectMode.AlignRight();
+    }
+}
+
+void CTesseraView::OnAlignTop() {
+    if (IsSelectModeCurrent()) {
+        m_selectMode.AlignTop();
+    }
+}
+
+void CTesseraView::OnAlignBottom() {
+    if (IsSelectModeCurrent()) {
+        m_selectMode.AlignBottom();
+    }
+}
+
+void CTesseraView::OnEditSelectAll() {
+    GetDocument()->SelectAll();
+}
+
+void CTesseraView::OnEditUndo() {
+    GetDocument()->Undo();
+}
+
+void CTesseraView::OnEditRedo() {
+    GetDocument()->Redo();
+}
+
+// ---- Enabling -----------------------------------------------------------------------------
+
+void CTesseraView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(GetDocument()->CanUndo());
+}
+
+void CTesseraView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(GetDocument()->CanRedo());
+}
+
+void CTesseraView::OnUpdateEditCopyCut(CCmdUI* pCmdUI) {
+    // With another tool current the state is left as it was.
+    if (IsSelectModeCurrent()) {
+        pCmdUI->Enable(m_selectMode.HasSelection());
+    }
+}
+
+void CTesseraView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
+    // Asked of the clipboard each time: another editor may have copied meanwhile.
+    pCmdUI->Enable(CClipboardCommands::CanPaste());
+}
+
+void CTesseraView::OnUpdateAlign(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsSelectModeCurrent() && m_selectMode.CanAlign() ? TRUE : FALSE);
+}
