@@ -1,0 +1,142 @@
+#include "shell/CommandLine.h"
+
+#include "document/CTesseraDoc.h"
+#include "document/DocumentDump.h"
+#include "platform/CMemFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString DATA = QStringLiteral(TESSERA_TEST_DATA);
+
+struct CRun {
+    int nExit = -1;
+    bool bHandled = false;
+    std::string strOut;
+    std::string strErr;
+};
+
+std::string ReadBack(std::FILE* pFile) {
+    std::string text;
+    std::rewind(pFile);
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pFile)) > 0;) {
+        text.append(buf, n);
+    }
+    std::fclose(pFile);
+    return text;
+}
+
+CRun RunTessera(const std::vector<std::string>& args) {
+    std::vector<std::string> strings = {"tessera"};
+    strings.insert(strings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : strings) {
+        argv.push_back(s.data());
+    }
+    argv.push_back(nullptr);
+    CRun run;
+    std::FILE* pOut = std::tmpfile();
+    std::FILE* pErr = std::tmpfile();
+    run.nExit =
+        RunCommandLine(static_cast<int>(strings.size()), argv.data(), &run.bHandled, pOut, pErr);
+    run.strOut = ReadBack(pOut);
+    run.strErr = ReadBack(pErr);
+    return run;
+}
+
+std::string Data(const char* pszName) {
+    return QDir(DATA).filePath(pszName).toStdString();
+}
+
+class CommandLineTest : public testing::Test {
+protected:
+    std::string Temp(const char* pszName) const { return m_dir.filePath(pszName).toStdString(); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CommandLineTest, OtherArgumentsStartTheEditor) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{}, {"a.cdg"}, {"-platform", "x"}}) {
+        const CRun run = RunTessera(args);
+        EXPECT_FALSE(run.bHandled);
+        EXPECT_TRUE(run.strErr.empty());
+    }
+}
+
+TEST_F(CommandLineTest, ExportWritesTheWholeCanvas) {
+    const std::string strOut = Temp("sample.bmp");
+    const CRun run = RunTessera({"--export-bmp", Data("sample.cdg"), strOut});
+    EXPECT_TRUE(run.bHandled);
+    EXPECT_EQ(run.nExit, 0) << run.strErr;
+    EXPECT_TRUE(run.strErr.empty());
+    const QImage image(QString::fromStdString(strOut));
+    EXPECT_EQ(image.size(), QSize(800, 600));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(strOut)).size(), 54 + 800 * 3 * 600);
+}
+
+TEST_F(CommandLineTest, DumpPrintsTheJsonText) {
+    const CRun run = RunTessera({"--dump", Data("sample.cdg")});
+    EXPECT_EQ(run.nExit, 0) << run.strErr;
+    CTesseraDoc doc(m_dir.filePath("none.ini"));
+    doc.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(doc.OnOpenDocument(QDir(DATA).filePath("sample.cdg")));
+    EXPECT_EQ(run.strOut, DumpDocument(doc).toStdString());
+    EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(run.strOut)).isNull());
+}
+
+TEST_F(CommandLineTest, UnreadableOrUnwritableFilesExitWithOne) {
+    const std::string strOut = Temp("out.bmp");
+    const struct {
+        std::vector<std::string> args;
+        std::string strNamed;
+    } cases[] = {
+        {{"--export-bmp", Data("truncated.cdg"), strOut}, Data("truncated.cdg")},
+        {{"--export-bmp", Temp("missing.cdg"), strOut}, Temp("missing.cdg")},
+        {{"--export-bmp", Data("sample.cdg"), Temp("no/such/dir.bmp")}, Temp("no/such/dir.bmp")},
+        {{"--export-bmp", Data("sample.cdg"), m_dir.path().toStdString()},
+         m_dir.path().toStdString()},
+        {{"--dump", Data("truncated.cdg")}, Data("truncated.cdg")},
+        {{"--dump", DATA.toStdString()}, DATA.toStdString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args.back());
+        const CRun run = RunTessera(c.args);
+        EXPECT_TRUE(run.bHandled);
+        EXPECT_EQ(run.nExit, 1);
+        EXPECT_TRUE(run.strOut.empty());
+        // One line: "tessera: FILE: reason".
+        EXPECT_EQ(run.strErr.rfind("tessera: " + c.strNamed + ": ", 0), 0u) << run.strErr;
+        EXPECT_EQ(std::count(run.strErr.begin(), run.strErr.end(), '\n'), 1) << run.strErr;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(strOut)));
+    }
+}
+
+TEST_F(CommandLineTest, WrongUsageExitsWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--export-bmp"},
+        {"--export-bmp", Data("sample.cdg")},
+        {"--export-bmp", Data("sample.cdg"), Temp("a.bmp"), "extra"},
+        {"--dump"},
+        {"--dump", Data("sample.cdg"), "extra"},
+    };
+    for (const auto& args : cases) {
+        const CRun run = RunTessera(args);
+        EXPECT_TRUE(run.bHandled);
+        EXPECT_EQ(run.nExit, 2);
+        EXPECT_EQ(run.strErr.rfind("usage: tessera", 0), 0u) << run.strErr;
+        EXPECT_EQ(std::count(run.strErr.begin(), run.strErr.end(), '\n'), 1);
+    }
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("a.bmp")));
+}
+
+} // namespace
