@@ -33,6 +33,14 @@ int Fail(std::FILE* pErr, const QString& strFile, const QString& strReason) {
     return EXIT_FILE_ERROR;
 }
 
+// Qt's own notes about the environment (no runtime folder, no display) would add lines to
+// the one line a failure prints; only its critical messages get through.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& strMessage) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "tessera: %s\n", strMessage.toUtf8().constData());
+    }
+}
+
 int Usage(std::FILE* pErr) {
     std::fprintf(pErr, "%s\n", USAGE);
     return EXIT_USAGE;
@@ -123,6 +131,11 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
     if ((bExport && argc != 4) || (bDump && argc != 3)) {
         return Usage(pErr);
     }
+
+    struct CRestoreMessages {
+        QtMessageHandler pfnOld = qInstallMessageHandler(QuietMessages);
+        ~CRestoreMessages() { qInstallMessageHandler(pfnOld); }
+    } restoreMessages;
 
     // Fonts need a GUI application; "offscreen" needs no display.
     std::unique_ptr<QGuiApplication> pApp;
