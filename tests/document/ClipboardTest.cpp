@@ -127,6 +127,7 @@ protected:
 
 TEST_F(ClipboardTest, PastedIconLandsTwentyAwayAloneSelectedAndUndoRemovesIt) {
     CClassIcon* pIcon = Icon(100, 100);
+    const CRect rcOriginal = pIcon->m_rect;
     m_doc.SetModifiedFlag(FALSE);
     m_view.m_icons.AddTail(pIcon);
 
@@ -147,9 +148,10 @@ TEST_F(ClipboardTest, PastedIconLandsTwentyAwayAloneSelectedAndUndoRemovesIt) {
     EXPECT_EQ(m_view.m_icons.GetHead(), pPasted);
     EXPECT_TRUE(m_doc.IsModified());
 
+    // Undo rebuilds the elements: pIcon is gone with the rest.
     m_doc.Undo();
     ASSERT_EQ(m_doc.m_iconList.GetCount(), 1);
-    EXPECT_EQ(m_doc.m_iconList.GetHead()->m_rect, pIcon->m_rect);
+    EXPECT_EQ(m_doc.m_iconList.GetHead()->m_rect, rcOriginal);
 }
 
 TEST_F(ClipboardTest, SuccessivePastesStepTenFurtherEachAndCopyStartsOver) {
