@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/CCmdTarget.h"
-#include "platform/CDialog.h" // IDOK, IDCANCEL, SW_HIDE, SW_SHOW
+#include "platform/CDialog.h"   // IDOK, IDCANCEL, SW_HIDE, SW_SHOW
+#include "platform/CFrameWnd.h" // so that the main window converts to a dialog parent
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,6 @@ class CCmdUI;
 class CCommandLineInfo;
 class CDocTemplate;
 class CDocument;
-class CFrameWnd;
 class CRecentFileList;
 
 // Message box styles and answers of the framework's prompts.
