@@ -19,6 +19,43 @@
 #include <memory>
 #include <vector>
 
+// While it lives, answers every modal dialog that opens with fn (by default: cancel) and
+// counts them. The code under test waits in its modal loop meanwhile.
+class CModalScript {
+public:
+    explicit CModalScript(std::function<void(QDialog*)> fn = {}) : m_fn(std::move(fn)) {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!pDialog || !pDialog->isVisible()) {
+                return;
+            }
+            ++m_nDialogs;
+            if (m_fn) {
+                m_fn(pDialog);
+            }
+            if (pDialog->isVisible()) {
+                pDialog->reject();
+            }
+        });
+        m_timer.start();
+    }
+    // Presses OK of a framework dialog, which validates and keeps its rectangle.
+    static void Ok(QDialog* pDialog) {
+        if (auto* pDlg = dynamic_cast<CDialog*>(pDialog)) {
+            pDlg->OnOK();
+        } else {
+            pDialog->accept();
+        }
+    }
+
+    int m_nDialogs = 0;
+
+private:
+    std::function<void(QDialog*)> m_fn;
+    QTimer m_timer;
+};
+
 // A document with one or more views of 800 x 600, shown on the offscreen platform, driven by
 // mouse and key events sent to the views as the window system would send them.
 class ViewTest : public testing::Test {
@@ -32,6 +69,8 @@ protected:
         // The fixture owns the document; it must not delete itself with its last view.
         m_pDoc->m_bAutoDelete = FALSE;
         m_pDoc->m_sizeCanvas = CSize(1000, 1000);
+        // Every step stays countable.
+        m_pDoc->m_history.m_bFiniteUndo = FALSE;
         m_pView = AddView();
     }
 
@@ -143,39 +182,6 @@ protected:
             v.push_back(list.GetNext(pos));
         }
         return v;
-    }
-
-    // Runs fn on the next modal dialog once it is up, while the code under test waits in its
-    // modal loop. Checks a bounded number of times; a dialog that never opens fails the test.
-    static void OnModal(std::function<void(QWidget*)> fn) {
-        auto pTries = std::make_shared<int>(0);
-        auto pTimer = new QTimer;
-        pTimer->setInterval(5);
-        QObject::connect(pTimer, &QTimer::timeout, [pTimer, pTries, fn]() {
-            QWidget* pModal = QApplication::activeModalWidget();
-            if (pModal && pModal->isVisible()) {
-                pTimer->stop();
-                pTimer->deleteLater();
-                fn(pModal);
-            } else if (++*pTries > 2000) {
-                pTimer->stop();
-                pTimer->deleteLater();
-                ADD_FAILURE() << "no modal dialog opened";
-            }
-        });
-        pTimer->start();
-    }
-    static void AcceptModal() {
-        OnModal([](QWidget* p) {
-            if (auto* pDlg = dynamic_cast<CDialog*>(p)) {
-                pDlg->OnOK();
-            } else {
-                static_cast<QDialog*>(p)->accept();
-            }
-        });
-    }
-    static void RejectModal() {
-        OnModal([](QWidget* p) { static_cast<QDialog*>(p)->reject(); });
     }
 
     QTemporaryDir m_dir;

@@ -1,0 +1,160 @@
+#include "ViewTestSupport.h"
+
+#include "platform/Resource.h"
+
+#include <QScrollBar>
+
+TEST_F(ViewTest, CanvasBoundaryIsDottedOneUnitOutsideOnTheRightAndBottom) {
+    m_pDoc->m_sizeCanvas = CSize(300, 200);
+    m_pView->OnInitialUpdate();
+    const QImage& screen = Screen();
+    auto blackIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                n += (screen.pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    // Column 301 from row 0 to 200 and row 201 from column 0 to 300, dotted.
+    const int nRight = blackIn(301, 0, 301, 200);
+    const int nBottom = blackIn(0, 201, 300, 201);
+    EXPECT_GT(nRight, 50);
+    EXPECT_LT(nRight, 201);
+    EXPECT_GT(nBottom, 75);
+    EXPECT_LT(nBottom, 301);
+    EXPECT_EQ(blackIn(300, 0, 300, 200), 0);
+    EXPECT_EQ(blackIn(302, 0, 302, 202), 0);
+    EXPECT_EQ(blackIn(0, 200, 300, 200), 0);
+    EXPECT_EQ(blackIn(0, 202, 302, 202), 0);
+    // No top or left edge.
+    EXPECT_EQ(blackIn(0, 0, 299, 0), 0);
+    EXPECT_EQ(blackIn(0, 0, 0, 199), 0);
+}
+
+TEST_F(ViewTest, ScrollStepsAreATenthOfTheCanvasAndATenthOfAPage) {
+    m_pDoc->m_sizeCanvas = CSize(1000, 2000);
+    m_pView->OnInitialUpdate();
+    int nMapMode = 0;
+    CSize sizeTotal, sizePage, sizeLine;
+    m_pView->GetDeviceScrollSizes(nMapMode, sizeTotal, sizePage, sizeLine);
+    EXPECT_EQ(nMapMode, MM_TEXT);
+    EXPECT_EQ(sizeTotal, CSize(1000, 2000));
+    EXPECT_EQ(sizePage, CSize(100, 200));
+    EXPECT_EQ(sizeLine, CSize(10, 20));
+    EXPECT_EQ(m_pView->verticalScrollBar()->pageStep(), 200);
+    EXPECT_EQ(m_pView->verticalScrollBar()->singleStep(), 20);
+    EXPECT_EQ(m_pView->horizontalScrollBar()->singleStep(), 10);
+}
+
+TEST_F(ViewTest, ToolsGetCanvasCoordinatesOfAScrolledView) {
+    m_pDoc->m_sizeCanvas = CSize(2000, 2000);
+    m_pView->OnInitialUpdate();
+    m_pView->ScrollToPosition(CPoint(300, 500));
+    ASSERT_EQ(m_pView->GetScrollPosition(), CPoint(300, 500));
+    Command(ID_ADD_TEXT);
+    Click(QPoint(40, 60));
+    ASSERT_EQ(m_pDoc->m_commentList.GetCount(), 1);
+    EXPECT_EQ(m_pDoc->m_commentList.GetHead()->GetRect().TopLeft(), CPoint(340, 560));
+    // The new text is selected through the same scrolled press.
+    EXPECT_EQ(Sel().m_comments.GetCount(), 1);
+}
+
+TEST_F(ViewTest, ButtonDownBetweenPressAndReleaseOnly) {
+    EXPECT_FALSE(m_pView->m_bButtonDown);
+    Press(QPoint(100, 100));
+    EXPECT_TRUE(m_pView->m_bButtonDown);
+    EXPECT_TRUE(m_pView->HasCapture());
+    Release(QPoint(100, 100));
+    EXPECT_FALSE(m_pView->m_bButtonDown);
+    EXPECT_FALSE(m_pView->HasCapture());
+}
+
+TEST_F(ViewTest, EscapeAbandonsALineAndRepaintsWithAnEmptySelection) {
+    CClassIcon* pA = AddClass(100, 100);
+    const QImage before = Screen().copy();
+    Command(ID_ADD_ASSOCIATION);
+    Click(QPoint(pA->GetRect().left + 4, pA->GetRect().top + 4));
+    Move(QPoint(400, 400));
+    EXPECT_NE(m_pView->GetScreen(), before);
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(m_pView->IsSelectModeCurrent());
+    EXPECT_EQ(Screen(), before);
+    Click(QPoint(300, 300));
+    EXPECT_TRUE(m_pDoc->m_linkList.IsEmpty());
+
+    // During a rubber band.
+    Press(QPoint(500, 300));
+    Move(QPoint(600, 400));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Sel().m_nState, SEL_IDLE);
+    EXPECT_EQ(Screen(), before);
+    Release(QPoint(600, 400));
+    EXPECT_FALSE(Sel().HasSelection());
+}
+
+TEST_F(ViewTest, TabSelectsTheNextIconAloneAndWrapsAround) {
+    CClassIcon* pA = AddClass(100, 100);
+    CClassIcon* pB = AddClass(300, 100);
+    CClassIcon* pC = AddClass(500, 100);
+    Screen();
+    // Nothing selected: nothing happens.
+    Key(Qt::Key_Tab);
+    EXPECT_FALSE(Sel().HasSelection());
+
+    Click(QPoint(pA->GetRect().left + 4, pA->GetRect().top + 4));
+    CFreeLine* pLine = AddFreeLine({{100, 400}, {200, 400}});
+    Sel().m_icons.AddTail(pA); // AddFreeLine reset the selection
+    Sel().m_freeLines.AddTail(pLine);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Sel().m_icons.GetCount(), 1);
+    EXPECT_EQ(Sel().m_icons.GetHead(), pB);
+    EXPECT_TRUE(Sel().m_freeLines.IsEmpty());
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Sel().m_icons.GetHead(), pC);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Sel().m_icons.GetHead(), pA);
+
+    // Another tool current: Tab does nothing.
+    Command(ID_ADD_NOTE);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(m_pView->m_pMode, &m_pView->m_addNoteMode);
+    EXPECT_EQ(Sel().m_icons.GetHead(), pA);
+}
+
+TEST_F(ViewTest, TwoViewsKeepTheirOwnToolsAndBothResetOnAChange) {
+    CTesseraView* pOther = AddView();
+    CClassIcon* pA = AddClass(100, 100);
+    Screen();
+    Screen(pOther);
+    const QPoint ptA(pA->GetRect().left + 4, pA->GetRect().top + 4);
+    Click(ptA, Qt::NoModifier, pOther);
+    EXPECT_EQ(Sel(pOther).m_icons.GetCount(), 1);
+    EXPECT_FALSE(Sel().HasSelection());
+
+    Command(ID_ADD_PACKAGE);
+    EXPECT_EQ(m_pView->m_pMode, &m_pView->m_addPackageMode);
+    EXPECT_TRUE(pOther->IsSelectModeCurrent());
+
+    Click(QPoint(400, 400));
+    EXPECT_EQ(m_pDoc->m_iconList.GetCount(), 2);
+    EXPECT_TRUE(m_pView->IsSelectModeCurrent());
+    EXPECT_TRUE(pOther->IsSelectModeCurrent());
+    // The element was added: the other view's selection went with the reset.
+    EXPECT_FALSE(Sel(pOther).HasSelection());
+}
+
+TEST_F(ViewTest, DoubleClickReleaseDoesNotReachTheTool) {
+    Command(ID_ADD_FREELINE);
+    Click(QPoint(100, 100));
+    SendMouse(nullptr, QEvent::MouseButtonDblClick, QPoint(200, 100), Qt::LeftButton,
+              Qt::LeftButton, Qt::NoModifier);
+    ASSERT_EQ(m_pDoc->m_freeLineList.GetCount(), 1);
+    EXPECT_FALSE(m_pView->m_bButtonDown);
+    // The selection tool got the double click's press; its release changes nothing.
+    const int nSteps = HistoryCount();
+    Move(QPoint(250, 150));
+    Release(QPoint(250, 150));
+    EXPECT_EQ(HistoryCount(), nSteps);
+}
