@@ -9,7 +9,7 @@
 #include "platform/CWinApp.h"
 #include "platform/CommonDialogs.h"
 
-void CSettingsCommands::OnSettings(CTesseraDoc& doc, const SettingsRunner& run) {
+void CSettingsCommands::OnSettings(CTesseraDoc& doc) {
     CSettingsDlg dlg(AfxGetMainWnd());
     dlg.m_bFinite = doc.m_history.m_bFiniteUndo;
     dlg.m_nUndoMax = doc.m_history.m_nMaxUndo;
@@ -19,7 +19,7 @@ void CSettingsCommands::OnSettings(CTesseraDoc& doc, const SettingsRunner& run) 
     ReadStereotypes(doc.m_strIniPath, stereotypes);
     dlg.m_stereotypes.AddTail(stereotypes);
 
-    if ((run ? run(dlg) : dlg.DoModal()) != IDOK) {
+    if (dlg.DoModal() != IDOK) {
         return;
     }
 

@@ -30,8 +30,8 @@ protected:
     }
 
     CString Item(int i) const {
-        return ReadIniString(m_strIni, "stereotype",
-                             CString::FromUtf8(("item" + std::to_string(i)).c_str()), "<missing>");
+        return ReadIniString(m_strIni, "stereotype", CString(("item" + std::to_string(i)).c_str()),
+                             "<missing>");
     }
 
     // Runs the command with its real modal dialog, handed to fn once it is open.
