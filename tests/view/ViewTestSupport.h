@@ -35,7 +35,7 @@ public:
                 m_fn(pDialog);
             }
             if (pDialog->isVisible()) {
-                pDialog->reject();
+                Cancel(pDialog);
             }
         });
         m_timer.start();
@@ -46,6 +46,15 @@ public:
             pDlg->OnOK();
         } else {
             pDialog->accept();
+        }
+    }
+
+    // Cancel of a framework dialog, which keeps its rectangle too.
+    static void Cancel(QDialog* pDialog) {
+        if (auto* pDlg = dynamic_cast<CDialog*>(pDialog)) {
+            pDlg->OnCancel();
+        } else {
+            pDialog->reject();
         }
     }
 

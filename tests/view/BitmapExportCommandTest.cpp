@@ -1,0 +1,100 @@
+#include "ViewTestSupport.h"
+
+#include "platform/Resource.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+// The file dialog's state as the command left it, and the name to answer with.
+struct CSaveAnswer {
+    QString strAnswer;
+    QStringList filters;
+    QString strSuffix;
+    QStringList selected;
+    bool bConfirmsOverwrite = false;
+};
+
+std::function<void(QDialog*)> AnswerSave(CSaveAnswer* pAnswer) {
+    return [pAnswer](QDialog* p) {
+        auto* pDlg = qobject_cast<QFileDialog*>(p);
+        ASSERT_TRUE(pDlg);
+        pAnswer->filters = pDlg->nameFilters();
+        pAnswer->strSuffix = pDlg->defaultSuffix();
+        pAnswer->selected = pDlg->selectedFiles();
+        pAnswer->bConfirmsOverwrite = !pDlg->testOption(QFileDialog::DontConfirmOverwrite);
+        if (pAnswer->strAnswer.isEmpty()) {
+            pDlg->reject();
+            return;
+        }
+        pDlg->selectFile(pAnswer->strAnswer);
+        // Past the dialog's own checks, as a user who confirmed them.
+        pDlg->QDialog::accept();
+    };
+}
+
+} // namespace
+
+TEST_F(ViewTest, BitmapExportOffersTheDocumentNameAndWritesTheCanvas) {
+    const QString strFolder = m_dir.filePath(QStringLiteral("v1.2"));
+    ASSERT_TRUE(QDir().mkpath(strFolder));
+    m_pDoc->SetPathName(strFolder + QStringLiteral("/diagram.cdg"), FALSE);
+    m_pDoc->m_sizeCanvas = CSize(30, 20);
+    AddClass(10, 10);
+    CSaveAnswer answer;
+    answer.strAnswer = strFolder + QStringLiteral("/out.bmp");
+    {
+        CModalScript script(AnswerSave(&answer));
+        Command(ID_BITMAP_EXPORT);
+        EXPECT_EQ(script.m_nDialogs, 1);
+    }
+    EXPECT_EQ(answer.filters, (QStringList{QStringLiteral("Windows bitmap file (*.bmp)"),
+                                           QStringLiteral("all file (*.*)")}));
+    EXPECT_EQ(answer.strSuffix, QStringLiteral("bmp"));
+    EXPECT_TRUE(answer.bConfirmsOverwrite);
+    ASSERT_EQ(answer.selected.size(), 1);
+    EXPECT_EQ(QFileInfo(answer.selected[0]).fileName(), QStringLiteral("diagram.bmp"));
+
+    QFile file(answer.strAnswer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // 30 pixels of 3 bytes padded to 92 per row, 20 rows.
+    ASSERT_EQ(bytes.size(), 14 + 40 + 92 * 20);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+}
+
+TEST_F(ViewTest, BitmapExportCutsAtTheLastDotEvenInTheFolderName) {
+    m_pDoc->SetPathName(m_dir.filePath(QStringLiteral("v1.2/diagram")), FALSE);
+    CSaveAnswer answer;
+    {
+        CModalScript script(AnswerSave(&answer));
+        Command(ID_BITMAP_EXPORT);
+    }
+    ASSERT_EQ(answer.selected.size(), 1);
+    EXPECT_TRUE(answer.selected[0].endsWith(QStringLiteral("v1.bmp")))
+        << answer.selected[0].toStdString();
+}
+
+TEST_F(ViewTest, BitmapExportIsSilentWhenTheFileCannotBeCreated) {
+    CSaveAnswer answer;
+    answer.strAnswer = m_dir.filePath(QStringLiteral("missing/folder/out.bmp"));
+    {
+        CModalScript script(AnswerSave(&answer));
+        Command(ID_BITMAP_EXPORT);
+        // The save dialog and no message after it.
+        EXPECT_EQ(script.m_nDialogs, 1);
+    }
+    // A document never saved offers no name.
+    EXPECT_TRUE(answer.selected.isEmpty() || QFileInfo(answer.selected[0]).isDir());
+    EXPECT_FALSE(QFile::exists(answer.strAnswer));
+
+    // Cancel writes nothing either.
+    CSaveAnswer cancel;
+    {
+        CModalScript script(AnswerSave(&cancel));
+        Command(ID_BITMAP_EXPORT);
+    }
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.bmp")}).isEmpty());
+}
