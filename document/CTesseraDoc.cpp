@@ -15,6 +15,8 @@
 #include "platform/CMemFile.h"
 #include "platform/Resource.h"
 
+#include <QImage>
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <unordered_set>
@@ -86,6 +88,103 @@ void Fold(CRect& rcAll, const CRect& rc) {
     rcAll.top = (rcAll.top == -1 || rc.top < rcAll.top) ? rc.top : rcAll.top;
     rcAll.right = (rcAll.right == -1 || rc.right > rcAll.right) ? rc.right : rcAll.right;
     rcAll.bottom = (rcAll.bottom == -1 || rc.bottom > rcAll.bottom) ? rc.bottom : rcAll.bottom;
+}
+
+// A box of canvas coordinates in 64 bits, so widening never overflows.
+struct CBox {
+    long long left = 0;
+    long long top = 0;
+    long long right = -1;
+    long long bottom = -1;
+    bool bSet = false;
+
+    void Add(long long l, long long t, long long r, long long b) {
+        left = bSet ? std::min(left, l) : l;
+        top = bSet ? std::min(top, t) : t;
+        right = bSet ? std::max(right, r) : r;
+        bottom = bSet ? std::max(bottom, b) : b;
+        bSet = true;
+    }
+    void Add(const CRect& rc) { Add(rc.left, rc.top, rc.right, rc.bottom); }
+    void Add(const CLinePath* pPath) {
+        if (!pPath) {
+            return;
+        }
+        for (POSITION pos = pPath->m_points.GetHeadPosition(); pos;) {
+            const CPoint& pt = pPath->m_points.GetNext(pos);
+            Add(pt.x, pt.y, pt.x, pt.y);
+        }
+    }
+    CBox& Widen(long long dx, long long dy) {
+        left -= dx;
+        top -= dy;
+        right += dx;
+        bottom += dy;
+        return *this;
+    }
+};
+
+// The canvas area a surface shows, widened by what elements may paint beyond their bounds:
+// end symbols, arrowheads, and texts such as a full-width stereotype drawn wider than its
+// measured box. A surface without an image shows nothing.
+class CVisibleArea {
+public:
+    explicit CVisibleArea(CDC* pDC) {
+        const QImage* pImage = pDC->GetImage();
+        if (!pImage || pImage->isNull()) {
+            return;
+        }
+        const CSize sizeChar = pDC->GetTextExtent(CString::FromUtf8("《》"));
+        const long long nMargin = 32LL + 2LL * (sizeChar.cx + sizeChar.cy);
+        const CPoint ptOrg = pDC->GetViewportOrg();
+        m_area.Add(-static_cast<long long>(ptOrg.x), -static_cast<long long>(ptOrg.y),
+                   -static_cast<long long>(ptOrg.x) + pImage->width(),
+                   -static_cast<long long>(ptOrg.y) + pImage->height());
+        m_area.Widen(nMargin, nMargin);
+    }
+
+    bool Shows(const CBox& box) const {
+        return m_area.bSet && box.bSet && box.right >= m_area.left && box.left <= m_area.right &&
+               box.bottom >= m_area.top && box.top <= m_area.bottom;
+    }
+
+private:
+    CBox m_area;
+};
+
+// Names of interfaces and actors are drawn centred above or below the icon, as wide as they
+// measure.
+CBox IconPaintBounds(const CClassIcon& icon) {
+    CBox box;
+    box.Add(icon.GetRect());
+    return box.Widen(icon.m_sizeName.cx, icon.m_sizeName.cy);
+}
+
+// After attachment a link runs between its icons' borders through its inner vertices; its
+// symbols and qualifier boxes sit at those borders.
+CBox LinkPaintBounds(const CLinkLine& link) {
+    CBox box;
+    for (const CLinkEnd* pEnd : {&link.m_endA, &link.m_endB}) {
+        if (pEnd->m_pIcon) {
+            box.Add(pEnd->m_pIcon->GetRect());
+        }
+    }
+    box.Add(link.m_pPath);
+    const long long nOut = std::max({link.m_endA.m_sizeText.cx, link.m_endA.m_sizeText.cy,
+                                     link.m_endB.m_sizeText.cx, link.m_endB.m_sizeText.cy, 30});
+    return box.Widen(nOut, nOut);
+}
+
+CBox RectBounds(const CRect& rc) {
+    CBox box;
+    box.Add(rc);
+    return box;
+}
+
+CBox PathBounds(const CLinePath* pPath) {
+    CBox box;
+    box.Add(pPath);
+    return box;
 }
 
 } // namespace
@@ -555,23 +654,58 @@ void CTesseraDoc::DrawAll(CDC* pDC) {
         ReportMemoryException();
     }
 
-    // A failing element ends its pass; the next pass still runs. Comments are guarded too:
-    // an exception must not leave a paint handler.
-    auto drawPass = [pDC](const auto& list) {
+    // Painting what lies wholly outside the surface is skipped; links still attach to their
+    // icons everywhere, on a surface that paints nothing, because that changes their data.
+    const CVisibleArea visible(pDC);
+    std::unique_ptr<CDC> pNoPaint;
+    auto guarded = [](auto&& pass) {
         try {
-            for (POSITION pos = list.GetHeadPosition(); pos;) {
-                list.GetNext(pos)->Draw(pDC);
-            }
+            pass();
         } catch (const CException& e) {
             e.ReportError();
         } catch (const std::bad_alloc&) {
             ReportMemoryException();
         }
     };
-    drawPass(m_iconList);
-    drawPass(m_linkList);
-    drawPass(m_commentList);
-    drawPass(m_freeLineList);
+    // A failing element ends its pass; the next pass still runs. Comments are guarded too:
+    // an exception must not leave a paint handler.
+    guarded([&] {
+        for (POSITION pos = m_iconList.GetHeadPosition(); pos;) {
+            CClassIcon* pIcon = m_iconList.GetNext(pos);
+            if (visible.Shows(IconPaintBounds(*pIcon))) {
+                pIcon->Draw(pDC);
+            }
+        }
+    });
+    guarded([&] {
+        for (POSITION pos = m_linkList.GetHeadPosition(); pos;) {
+            CLinkLine* pLink = m_linkList.GetNext(pos);
+            if (visible.Shows(LinkPaintBounds(*pLink))) {
+                pLink->Draw(pDC);
+                continue;
+            }
+            if (!pNoPaint) {
+                pNoPaint = std::make_unique<CDC>(nullptr);
+            }
+            pLink->Draw(pNoPaint.get());
+        }
+    });
+    guarded([&] {
+        for (POSITION pos = m_commentList.GetHeadPosition(); pos;) {
+            CComment* pComment = m_commentList.GetNext(pos);
+            if (visible.Shows(RectBounds(pComment->GetRect()))) {
+                pComment->Draw(pDC);
+            }
+        }
+    });
+    guarded([&] {
+        for (POSITION pos = m_freeLineList.GetHeadPosition(); pos;) {
+            CFreeLine* pFreeLine = m_freeLineList.GetNext(pos);
+            if (visible.Shows(PathBounds(pFreeLine->m_pPath))) {
+                pFreeLine->Draw(pDC);
+            }
+        }
+    });
 }
 
 // ---- Views, history and life cycle --------------------------------------------------------

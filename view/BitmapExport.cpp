@@ -72,8 +72,9 @@ QByteArray BuildHeaders(const BITMAPINFO& info) {
 }
 
 // One RGB32 row as the device-independent row of the header's depth, padding included.
-void ConvertRow(const QRgb* pSrc, int nWidth, int nDepth, char* pDst) {
+void ConvertRow(const QRgb* pSrc, int nWidth, int nDepth, char* pDst, long long nRowSize) {
     auto* p = reinterpret_cast<unsigned char*>(pDst);
+    std::memset(p + nRowSize - 4, 0, 4);
     if (nDepth == 24) {
         for (int x = 0; x < nWidth; ++x) {
             const QRgb px = pSrc[x];
@@ -90,6 +91,13 @@ void ConvertRow(const QRgb* pSrc, int nWidth, int nDepth, char* pDst) {
             *p++ = 0;
         }
     }
+}
+
+int BandRows(int nWidth, int nHeight, int nBandRows) {
+    if (nBandRows > 0) {
+        return std::min(nBandRows, nHeight);
+    }
+    return static_cast<int>(std::clamp<long long>(BAND_BYTES / (4LL * nWidth), 1, nHeight));
 }
 
 // A short write leaves Qt's error unset (a full disk, typically); the system says why.
@@ -177,17 +185,15 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
     QByteArray rows;
     for (int nTop = (nHeight - 1) / nBandRows * nBandRows; nTop >= 0; nTop -= nBandRows) {
         const int nRows = std::min(nBandRows, nHeight - nTop);
-        QImage band(nWidth, nRows, QImage::Format_RGB32);
-        if (band.isNull()) {
+        const QImage& band = paint(nTop, nRows);
+        if (band.width() < nWidth || band.height() < nRows) {
             file.cancelWriting();
-            throw CMemoryException();
+            return fail(QStringLiteral("the picture could not be drawn"));
         }
-        paint(nTop, band);
         rows.resize(static_cast<qsizetype>(nRowSize * nRows));
-        rows.fill('\0');
         for (int y = nRows - 1, i = 0; y >= 0; --y, ++i) {
             ConvertRow(reinterpret_cast<const QRgb*>(band.constScanLine(y)), nWidth, nDepth,
-                       rows.data() + nRowSize * i);
+                       rows.data() + nRowSize * i, nRowSize);
         }
         errno = 0;
         if (file.write(rows) != rows.size()) {
@@ -224,15 +230,23 @@ BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int
     }
     try {
         std::unique_ptr<BITMAPINFO> pInfo = BuildBitmapInfo(nWidth, nHeight);
-        auto paint = [pDoc, nWidth](int nTop, QImage& band) {
-            CDC dc(&band);
+        // One band image and one surface for all bands, so texts are measured once, not once
+        // per band. The surface goes before the image it paints on.
+        const int nRows = BandRows(nWidth, nHeight, nBandRows);
+        QImage band(nWidth, nRows, QImage::Format_RGB32);
+        if (band.isNull()) {
+            throw CMemoryException();
+        }
+        CDC dc(&band);
+        auto paint = [&](int nTop, int) -> const QImage& {
             dc.SetViewportOrg(0, -nTop);
-            dc.FillSolidRect(CRect(0, nTop, nWidth, nTop + band.height()), RGB(255, 255, 255));
+            dc.FillSolidRect(CRect(0, nTop, nWidth, nTop + nRows), RGB(255, 255, 255));
             if (pDoc) {
                 pDoc->DrawAll(&dc);
             }
+            return band;
         };
-        return WriteDibFile(strFileName, *pInfo, paint, pstrError, nBandRows);
+        return WriteDibFile(strFileName, *pInfo, paint, pstrError, nRows);
     } catch (const std::bad_alloc&) {
         throw CMemoryException();
     }

@@ -55,10 +55,10 @@ std::unique_ptr<BITMAPINFO> BuildBitmapInfo(int nWidth, int nHeight,
                                             int nPlanes = EXPORT_SCREEN_PLANES,
                                             int nBitsPixel = EXPORT_SCREEN_BITS_PIXEL);
 
-// Paints the canvas rows nTop to nTop + band.height() - 1 into band (RGB32, the canvas's
-// width). The picture is fetched band by band, so a large canvas never needs all its pixels in
-// memory at once.
-using CBandPainter = std::function<void(int nTop, QImage& band)>;
+// Paints nRows canvas rows from nTop on and returns the image holding them in its first rows
+// (RGB32, the canvas's width). The picture is fetched band by band, so a large canvas never
+// needs all its pixels in memory at once.
+using CBandPainter = std::function<const QImage&(int nTop, int nRows)>;
 
 // Writes the file header, the info header with its colour table and the rows bottom-up, in 24
 // or 32 bits per pixel. The file replaces any earlier one only when all of it was written: on

@@ -1,0 +1,80 @@
+#include "bench/DiagramGenerator.h"
+
+#include "document/CTesseraDoc.h"
+#include "elements/CClassIcon.h"
+#include "elements/CComment.h"
+#include "elements/CFreeLine.h"
+#include "links/CLinkLine.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int MARGIN = 20;
+
+int Columns(int nClasses) {
+    return std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(nClasses)))));
+}
+
+CString Text(const std::string& str) {
+    return CString(str);
+}
+
+} // namespace
+
+CSize DiagramCanvasSize(int nClasses) {
+    const int nColumns = Columns(nClasses);
+    const int nRows = std::max(1, (nClasses + nColumns - 1) / nColumns);
+    return CSize(2 * MARGIN + nColumns * DIAGRAM_CELL_CX, 2 * MARGIN + nRows * DIAGRAM_CELL_CY);
+}
+
+void GenerateDiagram(CTesseraDoc* pDoc, int nClasses) {
+    const int nColumns = Columns(nClasses);
+    pDoc->m_sizeCanvas = DiagramCanvasSize(nClasses);
+    std::vector<CClassIcon*> icons;
+    icons.reserve(static_cast<std::size_t>(nClasses));
+    for (int i = 0; i < nClasses; ++i) {
+        const int x = MARGIN + (i % nColumns) * DIAGRAM_CELL_CX;
+        const int y = MARGIN + (i / nColumns) * DIAGRAM_CELL_CY;
+        // Created 50 x 30 around a point; layout grows it to the right and down.
+        auto* pIcon =
+            new CClassIcon(Text("Class" + std::to_string(i)), x + 25, y + 15, ICON_CLASS, TRUE);
+        pIcon->m_strAttributes =
+            Text("id : int\r\nname : String\r\ncount" + std::to_string(i) + " : long");
+        pIcon->m_strOperations = Text("update() : void\r\ntotal() : long");
+        if (i % 7 == 0) {
+            pIcon->m_strStereotype = "entity";
+        }
+        pDoc->m_iconList.AddTail(pIcon);
+        icons.push_back(pIcon);
+    }
+    for (int i = 0; i + 1 < nClasses; ++i) {
+        CList<CPoint> via;
+        pDoc->m_linkList.AddTail(
+            new CLinkLine(END_ASSOCIATION, icons[i], END_ASSOCIATION, icons[i + 1], via));
+    }
+    for (int n = 0; n < nClasses / 10; ++n) {
+        // Each tenth class specialises the class below it, or the one before when there is none.
+        const int i = 10 * n + 5;
+        const int nTarget = i + nColumns < nClasses ? i + nColumns : i - 1;
+        CList<CPoint> via;
+        auto* pLink =
+            new CLinkLine(END_ASSOCIATION, icons[i], END_ASSOCIATION, icons[nTarget], via);
+        pLink->SetKindB(END_GENERALIZATION);
+        pDoc->m_linkList.AddTail(pLink);
+    }
+    for (int n = 0; n < nClasses / 10; ++n) {
+        const int i = 10 * n + 3;
+        const int x = MARGIN + (i % nColumns) * DIAGRAM_CELL_CX;
+        const int y = MARGIN + (i / nColumns) * DIAGRAM_CELL_CY;
+        pDoc->m_commentList.AddTail(
+            new CComment(Text("note " + std::to_string(n)), x + 120, y + 130));
+        CList<CPoint> points;
+        points.AddTail(CPoint(x, y + 150));
+        points.AddTail(CPoint(x + 60, y + 150));
+        points.AddTail(CPoint(x + 60, y + 140));
+        pDoc->m_freeLineList.AddTail(new CFreeLine(n % 2, FALSE, TRUE, points));
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/CSize.h"
+
+class CTesseraDoc;
+
+// Large diagrams for benchmarks and fuzzing seeds: nClasses classes on a grid, each with
+// three attribute and two operation lines; nClasses - 1 associations chaining them in order;
+// nClasses / 10 generalizations, texts and free lines; a canvas that holds it all. The same
+// count always gives the same diagram. The elements are put straight into the lists, so the
+// document's history stays empty.
+void GenerateDiagram(CTesseraDoc* pDoc, int nClasses);
+
+// The grid cell of one class and the canvas GenerateDiagram gives for nClasses.
+constexpr int DIAGRAM_CELL_CX = 180;
+constexpr int DIAGRAM_CELL_CY = 160;
+CSize DiagramCanvasSize(int nClasses);
