@@ -1,6 +1,7 @@
 #include "document/CTesseraDoc.h"
 
 #include "document/CClipboardCommands.h"
+#include "document/CSettingsCommands.h"
 #include "document/CTesseraViewBase.h"
 #include "document/Settings.h"
 #include "elements/ArrowGeometry.h"
@@ -207,6 +208,8 @@ void CTesseraDoc::Init() {
     MapCommand(ID_EDIT_CUT, ID_EDIT_CUT, [this](UINT) { CClipboardCommands::OnEditCut(this); });
     MapCommand(ID_EDIT_PASTE, ID_EDIT_PASTE,
                [this](UINT) { CClipboardCommands::OnEditPaste(this); });
+    MapCommand(ID_SETTINGS, ID_SETTINGS, [this](UINT) { CSettingsCommands::OnSettings(*this); });
+    MapCommand(ID_FONT, ID_FONT, [this](UINT) { CSettingsCommands::OnFont(*this); });
 }
 
 CTesseraDoc::~CTesseraDoc() {
