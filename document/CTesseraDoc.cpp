@@ -71,10 +71,6 @@ template <class TList> void DestroyListed(TList& list, const CMemberSet& doomed)
     }
 }
 
-template <class TList> CMemberSet SetOf(const TList& list) {
-    return Members(list);
-}
-
 void ReportMemoryException() {
     CMemoryException().ReportError();
 }
@@ -309,9 +305,9 @@ void CTesseraDoc::DeleteElements(const CIconList& icons, const CLinkList& links,
             // Taken before anything is destroyed: the arguments may be these very lists.
             CMemberSet doomedIcons;
             ForEachMember(icons, m_iconList, [&](CClassIcon* pIcon) { doomedIcons.insert(pIcon); });
-            CMemberSet doomedLinks = SetOf(links);
-            CMemberSet doomedComments = SetOf(comments);
-            CMemberSet doomedFreeLines = SetOf(freeLines);
+            CMemberSet doomedLinks = Members(links);
+            CMemberSet doomedComments = Members(comments);
+            CMemberSet doomedFreeLines = Members(freeLines);
 
             // Links attached to a deleted icon go with it, given or not.
             if (!doomedIcons.empty()) {
@@ -321,6 +317,7 @@ void CTesseraDoc::DeleteElements(const CIconList& icons, const CLinkList& links,
                     if (doomedIcons.count(pLink->m_endA.m_pIcon) ||
                         doomedIcons.count(pLink->m_endB.m_pIcon)) {
                         attached.insert(pLink);
+                        doomedLinks.erase(pLink); // its turn below would find it gone
                     }
                 }
                 DestroyListed(m_linkList, attached);
