@@ -5,6 +5,7 @@
 #include "platform/Resource.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CChildFrame.h"
+#include "shell/CInstanceChannel.h"
 #include "shell/CMainFrame.h"
 
 #include <QByteArray>
@@ -18,6 +19,8 @@ CTesseraApp::CTesseraApp(CDocTemplate::DocumentFactory createDocument,
     : m_createDocument(std::move(createDocument)), m_createView(std::move(createView)) {
     MapCommand(ID_APP_ABOUT, &CTesseraApp::OnAppAbout);
 }
+
+CTesseraApp::~CTesseraApp() = default;
 
 UINT CTesseraApp::RegisterClipboardFormat(const char* pszFormat) {
     // Registered formats are numbered from 0xC000 by name; a hash of the name keeps the
@@ -63,8 +66,31 @@ BOOL CTesseraApp::InitInstance() {
         return FALSE;
     }
 
+    // Only once started for good: an editor that gives up must not have taken files over.
+    if (!m_strShellOpenFolder.isEmpty() && !m_pInstanceChannel) {
+        m_pInstanceChannel = std::make_unique<CInstanceChannel>(m_strShellOpenFolder);
+        if (!m_pInstanceChannel->Listen([this](const QStringList& paths) { OnShellOpen(paths); })) {
+            m_pInstanceChannel.reset();
+        }
+    }
+
     pMainFrame->ActivateFrame(m_nCmdShow);
     return TRUE;
+}
+
+void CTesseraApp::ListenForShellOpen(const QString& strFolder) {
+    m_strShellOpenFolder = strFolder;
+}
+
+void CTesseraApp::OnShellOpen(const QStringList& paths) {
+    // First, so that a file's error message shows over the editor.
+    if (m_pMainWnd) {
+        m_pMainWnd->setWindowState(m_pMainWnd->windowState() & ~Qt::WindowMinimized);
+        m_pMainWnd->ActivateFrame();
+    }
+    for (const QString& path : paths) {
+        OpenDocumentFile(path);
+    }
 }
 
 void CTesseraApp::OnAppAbout() {

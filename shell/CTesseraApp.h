@@ -3,8 +3,12 @@
 #include "platform/CDocTemplate.h"
 #include "platform/CWinApp.h"
 
+#include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
+
+class CInstanceChannel;
 
 // The application: starts the multiple-document editor with the document template that binds
 // the document, the child frame and the view. The document and view classes are passed in as
@@ -12,10 +16,20 @@
 class CTesseraApp : public CWinApp {
 public:
     CTesseraApp(CDocTemplate::DocumentFactory createDocument, CDocTemplate::ViewFactory createView);
+    ~CTesseraApp() override;
 
     BOOL InitInstance() override;
 
     void OnAppAbout();
+
+    // Started from the desktop entry: once started, listen in strFolder for the documents
+    // that later starts from the desktop hand over. Call before InitInstance.
+    void ListenForShellOpen(const QString& strFolder);
+    // Null unless listening.
+    CInstanceChannel* GetInstanceChannel() const { return m_pInstanceChannel.get(); }
+    // A document the desktop asked another start to open: the main window comes forward and
+    // each file opens as File Open would open it (an open one is activated).
+    void OnShellOpen(const QStringList& paths);
 
     // Registered for the name "Tessera": every instance gets the same number.
     UINT m_nClipboardFormat = 0;
@@ -26,4 +40,6 @@ private:
     std::unique_ptr<QTranslator> m_pTranslator;
     CDocTemplate::DocumentFactory m_createDocument;
     CDocTemplate::ViewFactory m_createView;
+    QString m_strShellOpenFolder;
+    std::unique_ptr<CInstanceChannel> m_pInstanceChannel;
 };

@@ -340,3 +340,65 @@ TEST(InstanceChannelFlagTest, OnlyALeadingDesktopFlagIsTaken) {
         EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
     }
 }
+
+// The editor itself: what the desktop hands over opens in it.
+class ShellOpenTest : public ShellTest {
+protected:
+    BOOL StartListening() {
+        EXPECT_TRUE(m_runtime.isValid());
+        m_pApp = std::make_unique<CTestApp>();
+        m_pApp->SetArguments({});
+        m_pApp->ListenForShellOpen(m_runtime.path());
+        return m_pApp->InitInstance();
+    }
+    bool Forward(const QStringList& paths) {
+        bool bForwarded = ForwardAside(m_runtime.path(), paths);
+        FlushDeletes();
+        return bForwarded;
+    }
+    QTemporaryDir m_runtime;
+};
+
+TEST_F(ShellOpenTest, HandedOverFilesOpenAndAnOpenOneComesForward) {
+    ASSERT_TRUE(StartListening());
+    ASSERT_NE(m_pApp->GetInstanceChannel(), nullptr);
+    QString first = WriteDocFile(QStringLiteral("a.cdg"), 11);
+    QString second = WriteDocFile(QStringLiteral("b.cdg"), 22);
+    ASSERT_TRUE(Forward({first, second}));
+    ASSERT_EQ(Main()->GetChildFrames().size(), 3u); // the new document and the two files
+    EXPECT_EQ(ActiveDoc()->GetPathName(), second);
+    EXPECT_EQ(ActiveDoc()->m_nValue, 22);
+
+    ASSERT_TRUE(Forward({first}));
+    EXPECT_EQ(Main()->GetChildFrames().size(), 3u);
+    EXPECT_EQ(ActiveDoc()->GetPathName(), first);
+}
+
+TEST_F(ShellOpenTest, BrokenFileShowsTheUsualMessageAndTheEditorGoesOn) {
+    ASSERT_TRUE(StartListening());
+    QString broken = FilePath(QStringLiteral("broken.cdg"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x01");
+    }
+    m_pApp->m_answers = {IDOK};
+    EXPECT_TRUE(Forward({broken}));
+    ASSERT_EQ(m_pApp->m_prompts.size(), 1);
+    EXPECT_TRUE(m_pApp->m_prompts[0].contains(QStringLiteral("broken.cdg")));
+    EXPECT_EQ(Main()->GetChildFrames().size(), 1u);
+
+    QString good = WriteDocFile(QStringLiteral("good.cdg"), 5);
+    ASSERT_TRUE(Forward({good}));
+    EXPECT_EQ(ActiveDoc()->m_nValue, 5);
+}
+
+TEST_F(ShellOpenTest, RequestWithoutFilesRestoresTheMinimizedWindow) {
+    ASSERT_TRUE(StartListening());
+    Main()->showMinimized();
+    ASSERT_TRUE(Main()->isMinimized());
+    ASSERT_TRUE(Forward({}));
+    EXPECT_FALSE(Main()->isMinimized());
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_EQ(Main()->GetChildFrames().size(), 1u);
+}
