@@ -1,10 +1,13 @@
 #include "document/CTesseraDoc.h"
+#include "platform/CCommandLineInfo.h"
 #include "platform/CFontMap.h"
+#include "shell/CInstanceChannel.h"
 #include "shell/CTesseraApp.h"
 #include "shell/CommandLine.h"
 #include "view/CTesseraView.h"
 
 #include <QApplication>
+#include <QFile>
 
 int main(int argc, char** argv) {
     // The headless commands need no display and no window.
@@ -14,11 +17,28 @@ int main(int argc, char** argv) {
         return nExit;
     }
 
+    // Started from the desktop entry: an editor already running from there takes the files
+    // (or, without files, only comes forward) and this start ends.
+    const bool bDesktop = CInstanceChannel::TakeDesktopFlag(argc, argv);
+    const QString strChannelFolder = bDesktop ? CInstanceChannel::DefaultFolder() : QString();
+    if (bDesktop) {
+        CCommandLineInfo cmdInfo;
+        for (int i = 1; i < argc; ++i) {
+            cmdInfo.ParseParam(QFile::decodeName(argv[i]));
+        }
+        if (CInstanceChannel::Forward(strChannelFolder, cmdInfo.m_strFileNames)) {
+            return 0;
+        }
+    }
+
     QApplication qapp(argc, argv);
     // The diagrams name Windows faces; map them to what is installed before any font is made.
     InstallFontSubstitutions();
     // Created after the QApplication and destroyed before it: the application object owns
     // windows that Qt must still be able to delete.
     CTesseraApp app([] { return new CTesseraDoc; }, [] { return new CTesseraView; });
+    if (bDesktop) {
+        app.ListenForShellOpen(strChannelFolder);
+    }
     return app.Run();
 }
