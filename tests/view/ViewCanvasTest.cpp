@@ -2,6 +2,12 @@
 
 #include "platform/Resource.h"
 
+#include "platform/CFrameWnd.h"
+#include "platform/CWinApp.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
 
 TEST_F(ViewTest, CanvasBoundaryIsDottedOneUnitOutsideOnTheRightAndBottom) {
@@ -157,4 +163,63 @@ TEST_F(ViewTest, DoubleClickReleaseDoesNotReachTheTool) {
     Move(QPoint(250, 150));
     Release(QPoint(250, 150));
     EXPECT_EQ(HistoryCount(), nSteps);
+}
+
+TEST_F(ViewTest, ContextMenuIsTheEditPopupRoutedLikeTheMenuBar) {
+    CWinApp app;
+    auto* pFrame = new CFrameWnd; // the application deletes its main window
+    app.m_pMainWnd = pFrame;
+    pFrame->SetActiveView(m_pView, FALSE);
+    AddClass(100, 100);
+    AddClass(300, 100);
+
+    std::vector<UINT> ids;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&]() {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu) {
+            return;
+        }
+        timer.stop();
+        QAction* pSelectAll = nullptr;
+        for (QAction* pAction : pMenu->actions()) {
+            ids.push_back(pAction->isSeparator() ? 0 : pAction->data().toUInt());
+            if (ids.back() == ID_EDIT_SELECT_ALL) {
+                pSelectAll = pAction;
+            }
+        }
+        if (pSelectAll) {
+            pSelectAll->trigger();
+        }
+        pMenu->close();
+    });
+    timer.start();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(50, 50),
+                        m_pView->viewport()->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(m_pView->viewport(), &e);
+
+    const std::vector<UINT> expected = {ID_EDIT_UNDO,
+                                        ID_EDIT_REDO,
+                                        0,
+                                        ID_EDIT_CUT,
+                                        ID_EDIT_COPY,
+                                        ID_EDIT_PASTE,
+                                        ID_EDIT_SELECT_ALL,
+                                        0,
+                                        ID_ADD_CLASS,
+                                        ID_ADD_USECASE,
+                                        ID_ADD_OBJECT,
+                                        ID_ADD_PACKAGE,
+                                        ID_ADD_NOTE,
+                                        ID_ADD_ASSOCIATION,
+                                        ID_ADD_TEXT,
+                                        ID_ADD_FREELINE_ARROW,
+                                        ID_DELETE,
+                                        0,
+                                        ID_PROPERTIES,
+                                        ID_RELATED_DOCUMENT};
+    EXPECT_EQ(ids, expected);
+    // The chosen command reached the active view.
+    EXPECT_EQ(Sel().m_icons.GetCount(), 2);
 }
