@@ -93,7 +93,12 @@ void CTesseraView::OnDraw(CDC* pDC) {
     font.DeleteObject();
 }
 
+// Every tool works on the view's document; until the framework attaches one, mouse and key
+// messages are dropped.
 void CTesseraView::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (!GetDocument()) {
+        return;
+    }
     {
         CClientDC dc(this);
         OnPrepareDC(&dc);
@@ -109,7 +114,7 @@ void CTesseraView::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CTesseraView::OnLButtonUp(UINT nFlags, CPoint point) {
-    if (m_bButtonDown) {
+    if (m_bButtonDown && GetDocument()) {
         CClientDC dc(this);
         OnPrepareDC(&dc);
         const CPoint pt = DeviceToLogical(dc, point);
@@ -122,6 +127,9 @@ void CTesseraView::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 void CTesseraView::OnMouseMove(UINT nFlags, CPoint point) {
+    if (!GetDocument()) {
+        return;
+    }
     CClientDC dc(this);
     OnPrepareDC(&dc);
     const CPoint pt = DeviceToLogical(dc, point);
@@ -131,6 +139,9 @@ void CTesseraView::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void CTesseraView::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    if (!GetDocument()) {
+        return;
+    }
     CPoint pt;
     {
         CClientDC dc(this);
@@ -164,6 +175,9 @@ void CTesseraView::EditElementAt(int x, int y) {
 }
 
 void CTesseraView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (!GetDocument()) {
+        return;
+    }
     if (nChar == VK_TAB) {
         SelectNextIcon();
     } else if (nChar == VK_ESCAPE) {

@@ -217,25 +217,31 @@ void CTesseraView::OnAlignBottom() {
 }
 
 void CTesseraView::OnEditSelectAll() {
-    GetDocument()->SelectAll();
+    if (CTesseraDoc* pDoc = GetDocument()) {
+        pDoc->SelectAll();
+    }
 }
 
 void CTesseraView::OnEditUndo() {
-    GetDocument()->Undo();
+    if (CTesseraDoc* pDoc = GetDocument()) {
+        pDoc->Undo();
+    }
 }
 
 void CTesseraView::OnEditRedo() {
-    GetDocument()->Redo();
+    if (CTesseraDoc* pDoc = GetDocument()) {
+        pDoc->Redo();
+    }
 }
 
 // ---- Enabling -----------------------------------------------------------------------------
 
 void CTesseraView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(GetDocument()->CanUndo());
+    pCmdUI->Enable(GetDocument() && GetDocument()->CanUndo() ? TRUE : FALSE);
 }
 
 void CTesseraView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(GetDocument()->CanRedo());
+    pCmdUI->Enable(GetDocument() && GetDocument()->CanRedo() ? TRUE : FALSE);
 }
 
 void CTesseraView::OnUpdateEditCopyCut(CCmdUI* pCmdUI) {

@@ -210,6 +210,24 @@ TEST_F(ViewTest, PackageAndNoteDialogsKeepTheFieldsTheyDoNotShow) {
     }
 }
 
+TEST_F(ViewTest, ObjectDialogKeepsItsKindAndTakesTheClassNameAsStereotype) {
+    CClassIcon* pIcon = m_pDoc->AddIcon(CString("a"), 200, 200, ICON_OBJECT, FALSE);
+    Screen();
+    {
+        CModalScript script([](QDialog* p) {
+            ASSERT_TRUE(dynamic_cast<CObjectPropDlg*>(p));
+            SetEditText(p, IDC_STEREOTYPE, "Order");
+            SetEditText(p, IDC_ATTRIBUTES, "id = 7");
+            CModalScript::Ok(p);
+        });
+        m_pView->EditIconProperties(pIcon);
+    }
+    EXPECT_EQ(pIcon->m_nKind, ICON_OBJECT);
+    EXPECT_EQ(pIcon->m_strStereotype, CString("Order"));
+    EXPECT_EQ(pIcon->m_strAttributes, CString("id = 7"));
+    EXPECT_EQ(pIcon->m_strName, CString("a"));
+}
+
 TEST_F(ViewTest, IconDialogsRememberWhereTheyWereClosedPerKindGroup) {
     CClassIcon* pClass = AddClass(100, 100);
     CClassIcon* pState = m_pDoc->AddIcon(CString(), 300, 100, ICON_FINAL, FALSE);

@@ -223,3 +223,21 @@ TEST_F(ViewTest, ContextMenuIsTheEditPopupRoutedLikeTheMenuBar) {
     // The chosen command reached the active view.
     EXPECT_EQ(Sel().m_icons.GetCount(), 2);
 }
+
+TEST_F(ViewTest, AViewWithoutADocumentIgnoresInput) {
+    CTesseraView view;
+    view.resize(200, 200);
+    view.show();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove,
+                              QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+        QMouseEvent e(type, QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &e);
+    }
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&view, &key);
+    view.ExecuteCommand(ID_EDIT_UNDO);
+    EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO, &view));
+    view.UpdateWindow();
+    EXPECT_TRUE(view.IsSelectModeCurrent());
+}
