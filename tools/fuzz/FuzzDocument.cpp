@@ -52,11 +52,17 @@ void CheckDocument(const uint8_t* pData, size_t nSize) {
         return;
     }
 
-    // A small surface with fixed metrics: layout and painting run for every element.
+    // Small surfaces: layout and painting run for every element, once with fixed metrics and
+    // once with the real fonts, as an export does.
     QImage image(64, 64, QImage::Format_RGB32);
     {
         CFixedMetricsDC dc(&image);
         dc.SetViewportOrg(-static_cast<int>(nSize % 97), -static_cast<int>(nSize % 89));
+        doc.DrawAll(&dc);
+    }
+    {
+        CDC dc(&image);
+        dc.SetViewportOrg(-static_cast<int>(nSize % 83), -static_cast<int>(nSize % 79));
         doc.DrawAll(&dc);
     }
 
