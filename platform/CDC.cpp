@@ -134,6 +134,7 @@ CFont* CDC::SelectObject(CFont* pFont) {
     m_font = *pFont;
     m_metrics.reset();
     m_measured.clear();
+    m_pMeasureTable = nullptr;
     m_bPainterFontDirty = true;
     return prev;
 }
@@ -683,17 +684,32 @@ CSize CDC::MeasureLine(const CString& line) {
     if (line.IsEmpty()) {
         return CSize(0, m_metrics->height());
     }
-    auto it = m_measured.find(line.Bytes());
-    if (it != m_measured.end()) {
+    std::unordered_map<std::string, CSize>* pTable = &m_measured;
+    std::size_t nMax = 4096;
+    if (m_pMeasureCache) {
+        if (!m_pMeasureTable || m_nMeasureGeneration != m_pMeasureCache->GetGeneration()) {
+            // The key names family, size and style: one table per font description.
+            m_pMeasureTable = &m_pMeasureCache->TableFor(m_font.m_font.key());
+            m_nMeasureGeneration = m_pMeasureCache->GetGeneration();
+        }
+        pTable = m_pMeasureTable;
+        nMax = CTextMeasureCache::MAX_ENTRIES_PER_FONT;
+    }
+    auto it = pTable->find(line.Bytes());
+    if (it != pTable->end()) {
         return it->second;
     }
-    constexpr std::size_t MAX_MEASURED = 4096;
-    if (m_measured.size() >= MAX_MEASURED) {
-        m_measured.clear();
+    if (pTable->size() >= nMax) {
+        pTable->clear();
     }
     CSize size(m_metrics->horizontalAdvance(line.ToUnicode()), m_metrics->height());
-    m_measured.emplace(line.Bytes(), size);
+    pTable->emplace(line.Bytes(), size);
     return size;
+}
+
+void CDC::SetMeasureCache(CTextMeasureCache* pCache) {
+    m_pMeasureCache = pCache;
+    m_pMeasureTable = nullptr;
 }
 
 CSize CDC::GetTextExtent(const CString& str) {

@@ -3,6 +3,7 @@
 #include "platform/CGdiObject.h"
 #include "platform/CRect.h"
 #include "platform/CString.h"
+#include "platform/CTextMeasureCache.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -109,6 +110,9 @@ public:
     // Width and height of one line in the selected font; the empty string is 0 wide and one
     // line high.
     CSize GetTextExtent(const CString& str);
+    // Lends a cache of text extents that outlives this surface (the view keeps one across
+    // paints); nullptr returns to the surface's own.
+    void SetMeasureCache(CTextMeasureCache* pCache);
 
     // Device coordinates (pixels of the image), not logical ones: tests and the bitmap export
     // read the image itself. GetPixel answers CLR_INVALID outside the image.
@@ -173,6 +177,10 @@ private:
     std::optional<QFontMetrics> m_metrics;
     // Layout measures every text and drawing measures it again; shaping is the costly part.
     std::unordered_map<std::string, CSize> m_measured;
+    // A cache lent by the caller outlives this surface; its table for the selected font.
+    CTextMeasureCache* m_pMeasureCache = nullptr;
+    CTextMeasureCache::Table* m_pMeasureTable = nullptr;
+    unsigned m_nMeasureGeneration = 0;
 
     COLORREF m_crText = RGB(0, 0, 0);
     COLORREF m_crBk = RGB(255, 255, 255);

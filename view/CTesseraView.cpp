@@ -58,6 +58,7 @@ void CTesseraView::OnDraw(CDC* pDC) {
     const int cx = pDoc->m_sizeCanvas.cx;
     const int cy = pDoc->m_sizeCanvas.cy;
 
+    pDC->SetMeasureCache(&m_measureCache);
     CPen penDot(PS_DOT, 1, RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&penDot);
     // Every element measures and draws its text with the document's font.
@@ -91,6 +92,7 @@ void CTesseraView::OnDraw(CDC* pDC) {
     brush.DeleteObject();
     pDC->SelectObject(pOldFont);
     font.DeleteObject();
+    pDC->SetMeasureCache(nullptr);
 }
 
 // Every tool works on the view's document; until the framework attaches one, mouse and key

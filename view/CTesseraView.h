@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CTextMeasureCache.h"
+
 #include "document/CTesseraViewBase.h"
 #include "view/CAddCommentMode.h"
 #include "view/CAddFreeLineMode.h"
@@ -116,6 +118,9 @@ public:
     BOOL m_bButtonDown = FALSE;
 
 private:
+    // Text extents survive from one paint to the next; only the document's font changes them.
+    CTextMeasureCache m_measureCache;
+
     void MapCommands();
     // Makes pMode current and activates it.
     void SetMode(CEditMode* pMode);
