@@ -11,12 +11,12 @@ IMPLEMENT_SERIAL(CClassIcon, CObject, 1)
 
 namespace {
 
-// Far beyond any canvas. Rectangles from files are held inside it and layout keeps its results
-// inside twice that, so no coordinate arithmetic below can overflow.
+// Far beyond any canvas. Rectangles from files must lie inside it, and layout and moves keep
+// their results inside it too, so whatever is saved reads back and no arithmetic overflows.
 constexpr long long ICON_COORD_LIMIT = 1LL << 28;
 
 int ClampCoord(long long v) {
-    return static_cast<int>(std::clamp(v, -2 * ICON_COORD_LIMIT, 2 * ICON_COORD_LIMIT));
+    return static_cast<int>(std::clamp(v, -ICON_COORD_LIMIT, ICON_COORD_LIMIT));
 }
 
 bool IsSaneCoord(int v) {
@@ -448,31 +448,34 @@ CPoint CClassIcon::GetCenter() const {
 }
 
 void CClassIcon::Offset(int dx, int dy) {
-    m_rect.OffsetRect(dx, dy);
+    m_rect = CRect(ClampCoord(static_cast<long long>(m_rect.left) + dx),
+                   ClampCoord(static_cast<long long>(m_rect.top) + dy),
+                   ClampCoord(static_cast<long long>(m_rect.right) + dx),
+                   ClampCoord(static_cast<long long>(m_rect.bottom) + dy));
 }
 
 void CClassIcon::MoveLeftTo(int x) {
-    const int width = m_rect.Width();
-    m_rect.left = x;
-    m_rect.right = x + width;
+    const long long width = static_cast<long long>(m_rect.right) - m_rect.left;
+    m_rect.left = ClampCoord(x);
+    m_rect.right = ClampCoord(x + width);
 }
 
 void CClassIcon::MoveRightTo(int x) {
-    const int width = m_rect.Width();
-    m_rect.right = x;
-    m_rect.left = x - width;
+    const long long width = static_cast<long long>(m_rect.right) - m_rect.left;
+    m_rect.right = ClampCoord(x);
+    m_rect.left = ClampCoord(x - width);
 }
 
 void CClassIcon::MoveTopTo(int y) {
-    const int height = m_rect.Height();
-    m_rect.top = y;
-    m_rect.bottom = y + height;
+    const long long height = static_cast<long long>(m_rect.bottom) - m_rect.top;
+    m_rect.top = ClampCoord(y);
+    m_rect.bottom = ClampCoord(y + height);
 }
 
 void CClassIcon::MoveBottomTo(int y) {
-    const int height = m_rect.Height();
-    m_rect.bottom = y;
-    m_rect.top = y - height;
+    const long long height = static_cast<long long>(m_rect.bottom) - m_rect.top;
+    m_rect.bottom = ClampCoord(y);
+    m_rect.top = ClampCoord(y - height);
 }
 
 void CClassIcon::Serialize(CArchive& ar) {

@@ -631,8 +631,17 @@ TEST_F(IconLayoutTest, ExtremeButAcceptedRecordsLayOutAndPaintSafely) {
             loaded.CalcLayout(&m_dc);
             loaded.Draw(&m_dc);
             loaded.HitTest(loaded.GetCenter());
+            // Whatever layout and moves made of it must still be a readable record.
+            auto readsBack = [](CClassIcon& saved) {
+                CMemFile again(Store(saved));
+                CArchive arAgain(&again, CArchive::load);
+                std::unique_ptr<CObject> p(arAgain.ReadObject(RUNTIME_CLASS(CClassIcon)));
+            };
+            EXPECT_NO_THROW(readsBack(loaded)) << "kind " << nKind;
             loaded.MoveRightTo(-far);
             loaded.MoveBottomTo(far);
+            loaded.Offset(far, far);
+            EXPECT_NO_THROW(readsBack(loaded)) << "kind " << nKind;
         }
     }
 }

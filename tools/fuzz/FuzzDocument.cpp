@@ -20,19 +20,6 @@ namespace {
 
 // Icons are read only with coordinates within 2^28, but their layout may grow them beyond
 // (reported to the icon's owner); such a document is not expected to load again yet.
-bool IconsGrewOutOfRange(const CTesseraDoc& doc) {
-    constexpr long long LIMIT = 1LL << 28;
-    for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
-        const CRect rc = doc.m_iconList.GetNext(pos)->GetRect();
-        for (long long v : {rc.left, rc.top, rc.right, rc.bottom}) {
-            if (v > LIMIT || v < -LIMIT) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 [[noreturn]] void Broken(const char* pszWhat) {
     std::fprintf(stderr, "fuzz: %s\n", pszWhat);
     std::abort();
@@ -77,9 +64,6 @@ void CheckDocument(const uint8_t* pData, size_t nSize) {
     try {
         again.ReadDocument(&saved);
     } catch (const CException&) {
-        if (IconsGrewOutOfRange(doc)) {
-            return;
-        }
         Broken("a saved document does not load");
     }
     CMemFile resaved;
