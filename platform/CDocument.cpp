@@ -1,4 +1,5 @@
 #include "platform/CDocument.h"
+#include "platform/SaveFileError.h"
 
 #include "platform/CArchive.h"
 #include "platform/CDocTemplate.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <vector>
 
 CDocument::CDocument() {
@@ -161,11 +163,12 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
     // Written beside the target and renamed over it, so a failed save leaves the old file.
     QSaveFile file(strPathName);
     const auto& bytes = memFile.GetData();
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        CFileException e(strPathName, file.errorString());
+        CFileException e(strPathName, DescribeSaveFileFailure(file));
         ReportSaveLoadException(strPathName, &e, TRUE);
         return FALSE;
     }

@@ -3,6 +3,7 @@
 #include "document/CTesseraDoc.h"
 #include "platform/CDC.h"
 #include "platform/CException.h"
+#include "platform/SaveFileError.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -100,16 +101,6 @@ int BandRows(int nWidth, int nHeight, int nBandRows) {
     return static_cast<int>(std::clamp<long long>(BAND_BYTES / (4LL * nWidth), 1, nHeight));
 }
 
-// A short write leaves Qt's error unset (a full disk, typically); the system says why.
-QString WriteFailure(const QSaveFile& file) {
-    if (file.error() != QFileDevice::NoError) {
-        return file.errorString();
-    }
-    const int nError = errno;
-    return nError != 0 ? QString::fromLocal8Bit(std::strerror(nError))
-                       : QStringLiteral("not all of the file could be written");
-}
-
 } // namespace
 
 int DibDepth(int nPlanes, int nBitsPixel) {
@@ -176,7 +167,7 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
     const QByteArray headers = BuildHeaders(info);
     errno = 0;
     if (file.write(headers) != headers.size()) {
-        const QString strReason = WriteFailure(file);
+        const QString strReason = DescribeSaveFileFailure(file);
         file.cancelWriting();
         return fail(strReason);
     }
@@ -197,14 +188,14 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
         }
         errno = 0;
         if (file.write(rows) != rows.size()) {
-            const QString strReason = WriteFailure(file);
+            const QString strReason = DescribeSaveFileFailure(file);
             file.cancelWriting();
             return fail(strReason);
         }
     }
     errno = 0;
     if (!file.commit()) {
-        return fail(WriteFailure(file));
+        return fail(DescribeSaveFileFailure(file));
     }
     return TRUE;
 }

@@ -12,6 +12,9 @@
 #include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 #include <sys/mount.h>
 
 namespace {
@@ -521,7 +524,11 @@ TEST_F(DocumentSaveTest, FullDiskKeepsTheOldFileByteForByte) {
             new CClassIcon(CString(std::string(100, 'z')), 100, 100, ICON_CLASS, TRUE));
     }
     m_doc.SetModifiedFlag(TRUE);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(m_doc.OnSaveDocument(strPath));
+    const std::string strMessage = testing::internal::GetCapturedStderr();
+    // The message says why: Qt itself reports nothing for a short write.
+    EXPECT_NE(strMessage.find(std::strerror(ENOSPC)), std::string::npos) << strMessage;
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(ReadAll(strPath), old);
     EXPECT_EQ(QDir(strMount).entryList(QDir::Files | QDir::Hidden).size(), 1);
