@@ -55,22 +55,8 @@ void CFreeLine::Draw(CDC* pDC) {
     if (!m_pPath) {
         return;
     }
-    if (pDC->GetROP2() != R2_NOT) {
-        LOGPEN lp{};
-        pDC->GetCurrentPen()->GetLogPen(&lp);
-        CPen pen(m_nStyle != LINE_SOLID ? PS_DOT : PS_SOLID, 1, lp.lopnColor);
-        CPen* pOldPen = pDC->SelectObject(&pen);
-        COLORREF crOldBk = pDC->SetBkColor(RGB(255, 255, 255));
-        COLORREF crOldText = pDC->SetTextColor(RGB(0, 0, 0));
-        m_pPath->Draw(pDC);
-        pDC->SetTextColor(crOldText);
-        pDC->SetBkColor(crOldBk);
-        pDC->SelectObject(pOldPen);
-        pen.DeleteObject();
-    } else {
-        // Inverting feedback: solid with the caller's pen, whatever the style.
-        m_pPath->Draw(pDC);
-    }
+    // Inverting feedback is solid with the caller's pen, whatever the style.
+    m_pPath->DrawStyled(pDC, m_nStyle);
     // Arrowheads always with the caller's pen, so they are never dotted.
     if (m_pPath->m_points.GetCount() >= 2) {
         if (m_bArrowStart == 1) {
@@ -91,35 +77,15 @@ BOOL CFreeLine::HitTest(int x, int y, int tol) const {
 
 CRect CFreeLine::GetBounds() const {
     CRect rc(-1, -1, -1, -1);
-    if (!m_pPath) {
-        return rc;
-    }
-    for (POSITION pos = m_pPath->m_points.GetHeadPosition(); pos;) {
-        const CPoint& pt = m_pPath->m_points.GetNext(pos);
-        if (rc.left == -1 || rc.left > pt.x) {
-            rc.left = pt.x;
-        }
-        if (rc.right == -1 || rc.right < pt.x) {
-            rc.right = pt.x;
-        }
-        if (rc.top == -1 || rc.top > pt.y) {
-            rc.top = pt.y;
-        }
-        if (rc.bottom == -1 || rc.bottom < pt.y) {
-            rc.bottom = pt.y;
-        }
+    if (m_pPath) {
+        m_pPath->ExtendBounds(&rc);
     }
     return rc;
 }
 
 void CFreeLine::Offset(int dx, int dy) {
-    if (!m_pPath) {
-        return;
-    }
-    for (POSITION pos = m_pPath->m_points.GetHeadPosition(); pos;) {
-        CPoint& pt = m_pPath->m_points.GetNext(pos);
-        pt.x = ClampToCoord(static_cast<long long>(pt.x) + dx);
-        pt.y = ClampToCoord(static_cast<long long>(pt.y) + dy);
+    if (m_pPath) {
+        m_pPath->Offset(dx, dy);
     }
 }
 
@@ -138,12 +104,8 @@ void CFreeLine::Simplify(int tol) {
 }
 
 void CFreeLine::SetVertex(int nIndex, int x, int y) {
-    if (!m_pPath) {
-        return;
-    }
-    POSITION pos = m_pPath->m_points.FindIndex(nIndex);
-    if (pos) {
-        m_pPath->m_points.SetAt(pos, CPoint(x, y));
+    if (m_pPath) {
+        m_pPath->SetVertex(nIndex, x, y);
     }
 }
 
@@ -157,11 +119,11 @@ CFreeLine* CFreeLine::Clone() const {
 }
 
 CLinePath* CFreeLine::GetPathCopy() const {
-    return m_pPath ? m_pPath->Clone() : new CLinePath;
+    return CLinePath::CopyOf(m_pPath);
 }
 
 void CFreeLine::SetPath(const CLinePath* pPath) {
-    CLinePath* pCopy = pPath ? pPath->Clone() : new CLinePath;
+    CLinePath* pCopy = CLinePath::CopyOf(pPath);
     delete m_pPath;
     m_pPath = pCopy;
 }
@@ -169,12 +131,7 @@ void CFreeLine::SetPath(const CLinePath* pPath) {
 void CFreeLine::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_nStyle << m_bArrowStart << m_bArrowEnd;
-        ar << (m_pPath ? m_pPath->m_points.GetCount() : 0);
-        if (m_pPath) {
-            for (POSITION pos = m_pPath->m_points.GetHeadPosition(); pos;) {
-                ar << m_pPath->m_points.GetNext(pos);
-            }
-        }
+        CLinePath::StorePoints(ar, m_pPath);
         return;
     }
     int nStyle = 0;
@@ -182,14 +139,7 @@ void CFreeLine::Serialize(CArchive& ar) {
     BOOL bArrowEnd = FALSE;
     int nCount = 0;
     ar >> nStyle >> bArrowStart >> bArrowEnd >> nCount;
-    // The count comes from the file: nothing is reserved for it, and every point read checks
-    // the remaining data, so a count larger than the data ends with the data.
-    auto pPath = std::make_unique<CLinePath>();
-    for (int i = 0; i < nCount; ++i) {
-        CPoint pt;
-        ar >> pt;
-        pPath->m_points.AddTail(pt);
-    }
+    std::unique_ptr<CLinePath> pPath = CLinePath::LoadPoints(ar, nCount);
     if (pPath->m_points.GetCount() < 2) {
         throw CArchiveException(CArchiveException::generic,
                                 QString::fromUtf8("自由線の点が2つ未満です (%1 点)").arg(nCount));

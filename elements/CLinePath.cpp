@@ -1,6 +1,9 @@
 #include "elements/CLinePath.h"
 
+#include "elements/LineStyles.h"
+#include "platform/CArchive.h"
 #include "platform/CDC.h"
+#include "platform/CGdiObject.h"
 
 #include <algorithm>
 
@@ -122,6 +125,84 @@ void CLinePath::Draw(CDC* pDC) const {
         pDC->LineTo(pt);
         pDC->MoveTo(pt);
     }
+}
+
+void CLinePath::DrawStyled(CDC* pDC, int nLineStyle) const {
+    if (pDC->GetROP2() == R2_NOT) {
+        Draw(pDC);
+        return;
+    }
+    LOGPEN lp{};
+    pDC->GetCurrentPen()->GetLogPen(&lp);
+    CPen pen(nLineStyle != LINE_SOLID ? PS_DOT : PS_SOLID, 1, lp.lopnColor);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    const COLORREF crOldBk = pDC->SetBkColor(RGB(255, 255, 255));
+    const COLORREF crOldText = pDC->SetTextColor(RGB(0, 0, 0));
+    Draw(pDC);
+    pDC->SetTextColor(crOldText);
+    pDC->SetBkColor(crOldBk);
+    pDC->SelectObject(pOldPen);
+    pen.DeleteObject();
+}
+
+void CLinePath::Offset(int dx, int dy) {
+    for (POSITION pos = m_points.GetHeadPosition(); pos;) {
+        CPoint& pt = m_points.GetNext(pos);
+        pt.x = ClampToCoord(static_cast<long long>(pt.x) + dx);
+        pt.y = ClampToCoord(static_cast<long long>(pt.y) + dy);
+    }
+}
+
+void CLinePath::SetVertex(int nIndex, int x, int y) {
+    POSITION pos = m_points.FindIndex(nIndex);
+    if (pos) {
+        m_points.SetAt(pos, CPoint(x, y));
+    }
+}
+
+void CLinePath::ExtendBounds(CRect* pBounds) const {
+    for (POSITION pos = m_points.GetHeadPosition(); pos;) {
+        ExtendBounds(pBounds, m_points.GetNext(pos));
+    }
+}
+
+void CLinePath::ExtendBounds(CRect* pBounds, const CPoint& pt) {
+    if (pBounds->left == -1 || pBounds->left > pt.x) {
+        pBounds->left = pt.x;
+    }
+    if (pBounds->right == -1 || pBounds->right < pt.x) {
+        pBounds->right = pt.x;
+    }
+    if (pBounds->top == -1 || pBounds->top > pt.y) {
+        pBounds->top = pt.y;
+    }
+    if (pBounds->bottom == -1 || pBounds->bottom < pt.y) {
+        pBounds->bottom = pt.y;
+    }
+}
+
+CLinePath* CLinePath::CopyOf(const CLinePath* pPath) {
+    return pPath ? pPath->Clone() : new CLinePath;
+}
+
+void CLinePath::StorePoints(CArchive& ar, const CLinePath* pPath) {
+    const int nCount = pPath ? pPath->m_points.GetCount() : 0;
+    ar << nCount;
+    if (pPath) {
+        for (POSITION pos = pPath->m_points.GetHeadPosition(); pos;) {
+            ar << pPath->m_points.GetNext(pos);
+        }
+    }
+}
+
+std::unique_ptr<CLinePath> CLinePath::LoadPoints(CArchive& ar, int nCount) {
+    auto pPath = std::make_unique<CLinePath>();
+    for (int i = 0; i < nCount; ++i) {
+        CPoint pt;
+        ar >> pt;
+        pPath->m_points.AddTail(pt);
+    }
+    return pPath;
 }
 
 CLinePath* CLinePath::Clone() const {

@@ -4,7 +4,11 @@
 #include "platform/CList.h"
 #include "platform/CObject.h"
 #include "platform/CPoint.h"
+#include "platform/CRect.h"
 
+#include <memory>
+
+class CArchive;
 class CDC;
 
 // The polyline of a link line or a free line. Its owner stores the points in files; the path
@@ -25,6 +29,9 @@ public:
     void Simplify(int tol);
     // Draws every segment as its own move and line with the current pen.
     void Draw(CDC* pDC) const;
+    // Strokes the path in the colour of the caller's pen, dotted unless nLineStyle is
+    // LINE_SOLID; inverting feedback strokes with the caller's pen as it is.
+    void DrawStyled(CDC* pDC, int nLineStyle) const;
     // An independent copy, owned by the caller.
     CLinePath* Clone() const;
 
@@ -34,6 +41,23 @@ public:
     // Link lines re-attach their ends with these; the path must not be empty.
     void SetFirstPoint(int x, int y);
     void SetLastPoint(int x, int y);
+
+    // Moves every point, saturating at the ends of the coordinate range.
+    void Offset(int dx, int dy);
+    // Moves point nIndex; an index past the end changes nothing.
+    void SetVertex(int nIndex, int x, int y);
+    // Widens *pBounds to hold every point; -1 in a side counts as not yet set.
+    void ExtendBounds(CRect* pBounds) const;
+    static void ExtendBounds(CRect* pBounds, const CPoint& pt);
+
+    // A copy of pPath, or an empty path where there is none; owned by the caller.
+    static CLinePath* CopyOf(const CLinePath* pPath);
+    // The record of a line's points: their count, then each point. No path stores none.
+    static void StorePoints(CArchive& ar, const CLinePath* pPath);
+    // Reads nCount points one at a time: the count comes from the file and is not trusted, so
+    // a count larger than the data ends with the archive's end-of-file error rather than a
+    // large allocation.
+    static std::unique_ptr<CLinePath> LoadPoints(CArchive& ar, int nCount);
 
     // The segment test: does (x, y) lie on the segment from p to q within tol.
     static bool SegmentHit(const CPoint& p, const CPoint& q, int x, int y, int tol);

@@ -21,8 +21,6 @@ constexpr float ARROW_LENGTH = 15.0f;
 constexpr int ARROW_HALF_ANGLE = 30;
 constexpr int SYMBOL_LENGTH = 20;
 constexpr int SYMBOL_HALF_WIDTH = 10;
-constexpr COLORREF STROKE_BK_COLOR = RGB(255, 255, 255);
-constexpr COLORREF STROKE_TEXT_COLOR = RGB(0, 0, 0);
 
 // The point nOut units away from the icon across nSide and nAcross units along that side
 // (negative: toward the smaller coordinate). Saturates for icons at the ends of the range.
@@ -208,19 +206,7 @@ void CLinkLine::Draw(CDC* pDC) {
     m_pPath->SetLastPoint(ptStartB.x, ptStartB.y);
 
     // Drag feedback strokes with the caller's pen; the line style plays no part there.
-    if (pDC->GetROP2() == R2_NOT) {
-        m_pPath->Draw(pDC);
-        return;
-    }
-    CPen pen(m_nLineStyle != LINE_SOLID ? PS_DOT : PS_SOLID, 1, CurrentPenColor(pDC));
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    const COLORREF crOldBk = pDC->SetBkColor(STROKE_BK_COLOR);
-    const COLORREF crOldText = pDC->SetTextColor(STROKE_TEXT_COLOR);
-    m_pPath->Draw(pDC);
-    pDC->SetTextColor(crOldText);
-    pDC->SetBkColor(crOldBk);
-    pDC->SelectObject(pOldPen);
-    pen.DeleteObject();
+    m_pPath->DrawStyled(pDC, m_nLineStyle);
 }
 
 CPoint CLinkLine::DrawEnd(CLinkEnd& end, CPoint ptBorder, int nSide, CPoint ptNeighbour, CDC* pDC) {
@@ -298,40 +284,15 @@ CPoint CLinkLine::DrawQualifier(CLinkEnd& end, int x, int y, int nSide, CDC* pDC
 
 CRect CLinkLine::GetBounds() const {
     // -1 stands for "not yet set", as the bounds of element lists have always treated it.
-    int nLeft = -1;
-    int nTop = -1;
-    int nRight = -1;
-    int nBottom = -1;
-    auto foldX = [&](int x) {
-        if (nLeft == -1 || nLeft > x) {
-            nLeft = x;
-        }
-        if (nRight == -1 || nRight < x) {
-            nRight = x;
-        }
-    };
-    auto foldY = [&](int y) {
-        if (nTop == -1 || nTop > y) {
-            nTop = y;
-        }
-        if (nBottom == -1 || nBottom < y) {
-            nBottom = y;
-        }
-    };
+    CRect rc(-1, -1, -1, -1);
     for (const CRect* pBox : {&m_endA.m_rcBox, &m_endB.m_rcBox}) {
-        foldX(pBox->left);
-        foldX(pBox->right);
-        foldY(pBox->top);
-        foldY(pBox->bottom);
+        CLinePath::ExtendBounds(&rc, pBox->TopLeft());
+        CLinePath::ExtendBounds(&rc, pBox->BottomRight());
     }
     if (m_pPath) {
-        for (POSITION pos = m_pPath->m_points.GetHeadPosition(); pos;) {
-            const CPoint& pt = m_pPath->m_points.GetNext(pos);
-            foldX(pt.x);
-            foldY(pt.y);
-        }
+        m_pPath->ExtendBounds(&rc);
     }
-    return CRect(nLeft, nTop, nRight, nBottom);
+    return rc;
 }
 
 BOOL CLinkLine::IsAttachedTo(const CClassIcon* pIcon) const {
@@ -365,12 +326,8 @@ int CLinkLine::InsertVertex(int x, int y, int tol) {
 }
 
 void CLinkLine::SetVertex(int nIndex, int x, int y) {
-    if (!m_pPath) {
-        return;
-    }
-    POSITION pos = m_pPath->m_points.FindIndex(nIndex);
-    if (pos) {
-        m_pPath->m_points.SetAt(pos, CPoint(x, y));
+    if (m_pPath) {
+        m_pPath->SetVertex(nIndex, x, y);
     }
 }
 
@@ -381,22 +338,17 @@ void CLinkLine::Simplify(int tol) {
 }
 
 void CLinkLine::Offset(int dx, int dy) {
-    if (!m_pPath) {
-        return;
-    }
-    for (POSITION pos = m_pPath->m_points.GetHeadPosition(); pos;) {
-        CPoint& pt = m_pPath->m_points.GetNext(pos);
-        pt.x = ClampToCoord(static_cast<long long>(pt.x) + dx);
-        pt.y = ClampToCoord(static_cast<long long>(pt.y) + dy);
+    if (m_pPath) {
+        m_pPath->Offset(dx, dy);
     }
 }
 
 CLinePath* CLinkLine::GetPathCopy() const {
-    return m_pPath ? m_pPath->Clone() : new CLinePath;
+    return CLinePath::CopyOf(m_pPath);
 }
 
 void CLinkLine::SetPath(const CLinePath* pPath) {
-    CLinePath* pCopy = pPath ? pPath->Clone() : new CLinePath;
+    CLinePath* pCopy = CLinePath::CopyOf(pPath);
     delete m_pPath;
     m_pPath = pCopy;
 }
@@ -426,13 +378,7 @@ void CLinkLine::Serialize(CArchive& ar) {
         m_endA.Serialize(ar);
         m_endB.Serialize(ar);
         ar << m_nLineStyle;
-        const int nCount = m_pPath ? m_pPath->m_points.GetCount() : 0;
-        ar << nCount;
-        if (m_pPath) {
-            for (POSITION pos = m_pPath->m_points.GetHeadPosition(); pos;) {
-                ar << m_pPath->m_points.GetNext(pos);
-            }
-        }
+        CLinePath::StorePoints(ar, m_pPath);
         return;
     }
 
@@ -455,14 +401,7 @@ void CLinkLine::Serialize(CArchive& ar) {
             CArchiveException::generic,
             QStringLiteral("a link path needs at least two points, the record has %1").arg(nCount));
     }
-    // The count is not trusted: points are read one at a time, so a count larger than the
-    // data ends with the archive's end-of-file error rather than a large allocation.
-    auto pPath = std::make_unique<CLinePath>();
-    for (int i = 0; i < nCount; ++i) {
-        CPoint pt;
-        ar >> pt;
-        pPath->m_points.AddTail(pt);
-    }
+    std::unique_ptr<CLinePath> pPath = CLinePath::LoadPoints(ar, nCount);
 
     delete m_pPath;
     m_pPath = pPath.release();
