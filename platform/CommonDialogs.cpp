@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QStringList>
 #include <cmath>
 
@@ -100,11 +101,20 @@ CFontDialog::CFontDialog(const CString& strFaceName, int nPointSize, DWORD, QWid
 }
 
 int CFontDialog::DoModal() {
-    QFontDialog dlg(m_font, m_pParentWnd);
+    // A face name such as "System" is drawn with a substitute; the dialog lists installed
+    // faces only, so it shows the substitute, and keeping it means keeping the name.
+    const QString strShown = QFontInfo(m_font).family();
+    QFont shown = m_font;
+    shown.setFamily(strShown);
+    QFontDialog dlg(shown, m_pParentWnd);
     if (dlg.exec() != QDialog::Accepted) {
         return IDCANCEL;
     }
-    m_font = dlg.selectedFont();
+    QFont chosen = dlg.selectedFont();
+    if (chosen.family() == strShown) {
+        chosen.setFamily(m_font.family());
+    }
+    m_font = chosen;
     return IDOK;
 }
 

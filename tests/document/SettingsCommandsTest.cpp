@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QListWidget>
 #include <string>
 
@@ -274,8 +275,18 @@ TEST_F(SettingsCommandsTest, FontDialogRunsModallyAndCancelKeepsTheFont) {
     });
     CSettingsCommands::OnFont(m_doc);
     EXPECT_EQ(m_doc.m_nFontSize, 160);
-    EXPECT_FALSE(m_doc.m_strFontName.IsEmpty());
+    // The face shown for "System" is its installed substitute; keeping it keeps the name.
+    EXPECT_EQ(m_doc.m_strFontName, "System");
     EXPECT_EQ(ReadIniString(m_strIni, "config", "fontSize", ""), "160");
+    EXPECT_EQ(ReadIniString(m_strIni, "config", "fontName", ""), "System");
+
+    WhenModal<QFontDialog>([](QFontDialog* p) {
+        EXPECT_EQ(p->currentFont().family(), QFontInfo(QFont("System")).family());
+        p->accept();
+    });
+    CSettingsCommands::OnFont(m_doc);
+    EXPECT_EQ(m_doc.m_strFontName, "System");
+    EXPECT_EQ(m_doc.m_nFontSize, 160);
 }
 
 } // namespace
