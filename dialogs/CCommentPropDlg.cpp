@@ -25,18 +25,12 @@ void CCommentPropDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TAB, m_tab);
     DDX_Text(pDX, IDC_NAME, m_strText);
-    DDX_Text(pDX, IDC_RED, m_nRed);
-    DDV_MinMaxInt(pDX, m_nRed, 0, 255);
-    DDX_Text(pDX, IDC_GREEN, m_nGreen);
-    DDV_MinMaxInt(pDX, m_nGreen, 0, 255);
-    DDX_Text(pDX, IDC_BLUE, m_nBlue);
-    DDV_MinMaxInt(pDX, m_nBlue, 0, 255);
-    DDX_Text(pDX, IDC_TEXT_RED, m_nTextRed);
-    DDV_MinMaxInt(pDX, m_nTextRed, 0, 255);
-    DDX_Text(pDX, IDC_TEXT_GREEN, m_nTextGreen);
-    DDV_MinMaxInt(pDX, m_nTextGreen, 0, 255);
-    DDX_Text(pDX, IDC_TEXT_BLUE, m_nTextBlue);
-    DDV_MinMaxInt(pDX, m_nTextBlue, 0, 255);
+    DDX_ColorPart(pDX, IDC_RED, m_nRed);
+    DDX_ColorPart(pDX, IDC_GREEN, m_nGreen);
+    DDX_ColorPart(pDX, IDC_BLUE, m_nBlue);
+    DDX_ColorPart(pDX, IDC_TEXT_RED, m_nTextRed);
+    DDX_ColorPart(pDX, IDC_TEXT_GREEN, m_nTextGreen);
+    DDX_ColorPart(pDX, IDC_TEXT_BLUE, m_nTextBlue);
 }
 
 COLORREF CCommentPropDlg::GetColor() const {

@@ -38,18 +38,12 @@ void CObjectPropDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_OPERATIONS, m_strOperations);
     DDX_Check(pDX, IDC_SHOW_ATTRIBUTES, m_bShowAttributes);
     DDX_Check(pDX, IDC_SHOW_OPERATIONS, m_bShowOperations);
-    DDX_Text(pDX, IDC_RED, m_nRed);
-    DDV_MinMaxInt(pDX, m_nRed, 0, 255);
-    DDX_Text(pDX, IDC_GREEN, m_nGreen);
-    DDV_MinMaxInt(pDX, m_nGreen, 0, 255);
-    DDX_Text(pDX, IDC_BLUE, m_nBlue);
-    DDV_MinMaxInt(pDX, m_nBlue, 0, 255);
-    DDX_Text(pDX, IDC_TEXT_RED, m_nTextRed);
-    DDV_MinMaxInt(pDX, m_nTextRed, 0, 255);
-    DDX_Text(pDX, IDC_TEXT_GREEN, m_nTextGreen);
-    DDV_MinMaxInt(pDX, m_nTextGreen, 0, 255);
-    DDX_Text(pDX, IDC_TEXT_BLUE, m_nTextBlue);
-    DDV_MinMaxInt(pDX, m_nTextBlue, 0, 255);
+    DDX_ColorPart(pDX, IDC_RED, m_nRed);
+    DDX_ColorPart(pDX, IDC_GREEN, m_nGreen);
+    DDX_ColorPart(pDX, IDC_BLUE, m_nBlue);
+    DDX_ColorPart(pDX, IDC_TEXT_RED, m_nTextRed);
+    DDX_ColorPart(pDX, IDC_TEXT_GREEN, m_nTextGreen);
+    DDX_ColorPart(pDX, IDC_TEXT_BLUE, m_nTextBlue);
     DDX_Text(pDX, IDC_DOCUMENT, m_strDocument);
 }
 

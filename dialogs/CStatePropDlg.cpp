@@ -48,18 +48,12 @@ void CStatePropDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_ATTRIBUTES, m_strName);
     DDX_Text(pDX, IDC_OPERATIONS, m_strAttributes);
     // Green is exchanged before red, in the order of the members.
-    DDX_Text(pDX, IDC_GREEN, m_nGreen);
-    DDV_MinMaxInt(pDX, m_nGreen, 0, 255);
-    DDX_Text(pDX, IDC_RED, m_nRed);
-    DDV_MinMaxInt(pDX, m_nRed, 0, 255);
-    DDX_Text(pDX, IDC_BLUE, m_nBlue);
-    DDV_MinMaxInt(pDX, m_nBlue, 0, 255);
-    DDX_Text(pDX, IDC_TEXT_RED, m_nTextRed);
-    DDV_MinMaxInt(pDX, m_nTextRed, 0, 255);
-    DDX_Text(pDX, IDC_TEXT_GREEN, m_nTextGreen);
-    DDV_MinMaxInt(pDX, m_nTextGreen, 0, 255);
-    DDX_Text(pDX, IDC_TEXT_BLUE, m_nTextBlue);
-    DDV_MinMaxInt(pDX, m_nTextBlue, 0, 255);
+    DDX_ColorPart(pDX, IDC_GREEN, m_nGreen);
+    DDX_ColorPart(pDX, IDC_RED, m_nRed);
+    DDX_ColorPart(pDX, IDC_BLUE, m_nBlue);
+    DDX_ColorPart(pDX, IDC_TEXT_RED, m_nTextRed);
+    DDX_ColorPart(pDX, IDC_TEXT_GREEN, m_nTextGreen);
+    DDX_ColorPart(pDX, IDC_TEXT_BLUE, m_nTextBlue);
     DDX_Radio(pDX, IDC_KIND_FIRST, m_nKindRadio);
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/DialogResources.h"
 #include "platform/CDialog.h"
 #include "platform/CommonDialogs.h"
+#include "platform/DataExchange.h"
 
 COLORREF MakeColor(int nRed, int nGreen, int nBlue) {
     return RGB(nRed, nGreen, nBlue);
@@ -13,6 +14,11 @@ void SplitColor(COLORREF cr, int& nRed, int& nGreen, int& nBlue) {
     nRed = GetRValue(cr);
     nGreen = GetGValue(cr);
     nBlue = GetBValue(cr);
+}
+
+void DDX_ColorPart(CDataExchange* pDX, int nIDC, int& nValue) {
+    DDX_Text(pDX, nIDC, nValue);
+    DDV_MinMaxInt(pDX, nValue, 0, 255);
 }
 
 void AddColorRows(CDialog* pDlg) {

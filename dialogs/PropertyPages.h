@@ -6,6 +6,7 @@
 #include <climits>
 #include <initializer_list>
 
+class CDataExchange;
 class CDialog;
 class CTabCtrl;
 
@@ -22,6 +23,8 @@ inline constexpr std::initializer_list<int> DOCUMENT_PAGE = {1037, 1035, 1036};
 // Red, green and blue from their low 8 bits.
 COLORREF MakeColor(int nRed, int nGreen, int nBlue);
 void SplitColor(COLORREF cr, int& nRed, int& nGreen, int& nBlue);
+// One colour edit: exchanged, then held to 0 to 255 at once so a bad value stops the rest.
+void DDX_ColorPart(CDataExchange* pDX, int nIDC, int& nValue);
 
 // The fill colour row (1032, 1019 to 1021, "..." 1030) and the text colour row (1034, 1022 to
 // 1024, "..." 1031) at their template places.
