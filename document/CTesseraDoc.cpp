@@ -384,20 +384,7 @@ void CTesseraDoc::SetIconProperties(CClassIcon* pIcon, const CClassIcon* pEdited
     if (!pIcon || !pEdited || !m_iconList.Find(pIcon)) {
         return;
     }
-    Step(
-        [&] {
-            pIcon->m_strStereotype = pEdited->m_strStereotype;
-            pIcon->m_strName = pEdited->m_strName;
-            pIcon->m_strAttributes = pEdited->m_strAttributes;
-            pIcon->m_strOperations = pEdited->m_strOperations;
-            pIcon->m_nKind = pEdited->m_nKind;
-            pIcon->m_bShowAttributes = pEdited->m_bShowAttributes;
-            pIcon->m_bShowOperations = pEdited->m_bShowOperations;
-            pIcon->m_crColor = pEdited->m_crColor;
-            pIcon->m_crTextColor = pEdited->m_crTextColor;
-            pIcon->m_strDocument = pEdited->m_strDocument;
-        },
-        false);
+    Step([&] { pIcon->CopyPropertiesFrom(*pEdited); }, false);
 }
 
 void CTesseraDoc::SetLinkPath(CLinkLine* pLink, const CLinePath* pPath) {

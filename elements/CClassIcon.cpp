@@ -478,6 +478,19 @@ void CClassIcon::MoveBottomTo(int y) {
     m_rect.top = ClampCoord(y - height);
 }
 
+void CClassIcon::CopyPropertiesFrom(const CClassIcon& src) {
+    m_strStereotype = src.m_strStereotype;
+    m_strName = src.m_strName;
+    m_strAttributes = src.m_strAttributes;
+    m_strOperations = src.m_strOperations;
+    m_nKind = src.m_nKind;
+    m_bShowAttributes = src.m_bShowAttributes;
+    m_bShowOperations = src.m_bShowOperations;
+    m_crColor = src.m_crColor;
+    m_crTextColor = src.m_crTextColor;
+    m_strDocument = src.m_strDocument;
+}
+
 void CClassIcon::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_strStereotype << m_strName << m_strAttributes << m_strOperations;

@@ -32,6 +32,9 @@ public:
     void MoveTopTo(int y);
     void MoveBottomTo(int y);
     CString GetRelatedDocument() const { return m_strDocument; }
+    // Takes what the property dialogs edit: texts, kind, compartment switches, colours and the
+    // related document. Position and layout stay.
+    void CopyPropertiesFrom(const CClassIcon& src);
 
     void Serialize(CArchive& ar) override;
 

@@ -40,12 +40,27 @@ template <class TDialog> int RunIconDialog(TDialog& dlg, const CClassIcon* pIcon
 // The edited values start as the icon's own, for the fields a dialog does not show.
 std::unique_ptr<CClassIcon> TemplateKeeping(const CClassIcon* pIcon) {
     auto pTemplate = std::make_unique<CClassIcon>();
-    pTemplate->m_strStereotype = pIcon->m_strStereotype;
-    pTemplate->m_strAttributes = pIcon->m_strAttributes;
-    pTemplate->m_strOperations = pIcon->m_strOperations;
-    pTemplate->m_nKind = pIcon->m_nKind;
-    pTemplate->m_bShowAttributes = pIcon->m_bShowAttributes;
-    pTemplate->m_bShowOperations = pIcon->m_bShowOperations;
+    pTemplate->CopyPropertiesFrom(*pIcon);
+    return pTemplate;
+}
+
+// The fields every icon dialog edits.
+template <class TDialog> void TakeCommonFields(CClassIcon* pTemplate, const TDialog& dlg) {
+    pTemplate->m_strName = dlg.m_strName;
+    pTemplate->m_crColor = dlg.GetColor();
+    pTemplate->m_crTextColor = dlg.GetTextColor();
+    pTemplate->m_strDocument = dlg.m_strDocument;
+}
+
+// Note, package and use case: the dialog edits nothing beyond the common fields.
+template <class TDialog>
+std::unique_ptr<CClassIcon> EditCommonFields(const CClassIcon* pIcon, CRect& rcKept) {
+    TDialog dlg;
+    if (RunIconDialog(dlg, pIcon, rcKept) != IDOK) {
+        return nullptr;
+    }
+    auto pTemplate = TemplateKeeping(pIcon);
+    TakeCommonFields(pTemplate.get(), dlg);
     return pTemplate;
 }
 
@@ -65,40 +80,20 @@ void CTesseraView::EditIconProperties(CClassIcon* pIcon) {
         CRect& rcKept = pIcon->m_nKind == ICON_PACKAGE   ? pDoc->m_rcDlgPackage
                         : pIcon->m_nKind == ICON_USECASE ? pDoc->m_rcDlgUseCase
                                                          : pDoc->m_rcDlgNote;
-        if (pIcon->m_nKind == ICON_NOTE) {
-            CNotePropDlg dlg;
-            if (RunIconDialog(dlg, pIcon, rcKept) == IDOK) {
-                pTemplate = TemplateKeeping(pIcon);
-                pTemplate->m_strName = dlg.m_strName;
-                pTemplate->m_crColor = dlg.GetColor();
-                pTemplate->m_crTextColor = dlg.GetTextColor();
-                pTemplate->m_strDocument = dlg.m_strDocument;
-            }
-        } else {
-            CPackagePropDlg dlg;
-            if (RunIconDialog(dlg, pIcon, rcKept) == IDOK) {
-                pTemplate = TemplateKeeping(pIcon);
-                pTemplate->m_strName = dlg.m_strName;
-                pTemplate->m_crColor = dlg.GetColor();
-                pTemplate->m_crTextColor = dlg.GetTextColor();
-                pTemplate->m_strDocument = dlg.m_strDocument;
-            }
-        }
+        pTemplate = pIcon->m_nKind == ICON_NOTE ? EditCommonFields<CNotePropDlg>(pIcon, rcKept)
+                                                : EditCommonFields<CPackagePropDlg>(pIcon, rcKept);
         break;
     }
     case ICON_OBJECT: {
         CObjectPropDlg dlg;
         if (RunIconDialog(dlg, pIcon, pDoc->m_rcDlgObject) == IDOK) {
             pTemplate = TemplateKeeping(pIcon);
+            TakeCommonFields(pTemplate.get(), dlg);
             pTemplate->m_strStereotype = dlg.m_strClassName;
-            pTemplate->m_strName = dlg.m_strName;
             pTemplate->m_strAttributes = dlg.m_strAttributes;
             pTemplate->m_strOperations = dlg.m_strOperations;
-            pTemplate->m_crColor = dlg.GetColor();
-            pTemplate->m_crTextColor = dlg.GetTextColor();
             pTemplate->m_bShowAttributes = dlg.m_bShowAttributes;
             pTemplate->m_bShowOperations = dlg.m_bShowOperations;
-            pTemplate->m_strDocument = dlg.m_strDocument;
         }
         break;
     }
@@ -116,13 +111,10 @@ void CTesseraView::EditIconProperties(CClassIcon* pIcon) {
             // Stereotype and operations are not shown for state symbols: they go back to
             // the defaults.
             pTemplate = std::make_unique<CClassIcon>();
-            pTemplate->m_strName = dlg.m_strName;
+            TakeCommonFields(pTemplate.get(), dlg);
             pTemplate->m_strAttributes = dlg.m_strAttributes;
-            pTemplate->m_crColor = dlg.GetColor();
-            pTemplate->m_crTextColor = dlg.GetTextColor();
             pTemplate->m_nKind = dlg.GetKind();
             pTemplate->m_bShowAttributes = dlg.m_bShowAttributes;
-            pTemplate->m_strDocument = dlg.m_strDocument;
         }
         break;
     }
@@ -134,16 +126,13 @@ void CTesseraView::EditIconProperties(CClassIcon* pIcon) {
         dlg.m_pStereotypes = &stereotypes;
         if (RunIconDialog(dlg, pIcon, pDoc->m_rcDlgClass) == IDOK) {
             pTemplate = std::make_unique<CClassIcon>();
+            TakeCommonFields(pTemplate.get(), dlg);
             pTemplate->m_strStereotype = dlg.m_strStereotype;
-            pTemplate->m_strName = dlg.m_strName;
             pTemplate->m_strAttributes = dlg.m_strAttributes;
             pTemplate->m_strOperations = dlg.m_strOperations;
-            pTemplate->m_crColor = dlg.GetColor();
-            pTemplate->m_crTextColor = dlg.GetTextColor();
             pTemplate->m_nKind = dlg.GetKind();
             pTemplate->m_bShowAttributes = dlg.m_bShowAttributes;
             pTemplate->m_bShowOperations = dlg.m_bShowOperations;
-            pTemplate->m_strDocument = dlg.m_strDocument;
         }
         break;
     }
