@@ -6,9 +6,8 @@
 #include "platform/DataExchange.h"
 
 #include <QComboBox>
-#include <QTabWidget>
 
-CClassPropDlg::CClassPropDlg(QWidget* pParentWnd) : CDialog(IDD_CLASS_PROP, pParentWnd) {
+CClassPropDlg::CClassPropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_CLASS_PROP, pParentWnd) {
     SetTemplate(220, 190, DIALOG_FACE_GOTHIC, 12, TRUE);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddComboBox(IDC_STEREOTYPE, 0, 0, 0, 0);
@@ -25,11 +24,7 @@ CClassPropDlg::CClassPropDlg(QWidget* pParentWnd) : CDialog(IDD_CLASS_PROP, pPar
     AddDocumentPage(this);
     AddFrameButtons(this);
 
-    connect(qobject_cast<QTabWidget*>(GetDlgItem(IDC_TAB)), &QTabWidget::currentChanged, this,
-            [this] { RunHandler([this] { OnSelChangeTab(); }); });
-    OnClicked(IDC_COLOR_BUTTON, [this] { OnColor(); });
-    OnClicked(IDC_TEXT_COLOR_BUTTON, [this] { OnTextColor(); });
-    OnClicked(IDC_BROWSE_DOCUMENT, [this] { OnBrowseDocument(); });
+    ConnectHandlers();
 }
 
 void CClassPropDlg::DoDataExchange(CDataExchange* pDX) {
@@ -56,22 +51,8 @@ int CClassPropDlg::GetKind() const {
     return m_nKindRadio >= 0 && m_nKindRadio <= 2 ? m_nKindRadio : 0;
 }
 
-COLORREF CClassPropDlg::GetColor() const {
-    return MakeColor(m_nRed, m_nGreen, m_nBlue);
-}
-
-COLORREF CClassPropDlg::GetTextColor() const {
-    return MakeColor(m_nTextRed, m_nTextGreen, m_nTextBlue);
-}
-
 BOOL CClassPropDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    UpdateData(TRUE);
-
-    InsertPageTabs(m_tab, 3);
-    ShowBasicPage(SW_SHOW);
-    ShowDisplayPage(SW_HIDE);
-    ShowDocumentPage(SW_HIDE);
+    BeginInitDialog();
 
     if (m_pIcon) {
         m_strStereotype = m_pIcon->m_strStereotype;
@@ -100,16 +81,7 @@ BOOL CClassPropDlg::OnInitDialog() {
         pCombo->setEditText(text);
     }
 
-    m_bInitialized = TRUE;
-    MoveWindow(m_rcWindow, TRUE);
-    return TRUE;
-}
-
-void CClassPropDlg::OnSelChangeTab() {
-    int nSel = m_tab.GetCurSel();
-    ShowBasicPage(PageShowState(nSel, 0));
-    ShowDisplayPage(PageShowState(nSel, 1));
-    ShowDocumentPage(PageShowState(nSel, 2));
+    return EndInitDialog();
 }
 
 void CClassPropDlg::ShowBasicPage(int nCmdShow) {
@@ -128,13 +100,6 @@ void CClassPropDlg::ShowDocumentPage(int nCmdShow) {
     ShowGroup(this, DOCUMENT_PAGE, nCmdShow);
 }
 
-void CClassPropDlg::OnSize(UINT nType, int cx, int cy) {
-    CDialog::OnSize(nType, cx, cy);
-    if (m_bInitialized) {
-        LayoutControls(cx, cy);
-    }
-}
-
 void CClassPropDlg::LayoutControls(int cx, int cy) {
     LayoutFrame(this, cx, cy);
     const int half = (cy - 40 - 80) / 2;
@@ -142,38 +107,5 @@ void CClassPropDlg::LayoutControls(int cx, int cy) {
     MoveDlgItem(IDC_NAME, 6, 55, cx - 13, 25);
     MoveDlgItem(IDC_ATTRIBUTES, 6, 80, cx - 13, half);
     MoveDlgItem(IDC_OPERATIONS, 6, (cy - 40) - half, cx - 13, (cy - 40) - (80 + half));
-    int nSel = m_tab.GetCurSel();
-    if (nSel == 1) {
-        ShowDisplayPage(SW_SHOW);
-    } else if (nSel == 2) {
-        ShowDocumentPage(SW_SHOW);
-    }
-}
-
-void CClassPropDlg::OnColor() {
-    if (ChooseColor(this, GetColor(), m_nRed, m_nGreen, m_nBlue)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CClassPropDlg::OnTextColor() {
-    if (ChooseColor(this, GetTextColor(), m_nTextRed, m_nTextGreen, m_nTextBlue)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CClassPropDlg::OnBrowseDocument() {
-    if (BrowseDocument(this, m_strDocument)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CClassPropDlg::OnOK() {
-    m_rcWindow = GetWindowRect();
-    CDialog::OnOK();
-}
-
-void CClassPropDlg::OnCancel() {
-    m_rcWindow = GetWindowRect();
-    CDialog::OnCancel();
+    ReshowCurrentPage();
 }

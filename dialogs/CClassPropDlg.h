@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/CIconPropDlg.h"
 #include "dialogs/CTabCtrl.h"
-#include "platform/CDialog.h"
 #include "platform/CRect.h"
 #include "platform/CString.h"
 #include "platform/CStringList.h"
@@ -11,14 +11,12 @@ class CClassIcon;
 
 // Properties of a class, interface or actor icon, on the pages basic, display and document.
 // The icon is only read; the caller takes the results from the members after IDOK.
-class CClassPropDlg : public CDialog {
+class CClassPropDlg : public CIconPropDlg<CClassPropDlg> {
 public:
     explicit CClassPropDlg(QWidget* pParentWnd = nullptr);
 
     // 0 class, 1 interface, 2 actor; no button selected counts as class.
     int GetKind() const;
-    COLORREF GetColor() const;
-    COLORREF GetTextColor() const;
 
     void ShowBasicPage(int nCmdShow);
     // Groups lower on the page disappear first as the dialog gets shorter.
@@ -27,8 +25,6 @@ public:
     void LayoutControls(int cx, int cy);
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
 
     const CClassIcon* m_pIcon = nullptr;
     BOOL m_bInitialized = FALSE;
@@ -52,10 +48,4 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnSize(UINT nType, int cx, int cy) override;
-
-    void OnSelChangeTab();
-    void OnColor();
-    void OnTextColor();
-    void OnBrowseDocument();
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/CIconPropDlg.h"
 #include "dialogs/CTabCtrl.h"
-#include "platform/CDialog.h"
 #include "platform/CRect.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
@@ -9,12 +9,9 @@
 class CClassIcon;
 
 // Properties of a note icon: its text, colours and related document.
-class CNotePropDlg : public CDialog {
+class CNotePropDlg : public CIconPropDlg<CNotePropDlg> {
 public:
     explicit CNotePropDlg(QWidget* pParentWnd = nullptr);
-
-    COLORREF GetColor() const;
-    COLORREF GetTextColor() const;
 
     void ShowBasicPage(int nCmdShow);
     void ShowDisplayPage(int nCmdShow);
@@ -22,8 +19,6 @@ public:
     void LayoutControls(int cx, int cy);
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
 
     const CClassIcon* m_pIcon = nullptr;
     BOOL m_bInitialized = FALSE;
@@ -40,10 +35,4 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnSize(UINT nType, int cx, int cy) override;
-
-    void OnSelChangeTab();
-    void OnColor();
-    void OnTextColor();
-    void OnBrowseDocument();
 };

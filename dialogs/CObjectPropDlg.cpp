@@ -6,9 +6,8 @@
 #include "platform/DataExchange.h"
 
 #include <QLabel>
-#include <QTabWidget>
 
-CObjectPropDlg::CObjectPropDlg(QWidget* pParentWnd) : CDialog(IDD_OBJECT_PROP, pParentWnd) {
+CObjectPropDlg::CObjectPropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_OBJECT_PROP, pParentWnd) {
     SetTemplate(273, 229, DIALOG_FACE_GOTHIC, 12, TRUE);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddEdit(IDC_NAME, 0, 0, 0, 0);
@@ -22,11 +21,7 @@ CObjectPropDlg::CObjectPropDlg(QWidget* pParentWnd) : CDialog(IDD_OBJECT_PROP, p
     AddDocumentPage(this);
     AddFrameButtons(this);
 
-    connect(qobject_cast<QTabWidget*>(GetDlgItem(IDC_TAB)), &QTabWidget::currentChanged, this,
-            [this] { RunHandler([this] { OnSelChangeTab(); }); });
-    OnClicked(IDC_COLOR_BUTTON, [this] { OnColor(); });
-    OnClicked(IDC_TEXT_COLOR_BUTTON, [this] { OnTextColor(); });
-    OnClicked(IDC_BROWSE_DOCUMENT, [this] { OnBrowseDocument(); });
+    ConnectHandlers();
 }
 
 void CObjectPropDlg::DoDataExchange(CDataExchange* pDX) {
@@ -47,22 +42,8 @@ void CObjectPropDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_DOCUMENT, m_strDocument);
 }
 
-COLORREF CObjectPropDlg::GetColor() const {
-    return MakeColor(m_nRed, m_nGreen, m_nBlue);
-}
-
-COLORREF CObjectPropDlg::GetTextColor() const {
-    return MakeColor(m_nTextRed, m_nTextGreen, m_nTextBlue);
-}
-
 BOOL CObjectPropDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    UpdateData(TRUE);
-
-    InsertPageTabs(m_tab, 3);
-    ShowBasicPage(SW_SHOW);
-    ShowDisplayPage(SW_HIDE);
-    ShowDocumentPage(SW_HIDE);
+    BeginInitDialog();
 
     if (m_pIcon) {
         m_strClassName = m_pIcon->m_strStereotype;
@@ -77,16 +58,7 @@ BOOL CObjectPropDlg::OnInitDialog() {
     }
     UpdateData(FALSE);
 
-    m_bInitialized = TRUE;
-    MoveWindow(m_rcWindow, TRUE);
-    return TRUE;
-}
-
-void CObjectPropDlg::OnSelChangeTab() {
-    int nSel = m_tab.GetCurSel();
-    ShowBasicPage(PageShowState(nSel, 0));
-    ShowDisplayPage(PageShowState(nSel, 1));
-    ShowDocumentPage(PageShowState(nSel, 2));
+    return EndInitDialog();
 }
 
 void CObjectPropDlg::ShowBasicPage(int nCmdShow) {
@@ -104,13 +76,6 @@ void CObjectPropDlg::ShowDocumentPage(int nCmdShow) {
     ShowGroup(this, DOCUMENT_PAGE, nCmdShow, 120);
 }
 
-void CObjectPropDlg::OnSize(UINT nType, int cx, int cy) {
-    CDialog::OnSize(nType, cx, cy);
-    if (m_bInitialized) {
-        LayoutControls(cx, cy);
-    }
-}
-
 void CObjectPropDlg::LayoutControls(int cx, int cy) {
     LayoutFrame(this, cx, cy);
     const int w = (cx - 10) / 2;
@@ -120,38 +85,5 @@ void CObjectPropDlg::LayoutControls(int cx, int cy) {
     MoveDlgItem(IDC_STEREOTYPE, w + 11, 30, (cx - 7) - (w + 11), 25);
     MoveDlgItem(IDC_ATTRIBUTES, 6, 55, cx - 13, half);
     MoveDlgItem(IDC_OPERATIONS, 6, (cy - 40) - half, cx - 13, (cy - 40) - (55 + half));
-    int nSel = m_tab.GetCurSel();
-    if (nSel == 1) {
-        ShowDisplayPage(SW_SHOW);
-    } else if (nSel == 2) {
-        ShowDocumentPage(SW_SHOW);
-    }
-}
-
-void CObjectPropDlg::OnColor() {
-    if (ChooseColor(this, GetColor(), m_nRed, m_nGreen, m_nBlue)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CObjectPropDlg::OnTextColor() {
-    if (ChooseColor(this, GetTextColor(), m_nTextRed, m_nTextGreen, m_nTextBlue)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CObjectPropDlg::OnBrowseDocument() {
-    if (BrowseDocument(this, m_strDocument)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CObjectPropDlg::OnOK() {
-    m_rcWindow = GetWindowRect();
-    CDialog::OnOK();
-}
-
-void CObjectPropDlg::OnCancel() {
-    m_rcWindow = GetWindowRect();
-    CDialog::OnCancel();
+    ReshowCurrentPage();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/CIconPropDlg.h"
 #include "dialogs/CTabCtrl.h"
-#include "platform/CDialog.h"
 #include "platform/CRect.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
@@ -10,12 +10,9 @@ class CClassIcon;
 
 // Properties of an object icon: "name : class", attributes, operations, which compartments
 // show, colours and related document.
-class CObjectPropDlg : public CDialog {
+class CObjectPropDlg : public CIconPropDlg<CObjectPropDlg> {
 public:
     explicit CObjectPropDlg(QWidget* pParentWnd = nullptr);
-
-    COLORREF GetColor() const;
-    COLORREF GetTextColor() const;
 
     void ShowBasicPage(int nCmdShow);
     void ShowDisplayPage(int nCmdShow);
@@ -23,8 +20,6 @@ public:
     void LayoutControls(int cx, int cy);
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
 
     const CClassIcon* m_pIcon = nullptr;
     BOOL m_bInitialized = FALSE;
@@ -47,10 +42,4 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnSize(UINT nType, int cx, int cy) override;
-
-    void OnSelChangeTab();
-    void OnColor();
-    void OnTextColor();
-    void OnBrowseDocument();
 };

@@ -5,9 +5,7 @@
 #include "elements/CClassIcon.h"
 #include "platform/DataExchange.h"
 
-#include <QTabWidget>
-
-CPackagePropDlg::CPackagePropDlg(QWidget* pParentWnd) : CDialog(IDD_PACKAGE_PROP, pParentWnd) {
+CPackagePropDlg::CPackagePropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_PACKAGE_PROP, pParentWnd) {
     SetTemplate(261, 189, DIALOG_FACE_GOTHIC, 12, TRUE);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddMultiLineEdit(IDC_NAME, 0, 0, 0, 0);
@@ -15,11 +13,7 @@ CPackagePropDlg::CPackagePropDlg(QWidget* pParentWnd) : CDialog(IDD_PACKAGE_PROP
     AddDocumentPage(this);
     AddFrameButtons(this);
 
-    connect(qobject_cast<QTabWidget*>(GetDlgItem(IDC_TAB)), &QTabWidget::currentChanged, this,
-            [this] { RunHandler([this] { OnSelChangeTab(); }); });
-    OnClicked(IDC_COLOR_BUTTON, [this] { OnColor(); });
-    OnClicked(IDC_TEXT_COLOR_BUTTON, [this] { OnTextColor(); });
-    OnClicked(IDC_BROWSE_DOCUMENT, [this] { OnBrowseDocument(); });
+    ConnectHandlers();
 }
 
 void CPackagePropDlg::DoDataExchange(CDataExchange* pDX) {
@@ -35,22 +29,8 @@ void CPackagePropDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_NAME, m_strName);
 }
 
-COLORREF CPackagePropDlg::GetColor() const {
-    return MakeColor(m_nRed, m_nGreen, m_nBlue);
-}
-
-COLORREF CPackagePropDlg::GetTextColor() const {
-    return MakeColor(m_nTextRed, m_nTextGreen, m_nTextBlue);
-}
-
 BOOL CPackagePropDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    UpdateData(TRUE);
-
-    InsertPageTabs(m_tab, 3);
-    ShowBasicPage(SW_SHOW);
-    ShowDisplayPage(SW_HIDE);
-    ShowDocumentPage(SW_HIDE);
+    BeginInitDialog();
     setWindowTitle(m_strTitle.ToUnicode());
 
     if (m_pIcon) {
@@ -61,16 +41,7 @@ BOOL CPackagePropDlg::OnInitDialog() {
     }
     UpdateData(FALSE);
 
-    m_bInitialized = TRUE;
-    MoveWindow(m_rcWindow, TRUE);
-    return TRUE;
-}
-
-void CPackagePropDlg::OnSelChangeTab() {
-    int nSel = m_tab.GetCurSel();
-    ShowBasicPage(PageShowState(nSel, 0));
-    ShowDisplayPage(PageShowState(nSel, 1));
-    ShowDocumentPage(PageShowState(nSel, 2));
+    return EndInitDialog();
 }
 
 void CPackagePropDlg::ShowBasicPage(int nCmdShow) {
@@ -86,48 +57,8 @@ void CPackagePropDlg::ShowDocumentPage(int nCmdShow) {
     ShowGroup(this, DOCUMENT_PAGE, nCmdShow, 120);
 }
 
-void CPackagePropDlg::OnSize(UINT nType, int cx, int cy) {
-    CDialog::OnSize(nType, cx, cy);
-    if (m_bInitialized) {
-        LayoutControls(cx, cy);
-    }
-}
-
 void CPackagePropDlg::LayoutControls(int cx, int cy) {
     LayoutFrame(this, cx, cy);
     MoveDlgItem(IDC_NAME, 6, 30, cx - 13, cy - 70);
-    int nSel = m_tab.GetCurSel();
-    if (nSel == 1) {
-        ShowDisplayPage(SW_SHOW);
-    } else if (nSel == 2) {
-        ShowDocumentPage(SW_SHOW);
-    }
-}
-
-void CPackagePropDlg::OnColor() {
-    if (ChooseColor(this, GetColor(), m_nRed, m_nGreen, m_nBlue)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CPackagePropDlg::OnTextColor() {
-    if (ChooseColor(this, GetTextColor(), m_nTextRed, m_nTextGreen, m_nTextBlue)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CPackagePropDlg::OnBrowseDocument() {
-    if (BrowseDocument(this, m_strDocument)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CPackagePropDlg::OnOK() {
-    m_rcWindow = GetWindowRect();
-    CDialog::OnOK();
-}
-
-void CPackagePropDlg::OnCancel() {
-    m_rcWindow = GetWindowRect();
-    CDialog::OnCancel();
+    ReshowCurrentPage();
 }

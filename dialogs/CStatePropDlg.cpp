@@ -6,8 +6,6 @@
 #include "elements/IconKinds.h"
 #include "platform/DataExchange.h"
 
-#include <QTabWidget>
-
 namespace {
 
 constexpr int KIND_RADIOS = ICON_FORK_H - ICON_INITIAL + 1;
@@ -18,7 +16,7 @@ constexpr std::initializer_list<int> KIND_GROUP = {1033, 1062, 1063, 1064, 1065,
 
 } // namespace
 
-CStatePropDlg::CStatePropDlg(QWidget* pParentWnd) : CDialog(IDD_STATE_PROP, pParentWnd) {
+CStatePropDlg::CStatePropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_STATE_PROP, pParentWnd) {
     SetTemplate(220, 214, DIALOG_FACE_GOTHIC, 12, TRUE);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddMultiLineEdit(IDC_ATTRIBUTES, 0, 0, 0, 0);
@@ -33,11 +31,7 @@ CStatePropDlg::CStatePropDlg(QWidget* pParentWnd) : CDialog(IDD_STATE_PROP, pPar
     AddDocumentPage(this);
     AddFrameButtons(this);
 
-    connect(qobject_cast<QTabWidget*>(GetDlgItem(IDC_TAB)), &QTabWidget::currentChanged, this,
-            [this] { RunHandler([this] { OnSelChangeTab(); }); });
-    OnClicked(IDC_COLOR_BUTTON, [this] { OnColor(); });
-    OnClicked(IDC_TEXT_COLOR_BUTTON, [this] { OnTextColor(); });
-    OnClicked(IDC_BROWSE_DOCUMENT, [this] { OnBrowseDocument(); });
+    ConnectHandlers();
 }
 
 void CStatePropDlg::DoDataExchange(CDataExchange* pDX) {
@@ -62,22 +56,8 @@ int CStatePropDlg::GetKind() const {
                                                            : ICON_STATE;
 }
 
-COLORREF CStatePropDlg::GetColor() const {
-    return MakeColor(m_nRed, m_nGreen, m_nBlue);
-}
-
-COLORREF CStatePropDlg::GetTextColor() const {
-    return MakeColor(m_nTextRed, m_nTextGreen, m_nTextBlue);
-}
-
 BOOL CStatePropDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    UpdateData(TRUE);
-
-    InsertPageTabs(m_tab, 3);
-    ShowBasicPage(SW_SHOW);
-    ShowDisplayPage(SW_HIDE);
-    ShowDocumentPage(SW_HIDE);
+    BeginInitDialog();
 
     if (m_pIcon) {
         m_strName = m_pIcon->m_strName;
@@ -92,16 +72,7 @@ BOOL CStatePropDlg::OnInitDialog() {
     }
     UpdateData(FALSE);
 
-    m_bInitialized = TRUE;
-    MoveWindow(m_rcWindow, TRUE);
-    return TRUE;
-}
-
-void CStatePropDlg::OnSelChangeTab() {
-    int nSel = m_tab.GetCurSel();
-    ShowBasicPage(PageShowState(nSel, 0));
-    ShowDisplayPage(PageShowState(nSel, 1));
-    ShowDocumentPage(PageShowState(nSel, 2));
+    return EndInitDialog();
 }
 
 void CStatePropDlg::ShowBasicPage(int nCmdShow) {
@@ -119,50 +90,10 @@ void CStatePropDlg::ShowDocumentPage(int nCmdShow) {
     ShowGroup(this, DOCUMENT_PAGE, nCmdShow);
 }
 
-void CStatePropDlg::OnSize(UINT nType, int cx, int cy) {
-    CDialog::OnSize(nType, cx, cy);
-    if (m_bInitialized) {
-        LayoutControls(cx, cy);
-    }
-}
-
 void CStatePropDlg::LayoutControls(int cx, int cy) {
     LayoutFrame(this, cx, cy);
     const int half = (cy - 40 - 30) / 2;
     MoveDlgItem(IDC_ATTRIBUTES, 6, 30, cx - 13, half);
     MoveDlgItem(IDC_OPERATIONS, 6, (cy - 40) - half, cx - 13, (cy - 40) - (30 + half));
-    int nSel = m_tab.GetCurSel();
-    if (nSel == 1) {
-        ShowDisplayPage(SW_SHOW);
-    } else if (nSel == 2) {
-        ShowDocumentPage(SW_SHOW);
-    }
-}
-
-void CStatePropDlg::OnColor() {
-    if (ChooseColor(this, GetColor(), m_nRed, m_nGreen, m_nBlue)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CStatePropDlg::OnTextColor() {
-    if (ChooseColor(this, GetTextColor(), m_nTextRed, m_nTextGreen, m_nTextBlue)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CStatePropDlg::OnBrowseDocument() {
-    if (BrowseDocument(this, m_strDocument)) {
-        UpdateData(FALSE);
-    }
-}
-
-void CStatePropDlg::OnOK() {
-    m_rcWindow = GetWindowRect();
-    CDialog::OnOK();
-}
-
-void CStatePropDlg::OnCancel() {
-    m_rcWindow = GetWindowRect();
-    CDialog::OnCancel();
+    ReshowCurrentPage();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/CIconPropDlg.h"
 #include "dialogs/CTabCtrl.h"
-#include "platform/CDialog.h"
 #include "platform/CRect.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
@@ -10,14 +10,12 @@ class CClassIcon;
 
 // Properties of a state or activity icon (kinds 7 to 14): name, action text, which of the eight
 // symbols it is, colours and related document.
-class CStatePropDlg : public CDialog {
+class CStatePropDlg : public CIconPropDlg<CStatePropDlg> {
 public:
     explicit CStatePropDlg(QWidget* pParentWnd = nullptr);
 
     // Radio 0 to 7 gives kinds 7 to 14; no button selected counts as state (9).
     int GetKind() const;
-    COLORREF GetColor() const;
-    COLORREF GetTextColor() const;
 
     void ShowBasicPage(int nCmdShow);
     void ShowDisplayPage(int nCmdShow);
@@ -25,8 +23,6 @@ public:
     void LayoutControls(int cx, int cy);
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
 
     const CClassIcon* m_pIcon = nullptr;
     BOOL m_bInitialized = FALSE;
@@ -47,10 +43,4 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnSize(UINT nType, int cx, int cy) override;
-
-    void OnSelChangeTab();
-    void OnColor();
-    void OnTextColor();
-    void OnBrowseDocument();
 };

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "dialogs/DialogResources.h"
+#include "dialogs/PropertyPages.h"
+#include "platform/CDialog.h"
+#include "platform/Types.h"
+
+#include <QTabWidget>
+
+// What the resizable tabbed icon dialogs do alike: the three pages, the colour and document
+// "..." buttons, the layout on every size change and the window rectangle kept on OK and
+// Cancel. The members stay in each dialog, in that dialog's own order, so they are reached
+// through TDlg, which also provides ShowBasicPage, ShowDisplayPage, ShowDocumentPage and
+// LayoutControls.
+template <class TDlg> class CIconPropDlg : public CDialog {
+public:
+    COLORREF GetColor() const { return MakeColor(Self().m_nRed, Self().m_nGreen, Self().m_nBlue); }
+    COLORREF GetTextColor() const {
+        return MakeColor(Self().m_nTextRed, Self().m_nTextGreen, Self().m_nTextBlue);
+    }
+
+    void OnOK() override {
+        Self().m_rcWindow = GetWindowRect();
+        CDialog::OnOK();
+    }
+    void OnCancel() override {
+        Self().m_rcWindow = GetWindowRect();
+        CDialog::OnCancel();
+    }
+
+protected:
+    CIconPropDlg(UINT nIDTemplate, QWidget* pParentWnd) : CDialog(nIDTemplate, pParentWnd) {}
+
+    // Once the tab control and the buttons exist.
+    void ConnectHandlers() {
+        connect(qobject_cast<QTabWidget*>(GetDlgItem(IDC_TAB)), &QTabWidget::currentChanged, this,
+                [this] { RunHandler([this] { OnSelChangeTab(); }); });
+        OnClicked(IDC_COLOR_BUTTON, [this] { OnColor(); });
+        OnClicked(IDC_TEXT_COLOR_BUTTON, [this] { OnTextColor(); });
+        OnClicked(IDC_BROWSE_DOCUMENT, [this] { OnBrowseDocument(); });
+    }
+
+    // The start of OnInitDialog: read the initial values back, then open on the basic page.
+    void BeginInitDialog() {
+        CDialog::OnInitDialog();
+        UpdateData(TRUE);
+        InsertPageTabs(Self().m_tab, 3);
+        Self().ShowBasicPage(SW_SHOW);
+        Self().ShowDisplayPage(SW_HIDE);
+        Self().ShowDocumentPage(SW_HIDE);
+    }
+
+    // The end of OnInitDialog: the move to the kept rectangle gives the first layout.
+    BOOL EndInitDialog() {
+        Self().m_bInitialized = TRUE;
+        MoveWindow(Self().m_rcWindow, TRUE);
+        return TRUE;
+    }
+
+    // The size message that arrives while the window is created finds no placed controls yet.
+    void OnSize(UINT nType, int cx, int cy) override {
+        CDialog::OnSize(nType, cx, cy);
+        if (Self().m_bInitialized) {
+            Self().LayoutControls(cx, cy);
+        }
+    }
+
+    // After a layout, so that the current page's height thresholds follow the new size.
+    void ReshowCurrentPage() {
+        int nSel = Self().m_tab.GetCurSel();
+        if (nSel == 1) {
+            Self().ShowDisplayPage(SW_SHOW);
+        } else if (nSel == 2) {
+            Self().ShowDocumentPage(SW_SHOW);
+        }
+    }
+
+    void OnSelChangeTab() {
+        int nSel = Self().m_tab.GetCurSel();
+        Self().ShowBasicPage(PageShowState(nSel, 0));
+        Self().ShowDisplayPage(PageShowState(nSel, 1));
+        Self().ShowDocumentPage(PageShowState(nSel, 2));
+    }
+
+    void OnColor() {
+        if (ChooseColor(this, GetColor(), Self().m_nRed, Self().m_nGreen, Self().m_nBlue)) {
+            UpdateData(FALSE);
+        }
+    }
+
+    void OnTextColor() {
+        if (ChooseColor(this, GetTextColor(), Self().m_nTextRed, Self().m_nTextGreen,
+                        Self().m_nTextBlue)) {
+            UpdateData(FALSE);
+        }
+    }
+
+    void OnBrowseDocument() {
+        if (BrowseDocument(this, Self().m_strDocument)) {
+            UpdateData(FALSE);
+        }
+    }
+
+private:
+    TDlg& Self() { return static_cast<TDlg&>(*this); }
+    const TDlg& Self() const { return static_cast<const TDlg&>(*this); }
+};
