@@ -342,40 +342,31 @@ void CTesseraDoc::MoveElements(int dx, int dy, const CIconList& icons, const CLi
         false);
 }
 
-void CTesseraDoc::AlignLeft(int x, const CIconList& icons, const CCommentList& comments) {
+void CTesseraDoc::AlignEdges(const CIconList& icons, const CCommentList& comments,
+                             void (CClassIcon::*pfnIcon)(int), void (CComment::*pfnComment)(int),
+                             int nEdge) {
     Step(
         [&] {
-            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->MoveLeftTo(x); });
-            ForEachMember(comments, m_commentList, [&](CComment* p) { p->MoveLeftTo(x); });
+            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { (p->*pfnIcon)(nEdge); });
+            ForEachMember(comments, m_commentList, [&](CComment* p) { (p->*pfnComment)(nEdge); });
         },
         false);
+}
+
+void CTesseraDoc::AlignLeft(int x, const CIconList& icons, const CCommentList& comments) {
+    AlignEdges(icons, comments, &CClassIcon::MoveLeftTo, &CComment::MoveLeftTo, x);
 }
 
 void CTesseraDoc::AlignRight(int x, const CIconList& icons, const CCommentList& comments) {
-    Step(
-        [&] {
-            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->MoveRightTo(x); });
-            ForEachMember(comments, m_commentList, [&](CComment* p) { p->MoveRightTo(x); });
-        },
-        false);
+    AlignEdges(icons, comments, &CClassIcon::MoveRightTo, &CComment::MoveRightTo, x);
 }
 
 void CTesseraDoc::AlignTop(int y, const CIconList& icons, const CCommentList& comments) {
-    Step(
-        [&] {
-            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->MoveTopTo(y); });
-            ForEachMember(comments, m_commentList, [&](CComment* p) { p->MoveTopTo(y); });
-        },
-        false);
+    AlignEdges(icons, comments, &CClassIcon::MoveTopTo, &CComment::MoveTopTo, y);
 }
 
 void CTesseraDoc::AlignBottom(int y, const CIconList& icons, const CCommentList& comments) {
-    Step(
-        [&] {
-            ForEachMember(icons, m_iconList, [&](CClassIcon* p) { p->MoveBottomTo(y); });
-            ForEachMember(comments, m_commentList, [&](CComment* p) { p->MoveBottomTo(y); });
-        },
-        false);
+    AlignEdges(icons, comments, &CClassIcon::MoveBottomTo, &CComment::MoveBottomTo, y);
 }
 
 // ---- Properties ---------------------------------------------------------------------------

@@ -142,5 +142,8 @@ private:
     // The frame of every mutating operation: baseline, change, record, modified flag and
     // refresh, with any framework exception reported and swallowed.
     template <class F> void Step(F&& change, bool bResetViews);
+    // One alignment step: each given icon and comment moves one edge to nEdge.
+    void AlignEdges(const CIconList& icons, const CCommentList& comments,
+                    void (CClassIcon::*pfnIcon)(int), void (CComment::*pfnComment)(int), int nEdge);
     void Init();
 };
