@@ -92,8 +92,7 @@ void CClassPropDlg::ShowDisplayPage(int nCmdShow) {
     ShowGroup(this, {IDC_SHOW_ATTRIBUTES, IDC_SHOW_OPERATIONS}, nCmdShow, 335);
     ShowGroup(this, {IDC_ICON_GROUP, IDC_KIND_FIRST, IDC_KIND_FIRST + 1, IDC_KIND_FIRST + 2},
               nCmdShow, 285);
-    ShowGroup(this, TEXT_COLOR_ROW, nCmdShow, 180);
-    ShowGroup(this, FILL_COLOR_ROW, nCmdShow, 130);
+    ShowColorRows(this, nCmdShow);
 }
 
 void CClassPropDlg::ShowDocumentPage(int nCmdShow) {

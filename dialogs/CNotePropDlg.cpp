@@ -48,8 +48,7 @@ void CNotePropDlg::ShowBasicPage(int nCmdShow) {
 }
 
 void CNotePropDlg::ShowDisplayPage(int nCmdShow) {
-    ShowGroup(this, TEXT_COLOR_ROW, nCmdShow, 180);
-    ShowGroup(this, FILL_COLOR_ROW, nCmdShow, 130);
+    ShowColorRows(this, nCmdShow);
 }
 
 void CNotePropDlg::ShowDocumentPage(int nCmdShow) {

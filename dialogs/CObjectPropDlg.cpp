@@ -68,8 +68,7 @@ void CObjectPropDlg::ShowBasicPage(int nCmdShow) {
 
 void CObjectPropDlg::ShowDisplayPage(int nCmdShow) {
     ShowGroup(this, {IDC_SHOW_ATTRIBUTES, IDC_SHOW_OPERATIONS}, nCmdShow, 240);
-    ShowGroup(this, TEXT_COLOR_ROW, nCmdShow, 180);
-    ShowGroup(this, FILL_COLOR_ROW, nCmdShow, 130);
+    ShowColorRows(this, nCmdShow);
 }
 
 void CObjectPropDlg::ShowDocumentPage(int nCmdShow) {

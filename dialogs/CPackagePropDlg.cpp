@@ -49,8 +49,7 @@ void CPackagePropDlg::ShowBasicPage(int nCmdShow) {
 }
 
 void CPackagePropDlg::ShowDisplayPage(int nCmdShow) {
-    ShowGroup(this, TEXT_COLOR_ROW, nCmdShow, 180);
-    ShowGroup(this, FILL_COLOR_ROW, nCmdShow, 130);
+    ShowColorRows(this, nCmdShow);
 }
 
 void CPackagePropDlg::ShowDocumentPage(int nCmdShow) {

@@ -82,8 +82,7 @@ void CStatePropDlg::ShowBasicPage(int nCmdShow) {
 void CStatePropDlg::ShowDisplayPage(int nCmdShow) {
     ShowGroup(this, {IDC_SHOW_ATTRIBUTES}, nCmdShow, 410);
     ShowGroup(this, KIND_GROUP, nCmdShow, 380);
-    ShowGroup(this, TEXT_COLOR_ROW, nCmdShow, 180);
-    ShowGroup(this, FILL_COLOR_ROW, nCmdShow, 130);
+    ShowColorRows(this, nCmdShow);
 }
 
 void CStatePropDlg::ShowDocumentPage(int nCmdShow) {

@@ -78,6 +78,11 @@ void ShowGroup(CDialog* pDlg, std::initializer_list<int> ids, int nCmdShow, int 
     }
 }
 
+void ShowColorRows(CDialog* pDlg, int nCmdShow) {
+    ShowGroup(pDlg, TEXT_COLOR_ROW, nCmdShow, 180);
+    ShowGroup(pDlg, FILL_COLOR_ROW, nCmdShow, 130);
+}
+
 int PageShowState(int nSelected, int nPage) {
     return nSelected == nPage ? SW_SHOW : SW_HIDE;
 }

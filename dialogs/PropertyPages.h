@@ -38,6 +38,9 @@ void LayoutFrame(CDialog* pDlg, int cx, int cy);
 
 // Inserts the first nPages of "基本", "表示", "ﾄﾞｷｭﾒﾝﾄ" and selects the first.
 void InsertPageTabs(CTabCtrl& tab, int nPages);
+// Both colour rows of a resizable dialog's display page; the text colour row, lower down, goes
+// first as the dialog gets shorter.
+void ShowColorRows(CDialog* pDlg, int nCmdShow);
 // nCmdShow for every control of the group, but hidden whenever the client height is at or
 // below nHideAtOrBelow.
 void ShowGroup(CDialog* pDlg, std::initializer_list<int> ids, int nCmdShow,
