@@ -31,6 +31,29 @@ void DrawOutline(CDC* pDC, int left, int top, int right, int bottom) {
     pDC->LineTo(left, top);
 }
 
+// One pointer move while a vertex of a line is dragged, on a copy of the line. The first move
+// makes the copy, inverts it in place of the line, and picks the vertex under the press (or
+// inserts one there); every move then redraws the copy with the vertex at pt.
+template <class TLine>
+void DragCopyVertex(CDC* pDC, const TLine* pLine, std::unique_ptr<TLine>& pCopy, int& nVertex,
+                    CPoint ptPress, CPoint pt, void (*pfnDrawInverted)(CDC*, TLine*)) {
+    if (!pCopy) {
+        nVertex = -1;
+        pCopy.reset(pLine->Clone());
+        pfnDrawInverted(pDC, pCopy.get());
+        nVertex = pCopy->InsertVertex(ptPress.x, ptPress.y, PATH_TOLERANCE);
+        if (nVertex >= 0) {
+            pCopy->SetVertex(nVertex, pt.x, pt.y);
+        }
+        pfnDrawInverted(pDC, pCopy.get());
+    }
+    pfnDrawInverted(pDC, pCopy.get());
+    if (nVertex >= 0) {
+        pCopy->SetVertex(nVertex, pt.x, pt.y);
+    }
+    pfnDrawInverted(pDC, pCopy.get());
+}
+
 } // namespace
 
 CSelectMode::CSelectMode() = default;
@@ -179,51 +202,18 @@ void CSelectMode::DragLinkPoint(CDC* pDC, int x, int y) {
     if (m_links.IsEmpty()) {
         return;
     }
-    CLinkLine* pLink = m_links.GetHead();
-    CTesseraDoc* pDoc = GetDocument();
-    if (!m_pLinkCopy) {
-        m_nDragVertex = -1;
-        m_pLinkCopy.reset(pLink->Clone());
-        // Inverts the line itself on the screen while its copy is dragged.
-        DrawInvertedLink(pDC, m_pLinkCopy.get());
-        m_nDragVertex = m_pLinkCopy->InsertVertex(m_ptPress.x, m_ptPress.y, PATH_TOLERANCE);
-        const CPoint pt = pDoc->SnapToLine(x, y, pLink, nullptr);
-        if (m_nDragVertex >= 0) {
-            m_pLinkCopy->SetVertex(m_nDragVertex, pt.x, pt.y);
-        }
-        DrawInvertedLink(pDC, m_pLinkCopy.get());
-    }
-    DrawInvertedLink(pDC, m_pLinkCopy.get());
-    const CPoint pt = pDoc->SnapToLine(x, y, pLink, nullptr);
-    if (m_nDragVertex >= 0) {
-        m_pLinkCopy->SetVertex(m_nDragVertex, pt.x, pt.y);
-    }
-    DrawInvertedLink(pDC, m_pLinkCopy.get());
+    const CLinkLine* pLink = m_links.GetHead();
+    DragCopyVertex(pDC, pLink, m_pLinkCopy, m_nDragVertex, m_ptPress,
+                   GetDocument()->SnapToLine(x, y, pLink, nullptr), &DrawInvertedLink);
 }
 
 void CSelectMode::DragFreeLinePoint(CDC* pDC, int x, int y) {
     if (m_freeLines.IsEmpty()) {
         return;
     }
-    CFreeLine* pFreeLine = m_freeLines.GetHead();
-    CTesseraDoc* pDoc = GetDocument();
-    if (!m_pFreeLineCopy) {
-        m_nDragVertex = -1;
-        m_pFreeLineCopy.reset(pFreeLine->Clone());
-        DrawInvertedFreeLine(pDC, m_pFreeLineCopy.get());
-        m_nDragVertex = m_pFreeLineCopy->InsertVertex(m_ptPress.x, m_ptPress.y, PATH_TOLERANCE);
-        const CPoint pt = pDoc->SnapToLine(x, y, nullptr, pFreeLine);
-        if (m_nDragVertex >= 0) {
-            m_pFreeLineCopy->SetVertex(m_nDragVertex, pt.x, pt.y);
-        }
-        DrawInvertedFreeLine(pDC, m_pFreeLineCopy.get());
-    }
-    DrawInvertedFreeLine(pDC, m_pFreeLineCopy.get());
-    const CPoint pt = pDoc->SnapToLine(x, y, nullptr, pFreeLine);
-    if (m_nDragVertex >= 0) {
-        m_pFreeLineCopy->SetVertex(m_nDragVertex, pt.x, pt.y);
-    }
-    DrawInvertedFreeLine(pDC, m_pFreeLineCopy.get());
+    const CFreeLine* pFreeLine = m_freeLines.GetHead();
+    DragCopyVertex(pDC, pFreeLine, m_pFreeLineCopy, m_nDragVertex, m_ptPress,
+                   GetDocument()->SnapToLine(x, y, nullptr, pFreeLine), &DrawInvertedFreeLine);
 }
 
 BOOL CSelectMode::OnLButtonUp(CDC*, UINT, int x, int y) {
