@@ -5,6 +5,9 @@
 
 CAddIconMode::CAddIconMode() : m_strName("class") {}
 
+CAddIconMode::CAddIconMode(int nKind, const CString& strName, BOOL bShow)
+    : m_nKind(nKind), m_strName(strName), m_bShow(bShow) {}
+
 void CAddIconMode::Activate() {
     SetCursor(IDC_CROSS);
 }

@@ -8,6 +8,7 @@
 class CAddIconMode : public CEditMode {
 public:
     CAddIconMode();
+    CAddIconMode(int nKind, const CString& strName, BOOL bShow);
 
     void Activate() override;
     BOOL OnLButtonDown(CDC* pDC, UINT nFlags, int x, int y) override;

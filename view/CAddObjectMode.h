@@ -1,11 +1,9 @@
 #pragma once
 
-#include "view/CEditMode.h"
+#include "view/CAddIconMode.h"
 
 // Places one object icon centred on the press.
-class CAddObjectMode : public CEditMode {
+class CAddObjectMode : public CAddIconMode {
 public:
-    void Activate() override;
-    BOOL OnLButtonDown(CDC* pDC, UINT nFlags, int x, int y) override;
-    BOOL OnMouseMove(CDC* pDC, UINT nFlags, int x, int y, BOOL bButtonDown) override;
+    CAddObjectMode();
 };
