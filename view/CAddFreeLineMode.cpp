@@ -26,10 +26,7 @@ BOOL CAddFreeLineMode::OnLButtonUp(CDC*, UINT, int x, int y) {
 BOOL CAddFreeLineMode::OnMouseMove(CDC* pDC, UINT, int x, int y, BOOL) {
     // The rubber band follows the pointer whether or not the button is down.
     if (!m_points.IsEmpty()) {
-        const CPoint p = m_points.GetTail();
-        DrawInvertedLine(pDC, p.x, p.y, m_ptLast.x, m_ptLast.y);
-        m_ptLast = CPoint(x, y);
-        DrawInvertedLine(pDC, p.x, p.y, x, y);
+        MoveInvertedLine(pDC, m_points.GetTail(), m_ptLast, x, y);
     }
     SetCursor(IDC_CROSS);
     return FALSE;

@@ -56,10 +56,7 @@ BOOL CAddLinkMode::OnLButtonUp(CDC*, UINT, int x, int y) {
 
 BOOL CAddLinkMode::OnMouseMove(CDC* pDC, UINT, int x, int y, BOOL) {
     if (m_nPhase == PHASE_POINTS && m_pSource && !m_points.IsEmpty()) {
-        const CPoint p = m_points.GetTail();
-        DrawInvertedLine(pDC, p.x, p.y, m_ptLast.x, m_ptLast.y);
-        m_ptLast = CPoint(x, y);
-        DrawInvertedLine(pDC, p.x, p.y, x, y);
+        MoveInvertedLine(pDC, m_points.GetTail(), m_ptLast, x, y);
     }
     SetCursor(IDC_CROSS);
     return FALSE;

@@ -36,6 +36,12 @@ void DrawInvertedLine(CDC* pDC, int x1, int y1, int x2, int y2) {
     pDC->LineTo(x2, y2);
 }
 
+void MoveInvertedLine(CDC* pDC, CPoint ptFrom, CPoint& ptLast, int x, int y) {
+    DrawInvertedLine(pDC, ptFrom.x, ptFrom.y, ptLast.x, ptLast.y);
+    ptLast = CPoint(x, y);
+    DrawInvertedLine(pDC, ptFrom.x, ptFrom.y, x, y);
+}
+
 void DrawInvertedLink(CDC* pDC, CLinkLine* pLink) {
     CInvertMode mode(pDC);
     pLink->CalcLayout(pDC);

@@ -10,5 +10,8 @@ class CLinkLine;
 // mode, so drawing the same figure a second time erases it.
 void DrawInvertedRect(CDC* pDC, const CRect& rect);
 void DrawInvertedLine(CDC* pDC, int x1, int y1, int x2, int y2);
+// Moves the rubber band from ptFrom: erases the line to ptLast and draws one to (x, y), which
+// becomes ptLast.
+void MoveInvertedLine(CDC* pDC, CPoint ptFrom, CPoint& ptLast, int x, int y);
 void DrawInvertedLink(CDC* pDC, CLinkLine* pLink);
 void DrawInvertedFreeLine(CDC* pDC, CFreeLine* pFreeLine);
