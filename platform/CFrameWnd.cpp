@@ -8,6 +8,7 @@
 #include "platform/CToolBar.h"
 #include "platform/CView.h"
 #include "platform/CWinApp.h"
+#include "platform/GuardedCall.h"
 #include "platform/Resource.h"
 
 #include <QAction>
@@ -209,7 +210,8 @@ QAction* CFrameWnd::GetCommandAction(UINT nID) {
     pAction->setData(nID);
     // Button images belong to the toolbars; the menus show text only.
     pAction->setIconVisibleInMenu(false);
-    QObject::connect(pAction, &QAction::triggered, this, [this, nID]() { RouteCommand(nID); });
+    QObject::connect(pAction, &QAction::triggered, this,
+                     [this, nID]() { GuardedCall([&] { RouteCommand(nID); }); });
     m_actions.emplace(nID, pAction);
     return pAction;
 }
@@ -379,7 +381,8 @@ void CFrameWnd::LoadAccelTable(UINT nIDResource) {
         pAction->setShortcut(accel.key);
         pAction->setShortcutContext(Qt::WindowShortcut);
         UINT nID = accel.nID;
-        QObject::connect(pAction, &QAction::triggered, this, [this, nID]() { RouteCommand(nID); });
+        QObject::connect(pAction, &QAction::triggered, this,
+                         [this, nID]() { GuardedCall([&] { RouteCommand(nID); }); });
         addAction(pAction);
         m_accelerators.push_back(pAction);
     }

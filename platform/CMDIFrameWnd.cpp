@@ -9,6 +9,7 @@
 #include "platform/CStatusBar.h"
 #include "platform/CView.h"
 #include "platform/CWinApp.h"
+#include "platform/GuardedCall.h"
 #include "platform/Resource.h"
 
 #include <QAction>
@@ -53,7 +54,7 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMdiArea(new QMdiArea(this)) {
     m_pIdleTimer->setInterval(IDLE_UPDATE_MS);
     QObject::connect(m_pIdleTimer, &QTimer::timeout, this, [this]() {
         if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget()) {
-            OnIdleUpdateCmdUI();
+            GuardedCall([this] { OnIdleUpdateCmdUI(); });
         }
     });
     m_pIdleTimer->start();
@@ -397,7 +398,7 @@ void CMDIFrameWnd::dropEvent(QDropEvent* e) {
         return;
     }
     e->acceptProposedAction();
-    OnDropFiles(files);
+    GuardedCall([&] { OnDropFiles(files); });
 }
 
 bool CMDIFrameWnd::eventFilter(QObject* pWatched, QEvent* e) {

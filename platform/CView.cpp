@@ -4,6 +4,7 @@
 #include "platform/CDocument.h"
 #include "platform/CException.h"
 #include "platform/CFrameWnd.h"
+#include "platform/GuardedCall.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -113,16 +114,6 @@ Qt::CursorShape CursorShape(UINT nIDCursor) {
     }
 }
 
-// Handlers run inside Qt's event delivery, which no exception may leave.
-template <class F> void Guarded(F&& fn) {
-    try {
-        fn();
-    } catch (const CException& e) {
-        e.ReportError();
-    } catch (const std::bad_alloc&) {
-        CMemoryException().ReportError();
-    }
-}
 } // namespace
 
 CView::CView(QWidget* pParent) : QAbstractScrollArea(pParent) {
@@ -248,7 +239,7 @@ void CView::RenderScreen() {
     EnsureScreenSize();
     m_imgScreen.fill(Qt::white);
     m_bScreenDirty = false;
-    Guarded([this]() {
+    GuardedCall([this]() {
         CDC dc(&m_imgScreen);
         OnPrepareDC(&dc);
         OnDraw(&dc);
@@ -272,7 +263,7 @@ void CView::resizeEvent(QResizeEvent* e) {
 void CView::mousePressEvent(QMouseEvent* e) {
     CPoint point(e->position().toPoint().x(), e->position().toPoint().y());
     UINT nFlags = MouseFlags(e->buttons(), e->modifiers());
-    Guarded([&]() {
+    GuardedCall([&]() {
         if (e->button() == Qt::LeftButton) {
             OnLButtonDown(nFlags, point);
         } else if (e->button() == Qt::RightButton) {
@@ -285,7 +276,7 @@ void CView::mousePressEvent(QMouseEvent* e) {
 void CView::mouseReleaseEvent(QMouseEvent* e) {
     CPoint point(e->position().toPoint().x(), e->position().toPoint().y());
     UINT nFlags = MouseFlags(e->buttons(), e->modifiers());
-    Guarded([&]() {
+    GuardedCall([&]() {
         if (e->button() == Qt::LeftButton) {
             OnLButtonUp(nFlags, point);
         } else if (e->button() == Qt::RightButton) {
@@ -298,7 +289,7 @@ void CView::mouseReleaseEvent(QMouseEvent* e) {
 void CView::mouseDoubleClickEvent(QMouseEvent* e) {
     CPoint point(e->position().toPoint().x(), e->position().toPoint().y());
     UINT nFlags = MouseFlags(e->buttons(), e->modifiers());
-    Guarded([&]() {
+    GuardedCall([&]() {
         if (e->button() == Qt::LeftButton) {
             OnLButtonDblClk(nFlags, point);
         } else if (e->button() == Qt::RightButton) {
@@ -311,7 +302,7 @@ void CView::mouseDoubleClickEvent(QMouseEvent* e) {
 void CView::mouseMoveEvent(QMouseEvent* e) {
     CPoint point(e->position().toPoint().x(), e->position().toPoint().y());
     UINT nFlags = MouseFlags(e->buttons(), e->modifiers());
-    Guarded([&]() { OnMouseMove(nFlags, point); });
+    GuardedCall([&]() { OnMouseMove(nFlags, point); });
     e->accept();
 }
 
@@ -322,7 +313,7 @@ void CView::keyPressEvent(QKeyEvent* e) {
         return;
     }
     UINT nFlags = e->isAutoRepeat() ? KF_REPEAT_BIT : 0;
-    Guarded([&]() { OnKeyDown(nChar, 1, nFlags); });
+    GuardedCall([&]() { OnKeyDown(nChar, 1, nFlags); });
     e->accept();
 }
 
@@ -332,13 +323,13 @@ void CView::keyReleaseEvent(QKeyEvent* e) {
         e->ignore();
         return;
     }
-    Guarded([&]() { OnKeyUp(nChar, 1, 0); });
+    GuardedCall([&]() { OnKeyUp(nChar, 1, 0); });
     e->accept();
 }
 
 void CView::contextMenuEvent(QContextMenuEvent* e) {
     CPoint point(e->globalPos().x(), e->globalPos().y());
-    Guarded([&]() { OnContextMenu(this, point); });
+    GuardedCall([&]() { OnContextMenu(this, point); });
     e->accept();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/CInstanceChannel.h"
 
+#include "platform/GuardedCall.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -461,7 +463,7 @@ void CInstanceChannel::Deliver() {
         QStringList paths = std::move(m_pending.front());
         m_pending.pop_front();
         if (m_onOpen) {
-            m_onOpen(paths);
+            GuardedCall([&] { m_onOpen(paths); });
         }
     }
     m_bDelivering = false;

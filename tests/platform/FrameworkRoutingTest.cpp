@@ -1,5 +1,6 @@
 #include "platform/CCmdUI.h"
 #include "platform/CDocument.h"
+#include "platform/CException.h"
 #include "platform/CMDIChildWnd.h"
 #include "platform/CMDIFrameWnd.h"
 #include "platform/CMenu.h"
@@ -173,4 +174,20 @@ TEST_F(FrameworkRoutingTest, PopupMenuUsesTheFramesActions) {
     EXPECT_FALSE(m_pMain->GetCommandAction(ID_EDIT_PASTE)->isEnabled());
     pCopy->trigger();
     EXPECT_TRUE(ran);
+}
+
+// A failing command reports its error; it must not leave through Qt's signal delivery.
+TEST_F(FrameworkRoutingTest, AFailingCommandIsReportedNotThrownIntoQt) {
+    int nRuns = 0;
+    m_pView->MapCommand(ID_EDIT_COPY, ID_EDIT_COPY, [&](UINT) {
+        if (++nRuns == 1) {
+            throw CFileException(QStringLiteral("probe"), QStringLiteral("failed"));
+        }
+        throw std::bad_alloc();
+    });
+    QAction* pCopy = m_pMain->GetCommandAction(ID_EDIT_COPY);
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_NO_THROW(pCopy->trigger());
+    EXPECT_NO_THROW(pCopy->trigger());
+    EXPECT_EQ(nRuns, 2);
 }
