@@ -14,6 +14,7 @@
 #include "platform/CDC.h"
 #include "platform/CException.h"
 #include "platform/CMemFile.h"
+#include "platform/GuardedCall.h"
 #include "platform/Resource.h"
 
 #include <QImage>
@@ -69,10 +70,6 @@ template <class TList> void DestroyListed(TList& list, const CMemberSet& doomed)
             delete pElement;
         }
     }
-}
-
-void ReportMemoryException() {
-    CMemoryException().ReportError();
 }
 
 bool Inside(const CRect& rc, int left, int top, int right, int bottom) {
@@ -214,7 +211,7 @@ CTesseraDoc::~CTesseraDoc() {
 }
 
 template <class F> void CTesseraDoc::Step(F&& change, bool bResetViews) {
-    try {
+    GuardedCall([&] {
         m_history.EnsureBaseline();
         change();
         m_history.Record();
@@ -224,11 +221,7 @@ template <class F> void CTesseraDoc::Step(F&& change, bool bResetViews) {
         } else {
             UpdateAllViews(nullptr);
         }
-    } catch (const CException& e) {
-        e.ReportError();
-    } catch (const std::bad_alloc&) {
-        ReportMemoryException();
-    }
+    });
 }
 
 // ---- Adding -------------------------------------------------------------------------------
@@ -616,7 +609,7 @@ CClassIcon* CTesseraDoc::NextIcon(const CClassIcon* pIcon) const {
 // ---- Drawing ------------------------------------------------------------------------------
 
 void CTesseraDoc::DrawAll(CDC* pDC) {
-    try {
+    GuardedCall([&] {
         for (POSITION pos = m_iconList.GetHeadPosition(); pos;) {
             m_iconList.GetNext(pos)->CalcLayout(pDC);
         }
@@ -626,28 +619,15 @@ void CTesseraDoc::DrawAll(CDC* pDC) {
         for (POSITION pos = m_linkList.GetHeadPosition(); pos;) {
             m_linkList.GetNext(pos)->CalcLayout(pDC);
         }
-    } catch (const CException& e) {
-        e.ReportError();
-    } catch (const std::bad_alloc&) {
-        ReportMemoryException();
-    }
+    });
 
     // Painting what lies wholly outside the surface is skipped; links still attach to their
     // icons everywhere, on a surface that paints nothing, because that changes their data.
     const CVisibleArea visible(pDC);
     std::unique_ptr<CDC> pNoPaint;
-    auto guarded = [](auto&& pass) {
-        try {
-            pass();
-        } catch (const CException& e) {
-            e.ReportError();
-        } catch (const std::bad_alloc&) {
-            ReportMemoryException();
-        }
-    };
     // A failing element ends its pass; the next pass still runs. Comments are guarded too:
     // an exception must not leave a paint handler.
-    guarded([&] {
+    GuardedCall([&] {
         for (POSITION pos = m_iconList.GetHeadPosition(); pos;) {
             CClassIcon* pIcon = m_iconList.GetNext(pos);
             if (visible.Shows(IconPaintBounds(*pIcon))) {
@@ -655,7 +635,7 @@ void CTesseraDoc::DrawAll(CDC* pDC) {
             }
         }
     });
-    guarded([&] {
+    GuardedCall([&] {
         for (POSITION pos = m_linkList.GetHeadPosition(); pos;) {
             CLinkLine* pLink = m_linkList.GetNext(pos);
             if (visible.Shows(LinkPaintBounds(*pLink))) {
@@ -668,7 +648,7 @@ void CTesseraDoc::DrawAll(CDC* pDC) {
             pLink->Draw(pNoPaint.get());
         }
     });
-    guarded([&] {
+    GuardedCall([&] {
         for (POSITION pos = m_commentList.GetHeadPosition(); pos;) {
             CComment* pComment = m_commentList.GetNext(pos);
             if (visible.Shows(RectBounds(pComment->GetRect()))) {
@@ -676,7 +656,7 @@ void CTesseraDoc::DrawAll(CDC* pDC) {
             }
         }
     });
-    guarded([&] {
+    GuardedCall([&] {
         for (POSITION pos = m_freeLineList.GetHeadPosition(); pos;) {
             CFreeLine* pFreeLine = m_freeLineList.GetNext(pos);
             if (visible.Shows(PathBounds(pFreeLine->m_pPath))) {
@@ -698,24 +678,12 @@ void CTesseraDoc::ResetViews() {
 }
 
 void CTesseraDoc::Undo() {
-    try {
-        m_history.Undo();
-    } catch (const CException& e) {
-        e.ReportError();
-    } catch (const std::bad_alloc&) {
-        ReportMemoryException();
-    }
+    GuardedCall([this] { m_history.Undo(); });
     ResetViews();
 }
 
 void CTesseraDoc::Redo() {
-    try {
-        m_history.Redo();
-    } catch (const CException& e) {
-        e.ReportError();
-    } catch (const std::bad_alloc&) {
-        ReportMemoryException();
-    }
+    GuardedCall([this] { m_history.Redo(); });
     ResetViews();
 }
 
