@@ -1,5 +1,5 @@
 #include "platform/CDocument.h"
-#include "platform/SaveFileError.h"
+#include "platform/CSafeFile.h"
 
 #include "platform/CArchive.h"
 #include "platform/CDocTemplate.h"
@@ -161,14 +161,12 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
         return FALSE;
     }
     // Written beside the target and renamed over it, so a failed save leaves the old file.
-    QSaveFile file(strPathName);
     const auto& bytes = memFile.GetData();
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        CFileException e(strPathName, DescribeSaveFileFailure(file));
+    const QString strReason = WriteFileSafely(
+        strPathName, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                             static_cast<qsizetype>(bytes.size())));
+    if (!strReason.isEmpty()) {
+        CFileException e(strPathName, strReason);
         ReportSaveLoadException(strPathName, &e, TRUE);
         return FALSE;
     }

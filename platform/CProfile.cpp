@@ -1,8 +1,9 @@
 #include "platform/CProfile.h"
 
+#include "platform/CSafeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdint>
 #include <string_view>
 
@@ -313,18 +314,16 @@ BOOL CProfile::Save(const QString& strPath) const {
             return FALSE;
         }
     }
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    CSafeFile file(strPath);
+    if (!file.Open()) {
         return FALSE;
     }
     for (const std::string& line : m_lines) {
-        auto n = static_cast<qint64>(line.size());
-        if (file.write(line.data(), n) != n) {
-            file.cancelWriting();
+        if (!file.Write(line.data(), static_cast<qint64>(line.size()))) {
             return FALSE;
         }
     }
-    return file.commit() ? TRUE : FALSE;
+    return file.Commit() ? TRUE : FALSE;
 }
 
 CString GetPrivateProfileString(const CString& strSection, const CString& strKey,

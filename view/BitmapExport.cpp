@@ -3,11 +3,10 @@
 #include "document/CTesseraDoc.h"
 #include "platform/CDC.h"
 #include "platform/CException.h"
-#include "platform/SaveFileError.h"
+#include "platform/CSafeFile.h"
 
 #include <QByteArray>
 #include <QImage>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -160,16 +159,9 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
             static_cast<int>(std::clamp<long long>(BAND_BYTES / (4LL * nWidth), 1, nHeight));
     }
 
-    QSaveFile file(strFileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.errorString());
-    }
-    const QByteArray headers = BuildHeaders(info);
-    errno = 0;
-    if (file.write(headers) != headers.size()) {
-        const QString strReason = DescribeSaveFileFailure(file);
-        file.cancelWriting();
-        return fail(strReason);
+    CSafeFile file(strFileName);
+    if (!file.Open() || !file.Write(BuildHeaders(info))) {
+        return fail(file.ErrorString());
     }
 
     // Rows go bottom-up, so the bands are painted from the bottom of the canvas upward.
@@ -178,7 +170,7 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
         const int nRows = std::min(nBandRows, nHeight - nTop);
         const QImage& band = paint(nTop, nRows);
         if (band.width() < nWidth || band.height() < nRows) {
-            file.cancelWriting();
+            file.Cancel();
             return fail(QStringLiteral("the picture could not be drawn"));
         }
         rows.resize(static_cast<qsizetype>(nRowSize * nRows));
@@ -186,16 +178,12 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
             ConvertRow(reinterpret_cast<const QRgb*>(band.constScanLine(y)), nWidth, nDepth,
                        rows.data() + nRowSize * i, nRowSize);
         }
-        errno = 0;
-        if (file.write(rows) != rows.size()) {
-            const QString strReason = DescribeSaveFileFailure(file);
-            file.cancelWriting();
-            return fail(strReason);
+        if (!file.Write(rows)) {
+            return fail(file.ErrorString());
         }
     }
-    errno = 0;
-    if (!file.commit()) {
-        return fail(DescribeSaveFileFailure(file));
+    if (!file.Commit()) {
+        return fail(file.ErrorString());
     }
     return TRUE;
 }
