@@ -47,12 +47,11 @@ void CSettingsCommands::OnSettings(CTesseraDoc& doc) {
     doc.m_sizeCanvas = CSize(dlg.m_nWidth, dlg.m_nHeight);
     // The first failure ends the writes: the same disk would refuse the rest.
     QString strReason;
-    const bool bWritten =
-        WriteUndoFinite(doc.m_strIniPath, dlg.m_bFinite, &strReason) &&
-        WriteDefaultCanvasSize(doc.m_strIniPath, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy,
-                               &strReason) &&
-        WriteStereotypes(doc.m_strIniPath, dlg.m_stereotypes, &strReason) &&
-        WriteUndoMax(doc.m_strIniPath, dlg.m_nUndoMax, &strReason);
+    const bool bWritten = WriteUndoFinite(doc.m_strIniPath, dlg.m_bFinite, &strReason) &&
+                          WriteDefaultCanvasSize(doc.m_strIniPath, doc.m_sizeCanvas.cx,
+                                                 doc.m_sizeCanvas.cy, &strReason) &&
+                          WriteStereotypes(doc.m_strIniPath, dlg.m_stereotypes, &strReason) &&
+                          WriteUndoMax(doc.m_strIniPath, dlg.m_nUndoMax, &strReason);
     for (POSITION pos = doc.GetFirstViewPosition(); pos;) {
         if (auto* pView = dynamic_cast<CScrollView*>(doc.GetNextView(pos))) {
             pView->SetScrollSizes(MM_TEXT, doc.m_sizeCanvas);

@@ -101,8 +101,8 @@ void ReadStereotypes(const QString& strIniPath, CStringList& stereotypes) {
 }
 
 BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite, QString* pstrError) {
-    return WritePrivateProfileString(SECTION_CONFIG, "undo", bFinite ? "TRUE" : "FALSE",
-                                     strIniPath, pstrError);
+    return WritePrivateProfileString(SECTION_CONFIG, "undo", bFinite ? "TRUE" : "FALSE", strIniPath,
+                                     pstrError);
 }
 
 BOOL WriteUndoMax(const QString& strIniPath, int nMax, QString* pstrError) {
@@ -156,7 +156,7 @@ BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes,
     return Commit(profile, strIniPath, pstrError);
 }
 
-BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey,
-                 int n, QString* pstrError) {
+BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey, int n,
+                 QString* pstrError) {
     return WritePrivateProfileString(strSection, strKey, IntText(n), strIniPath, pstrError);
 }

@@ -41,5 +41,5 @@ BOOL WriteFont(const QString& strIniPath, int nFontSize, const CString& strFontN
 // Blank names are left out: stored, they would end the list and hide the names after them.
 BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes,
                       QString* pstrError = nullptr);
-BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey,
-                 int n, QString* pstrError = nullptr);
+BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey, int n,
+                 QString* pstrError = nullptr);

@@ -55,10 +55,10 @@ QByteArray FolderOf(const QByteArray& path) {
 mode_t ToMode(QFileDevice::Permissions p) {
     mode_t n = 0;
     const std::pair<QFileDevice::Permission, mode_t> bits[] = {
-        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR},
-        {QFileDevice::ExeOwner, S_IXUSR},  {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::ReadOwner, S_IRUSR},  {QFileDevice::WriteOwner, S_IWUSR},
+        {QFileDevice::ExeOwner, S_IXUSR},   {QFileDevice::ReadGroup, S_IRGRP},
         {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
-        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ReadOther, S_IROTH},  {QFileDevice::WriteOther, S_IWOTH},
         {QFileDevice::ExeOther, S_IXOTH}};
     for (const auto& [perm, mode] : bits) {
         if (p & perm) {
@@ -91,7 +91,8 @@ bool ReadAll(int fd, std::string& out, off_t nSize) {
     out.resize(static_cast<std::size_t>(nSize));
     off_t nDone = 0;
     while (nDone < nSize) {
-        const ssize_t n = ::pread(fd, out.data() + nDone, static_cast<size_t>(nSize - nDone), nDone);
+        const ssize_t n =
+            ::pread(fd, out.data() + nDone, static_cast<size_t>(nSize - nDone), nDone);
         if (n < 0 && errno == EINTR) {
             continue;
         }

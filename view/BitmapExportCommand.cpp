@@ -35,9 +35,8 @@ void CTesseraView::OnBitmapExport() {
         if (!ExportBitmap(strFile, pDoc, pDoc->m_sizeCanvas.cx, pDoc->m_sizeCanvas.cy,
                           &strReason)) {
             // The user asked for a file and would otherwise take silence for success.
-            const QString strText =
-                QString::fromUtf8("ﾋﾞｯﾄﾏｯﾌﾟを %1 に出力できませんでした。\n%2")
-                    .arg(QFileInfo(strFile).fileName(), strReason);
+            const QString strText = QString::fromUtf8("ﾋﾞｯﾄﾏｯﾌﾟを %1 に出力できませんでした。\n%2")
+                                        .arg(QFileInfo(strFile).fileName(), strReason);
             if (CWinApp* pApp = AfxGetApp()) {
                 pApp->DoMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
             } else {

@@ -26,9 +26,8 @@ protected:
     void Fill(int nBytes) {
         m_doc.DeleteContents();
         if (nBytes > 64) {
-            m_doc.m_commentList.AddTail(
-                new CComment(CString(std::string(static_cast<std::size_t>(nBytes - 64), 'c')),
-                             10, 10));
+            m_doc.m_commentList.AddTail(new CComment(
+                CString(std::string(static_cast<std::size_t>(nBytes - 64), 'c')), 10, 10));
         }
     }
 

@@ -6,12 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <cstring>
 #include <sys/socket.h>
-#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -84,7 +84,8 @@ TEST_F(SafeFileReplaceTest, NewFilesTakeTheirOwnPermissionsExistingOnesKeepTheir
     const QString strNew = File("journal");
     CSafeFile file(strNew);
     file.SetNewFilePermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_TRUE(file.Open() && file.Write("j", 1) && file.Commit()) << file.ErrorString().toStdString();
+    ASSERT_TRUE(file.Open() && file.Write("j", 1) && file.Commit())
+        << file.ErrorString().toStdString();
     EXPECT_EQ(Lstat(strNew).st_mode & 07777, 0600u);
 
     const QString strOld = File("shared");
