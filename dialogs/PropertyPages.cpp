@@ -97,11 +97,20 @@ BOOL ChooseColor(CDialog* pDlg, COLORREF crInit, int& nRed, int& nGreen, int& nB
 }
 
 BOOL BrowseDocument(CDialog* pDlg, CString& strDocument) {
-    CFileDialog dlg(TRUE, "*.*", strDocument, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr,
-                    pDlg);
+    CFileDialog dlg(TRUE, "*.*", strDocument.ToUnicode(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    nullptr, pDlg);
     if (dlg.DoModal() != IDOK) {
         return FALSE;
     }
-    strDocument = dlg.GetPathName();
+    // The diagram stores the path in code page 932; a name it cannot hold would be stored as
+    // another file's name, so it is refused rather than changed.
+    const QString strChosen = dlg.GetPathName();
+    const CString strStored = CString::FromUnicode(strChosen);
+    if (strStored.ToUnicode() != strChosen) {
+        pDlg->ShowPrompt(CString::FromUtf8("選んだファイルのパスには図に保存できない文字が"
+                                           "含まれています。\n別のファイルを選んでください。"));
+        return FALSE;
+    }
+    strDocument = strStored;
     return TRUE;
 }

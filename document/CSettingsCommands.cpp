@@ -9,6 +9,24 @@
 #include "platform/CWinApp.h"
 #include "platform/CommonDialogs.h"
 
+#include <QFileInfo>
+
+namespace {
+
+// A settings file that could not be written is said so: the values hold for this document
+// but not for the next one.
+void ReportWriteFailure(const QString& strIniPath, const QString& strReason) {
+    const QString strText = QString::fromUtf8("設定ファイル %1 を保存できませんでした。\n%2")
+                                .arg(QFileInfo(strIniPath).fileName(), strReason);
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->DoMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+    } else {
+        CWinApp::ShowMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+} // namespace
+
 void CSettingsCommands::OnSettings(CTesseraDoc& doc) {
     CSettingsDlg dlg(AfxGetMainWnd());
     dlg.m_bFinite = doc.m_history.m_bFiniteUndo;
@@ -27,16 +45,22 @@ void CSettingsCommands::OnSettings(CTesseraDoc& doc) {
     doc.m_history.m_bFiniteUndo = dlg.m_bFinite;
     doc.m_history.m_nMaxUndo = dlg.m_nUndoMax;
     doc.m_sizeCanvas = CSize(dlg.m_nWidth, dlg.m_nHeight);
-    WriteUndoFinite(doc.m_strIniPath, dlg.m_bFinite);
-    WriteDefaultCanvasSize(doc.m_strIniPath, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy);
-    WriteStereotypes(doc.m_strIniPath, dlg.m_stereotypes);
-    WriteUndoMax(doc.m_strIniPath, dlg.m_nUndoMax);
+    // The first failure ends the writes: the same disk would refuse the rest.
+    QString strReason;
+    const bool bWritten = WriteUndoFinite(doc.m_strIniPath, dlg.m_bFinite, &strReason) &&
+                          WriteDefaultCanvasSize(doc.m_strIniPath, doc.m_sizeCanvas.cx,
+                                                 doc.m_sizeCanvas.cy, &strReason) &&
+                          WriteStereotypes(doc.m_strIniPath, dlg.m_stereotypes, &strReason) &&
+                          WriteUndoMax(doc.m_strIniPath, dlg.m_nUndoMax, &strReason);
     for (POSITION pos = doc.GetFirstViewPosition(); pos;) {
         if (auto* pView = dynamic_cast<CScrollView*>(doc.GetNextView(pos))) {
             pView->SetScrollSizes(MM_TEXT, doc.m_sizeCanvas);
         }
     }
     doc.UpdateAllViews(nullptr);
+    if (!bWritten) {
+        ReportWriteFailure(doc.m_strIniPath, strReason);
+    }
 }
 
 void CSettingsCommands::OnFont(CTesseraDoc& doc, const FontRunner& run) {
@@ -48,6 +72,11 @@ void CSettingsCommands::OnFont(CTesseraDoc& doc, const FontRunner& run) {
     }
     doc.m_nFontSize = dlg.GetSize();
     doc.m_strFontName = dlg.GetFaceName();
-    WriteFont(doc.m_strIniPath, doc.m_nFontSize, doc.m_strFontName);
+    QString strReason;
+    const bool bWritten =
+        WriteFont(doc.m_strIniPath, doc.m_nFontSize, doc.m_strFontName, &strReason);
     doc.UpdateAllViews(nullptr);
+    if (!bWritten) {
+        ReportWriteFailure(doc.m_strIniPath, strReason);
+    }
 }

@@ -30,8 +30,15 @@ CString Upper(CString str) {
 }
 
 // Several keys go into one save, so they persist together or not at all.
-BOOL Commit(CProfile& profile, const QString& strIniPath) {
-    return profile.IsModified() ? profile.Save(strIniPath) : TRUE;
+BOOL Commit(CProfile& profile, const QString& strIniPath, QString* pstrError) {
+    return profile.IsModified() ? profile.Save(strIniPath, pstrError) : TRUE;
+}
+
+BOOL Unreadable(QString* pstrError) {
+    if (pstrError) {
+        *pstrError = DescribeUnreadableProfile();
+    }
+    return FALSE;
 }
 
 } // namespace
@@ -93,38 +100,46 @@ void ReadStereotypes(const QString& strIniPath, CStringList& stereotypes) {
     }
 }
 
-BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite) {
-    return WritePrivateProfileString(SECTION_CONFIG, "undo", bFinite ? "TRUE" : "FALSE",
-                                     strIniPath);
+BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite, QString* pstrError) {
+    return WritePrivateProfileString(SECTION_CONFIG, "undo", bFinite ? "TRUE" : "FALSE", strIniPath,
+                                     pstrError);
 }
 
-BOOL WriteUndoMax(const QString& strIniPath, int nMax) {
-    return WriteIniInt(strIniPath, SECTION_CONFIG, "undoMax", nMax);
+BOOL WriteUndoMax(const QString& strIniPath, int nMax, QString* pstrError) {
+    return WriteIniInt(strIniPath, SECTION_CONFIG, "undoMax", nMax, pstrError);
 }
 
-BOOL WriteDefaultCanvasSize(const QString& strIniPath, int cx, int cy) {
+BOOL WriteDefaultCanvasSize(const QString& strIniPath, int cx, int cy, QString* pstrError) {
     CProfile profile;
     if (!profile.Load(strIniPath)) {
-        return FALSE;
+        return Unreadable(pstrError);
     }
     profile.SetString(SECTION_CONFIG, "defaultScreenSizeX", IntText(cx));
     profile.SetString(SECTION_CONFIG, "defaultScreenSizeY", IntText(cy));
-    return Commit(profile, strIniPath);
+    return Commit(profile, strIniPath, pstrError);
 }
 
-BOOL WriteFont(const QString& strIniPath, int nFontSize, const CString& strFontName) {
+BOOL WriteFont(const QString& strIniPath, int nFontSize, const CString& strFontName,
+               QString* pstrError) {
     CProfile profile;
-    if (!profile.Load(strIniPath) || !profile.SetString(SECTION_CONFIG, "fontName", strFontName)) {
+    if (!profile.Load(strIniPath)) {
+        return Unreadable(pstrError);
+    }
+    if (!profile.SetString(SECTION_CONFIG, "fontName", strFontName)) {
+        if (pstrError) {
+            *pstrError = DescribeUnwritableValue();
+        }
         return FALSE;
     }
     profile.SetString(SECTION_CONFIG, "fontSize", IntText(nFontSize));
-    return Commit(profile, strIniPath);
+    return Commit(profile, strIniPath, pstrError);
 }
 
-BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes) {
+BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes,
+                      QString* pstrError) {
     CProfile profile;
     if (!profile.Load(strIniPath)) {
-        return FALSE;
+        return Unreadable(pstrError);
     }
     int n = 0;
     for (POSITION pos = stereotypes.GetHeadPosition(); pos;) {
@@ -138,10 +153,10 @@ BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes)
     }
     // The empty value ends the list; higher keys from a longer list stay, unread.
     profile.SetString(SECTION_STEREOTYPE, ItemKey(n), "");
-    return Commit(profile, strIniPath);
+    return Commit(profile, strIniPath, pstrError);
 }
 
-BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey,
-                 int n) {
-    return WritePrivateProfileString(strSection, strKey, IntText(n), strIniPath);
+BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey, int n,
+                 QString* pstrError) {
+    return WritePrivateProfileString(strSection, strKey, IntText(n), strIniPath, pstrError);
 }

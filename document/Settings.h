@@ -8,7 +8,8 @@
 #include <QString>
 
 // The settings file beside the program. Every access opens the file by its path; nothing is
-// kept between calls. Failed writes answer FALSE and the values simply do not persist.
+// kept between calls. Failed writes answer FALSE, with the reason in pstrError, and leave the
+// file as it was.
 
 constexpr int SETTINGS_DEFAULT_UNDO_MAX = 20;
 constexpr int SETTINGS_DEFAULT_CANVAS_CX = 1000;
@@ -31,11 +32,14 @@ void ReadFont(const QString& strIniPath, int& nFontSize, CString& strFontName);
 // Appends the stored names in order, up to the first empty or missing one.
 void ReadStereotypes(const QString& strIniPath, CStringList& stereotypes);
 
-BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite);
-BOOL WriteUndoMax(const QString& strIniPath, int nMax);
-BOOL WriteDefaultCanvasSize(const QString& strIniPath, int cx, int cy);
-BOOL WriteFont(const QString& strIniPath, int nFontSize, const CString& strFontName);
+BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite, QString* pstrError = nullptr);
+BOOL WriteUndoMax(const QString& strIniPath, int nMax, QString* pstrError = nullptr);
+BOOL WriteDefaultCanvasSize(const QString& strIniPath, int cx, int cy,
+                            QString* pstrError = nullptr);
+BOOL WriteFont(const QString& strIniPath, int nFontSize, const CString& strFontName,
+               QString* pstrError = nullptr);
 // Blank names are left out: stored, they would end the list and hide the names after them.
-BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes);
-BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey,
-                 int n);
+BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes,
+                      QString* pstrError = nullptr);
+BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey, int n,
+                 QString* pstrError = nullptr);

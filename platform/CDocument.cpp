@@ -162,10 +162,15 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
     }
     // Written beside the target and renamed over it, so a failed save leaves the old file.
     const auto& bytes = memFile.GetData();
-    const QString strReason = WriteFileSafely(
-        strPathName, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<qsizetype>(bytes.size())));
-    if (!strReason.isEmpty()) {
+    CSafeFile file(strPathName);
+    if (!file.Open() ||
+        !file.Write(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qint64>(bytes.size())) ||
+        !file.Commit()) {
+        QString strReason = file.ErrorString();
+        if (file.AnotherPlaceHelps()) {
+            strReason += QString::fromUtf8("\n「名前を付けて保存」で別の場所に保存してください。");
+        }
         CFileException e(strPathName, strReason);
         ReportSaveLoadException(strPathName, &e, TRUE);
         return FALSE;

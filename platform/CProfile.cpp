@@ -303,27 +303,20 @@ BOOL CProfile::SetString(const CString& strSection, const CString& strKey,
     return TRUE;
 }
 
-BOOL CProfile::Save(const QString& strPath) const {
-    QFileInfo info(strPath);
-    if (info.exists()) {
-        // Replacing the file through a temporary one would bypass its read-only state, so
-        // check it first; no write bit at all counts as read-only even for the superuser.
-        constexpr auto writeBits =
-            QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-        if (!info.isFile() || !info.isWritable() || !(info.permissions() & writeBits)) {
-            return FALSE;
-        }
-    }
+BOOL CProfile::Save(const QString& strPath, QString* pstrError) const {
+    // Read-only files, folders and targets that are not files are refused by CSafeFile.
     CSafeFile file(strPath);
-    if (!file.Open()) {
-        return FALSE;
+    bool bWritten = file.Open();
+    for (std::size_t i = 0; bWritten && i < m_lines.size(); ++i) {
+        bWritten = file.Write(m_lines[i].data(), static_cast<qint64>(m_lines[i].size()));
     }
-    for (const std::string& line : m_lines) {
-        if (!file.Write(line.data(), static_cast<qint64>(line.size()))) {
-            return FALSE;
-        }
+    if (bWritten && file.Commit()) {
+        return TRUE;
     }
-    return file.Commit() ? TRUE : FALSE;
+    if (pstrError) {
+        *pstrError = file.ErrorString();
+    }
+    return FALSE;
 }
 
 CString GetPrivateProfileString(const CString& strSection, const CString& strKey,
@@ -345,13 +338,31 @@ int GetPrivateProfileInt(const CString& strSection, const CString& strKey, int n
 }
 
 BOOL WritePrivateProfileString(const CString& strSection, const CString& strKey,
-                               const CString& strValue, const QString& strFile) {
+                               const CString& strValue, const QString& strFile,
+                               QString* pstrError) {
     CProfile profile;
-    if (!profile.Load(strFile) || !profile.SetString(strSection, strKey, strValue)) {
+    if (!profile.Load(strFile)) {
+        if (pstrError) {
+            *pstrError = DescribeUnreadableProfile();
+        }
+        return FALSE;
+    }
+    if (!profile.SetString(strSection, strKey, strValue)) {
+        if (pstrError) {
+            *pstrError = DescribeUnwritableValue();
+        }
         return FALSE;
     }
     if (!profile.IsModified()) {
         return TRUE;
     }
-    return profile.Save(strFile);
+    return profile.Save(strFile, pstrError);
+}
+
+QString DescribeUnreadableProfile() {
+    return QString::fromUtf8("ファイルを読み込めないため、書き換えられません。");
+}
+
+QString DescribeUnwritableValue() {
+    return QString::fromUtf8("改行などを含む値は書き込めません。");
 }

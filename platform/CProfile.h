@@ -33,8 +33,9 @@ public:
 
     BOOL IsModified() const { return m_bModified; }
     // Writes through a temporary file beside the target, so a failure leaves the old file
-    // whole. FALSE when the file is read-only or the folder cannot take it.
-    BOOL Save(const QString& strPath) const;
+    // whole. FALSE, and why in pstrError, when the file is read-only, the folder cannot take
+    // it or the disk is full.
+    BOOL Save(const QString& strPath, QString* pstrError = nullptr) const;
 
 private:
     int FindSection(const CString& strSection) const;
@@ -56,4 +57,9 @@ int GetPrivateProfileInt(const CString& strSection, const CString& strKey, int n
 // Creates the file and the section when missing; FALSE, with the file unchanged, when it
 // cannot be written.
 BOOL WritePrivateProfileString(const CString& strSection, const CString& strKey,
-                               const CString& strValue, const QString& strFile);
+                               const CString& strValue, const QString& strFile,
+                               QString* pstrError = nullptr);
+// Why a settings write failed when the file could not be read first, or the value cannot be
+// stored on one line.
+QString DescribeUnreadableProfile();
+QString DescribeUnwritableValue();

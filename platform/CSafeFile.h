@@ -1,19 +1,32 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QSaveFile>
 #include <QString>
+#include <QTemporaryFile>
+#include <memory>
 
 // A file written beside its target and put in its place only when every byte has reached the
 // file system: a failed write, flush or sync at any size leaves the old file byte for byte and
 // no temporary file behind. Qt's write buffer hides a failure of the last small write until the
 // final flush, which QSaveFile::commit does not report, so Commit flushes and checks first.
+//
+// The replacement keeps what the user owned: a symbolic link stays and its target is written;
+// the old file's permissions, and its owner and group where the process may set them, pass to
+// the new one; a file with other hard links is rewritten in place (old bytes kept to restore
+// on failure) so every name sees the new contents. Read-only files, targets that are not
+// regular files and folders that cannot be written are refused before anything is written.
 class CSafeFile {
 public:
     explicit CSafeFile(const QString& strPath);
     ~CSafeFile();
     CSafeFile(const CSafeFile&) = delete;
     CSafeFile& operator=(const CSafeFile&) = delete;
+
+    // The permissions a file that does not exist yet is created with; by default those of any
+    // new file (0666 less the umask). Call before Open.
+    void SetNewFilePermissions(QFileDevice::Permissions permissions);
 
     bool Open();
     bool Write(const char* pData, qint64 nSize);
@@ -23,13 +36,35 @@ public:
 
     // Why the last call failed, in the user's language.
     const QString& ErrorString() const { return m_strError; }
+    // The failure lies in the place, not the data (a read-only file or folder): saving under
+    // another name elsewhere would work.
+    bool AnotherPlaceHelps() const { return m_bAnotherPlaceHelps; }
 
 private:
     bool Fail(int nErrno);
+    bool FailWith(const QString& strReason, bool bAnotherPlaceHelps = false);
+    bool CheckTarget();
+    bool ApplyOwnership(int nHandle);
+    bool CommitInPlace();
+    QFileDevice& Device();
 
+    QString m_strPath;   // as given
+    QString m_strTarget; // symbolic links followed
     QSaveFile m_file;
+    // Hard-linked targets: the data is staged here, then copied into the target.
+    std::unique_ptr<QTemporaryFile> m_pStage;
     QString m_strError;
     bool m_bFailed = false;
+    bool m_bAnotherPlaceHelps = false;
+    bool m_bExists = false;
+    bool m_bInPlace = false;
+    unsigned m_nMode = 0;
+    unsigned m_nUid = 0;
+    unsigned m_nGid = 0;
+    unsigned long long m_nDevice = 0;
+    unsigned long long m_nInode = 0;
+    QFileDevice::Permissions m_newPermissions;
+    bool m_bNewPermissions = false;
 };
 
 // Writes the whole of data through a CSafeFile. Returns an empty string on success, else why

@@ -45,7 +45,7 @@ QString ToNameFilters(const QString& filter) {
 
 } // namespace
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* pszDefExt, const CString& strFileName,
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* pszDefExt, const QString& strFileName,
                          DWORD dwFlags, const char* pszFilter, QWidget* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(pszDefExt), m_strPathName(strFileName),
       m_dwFlags(dwFlags), m_strFilter(pszFilter), m_pParentWnd(pParentWnd) {}
@@ -72,7 +72,7 @@ int CFileDialog::DoModal() {
     if (!filters.isEmpty()) {
         dlg.setNameFilter(filters);
     }
-    QString name = m_strPathName.ToUnicode();
+    const QString& name = m_strPathName;
     if (!name.isEmpty()) {
         QFileInfo info(QDir::fromNativeSeparators(name));
         if (info.isAbsolute() && info.dir().exists()) {
@@ -83,14 +83,12 @@ int CFileDialog::DoModal() {
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
         return IDCANCEL;
     }
-    m_strPathName =
-        CString::FromUnicode(QDir::toNativeSeparators(dlg.selectedFiles().constFirst()));
+    m_strPathName = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());
     return IDOK;
 }
 
-CString CFileDialog::GetFileName() const {
-    return CString::FromUnicode(
-        QFileInfo(QDir::fromNativeSeparators(m_strPathName.ToUnicode())).fileName());
+QString CFileDialog::GetFileName() const {
+    return QFileInfo(QDir::fromNativeSeparators(m_strPathName)).fileName();
 }
 
 CFontDialog::CFontDialog(const CString& strFaceName, int nPointSize, DWORD, QWidget* pParentWnd)

@@ -34,21 +34,21 @@ class CFileDialog {
 public:
     // pszFilter: pairs of description and patterns separated by '|', patterns by ';', ending
     // with "||" (for example "Bitmap (*.bmp)|*.bmp||"). A default extension with wildcards
-    // adds nothing.
+    // adds nothing. Paths stay Unicode: code page 932 cannot hold every file name.
     explicit CFileDialog(BOOL bOpenFileDialog, const char* pszDefExt = nullptr,
-                         const CString& strFileName = CString(),
+                         const QString& strFileName = QString(),
                          DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                          const char* pszFilter = nullptr, QWidget* pParentWnd = nullptr);
     // IDOK or IDCANCEL.
     int DoModal();
     // The full path chosen, with the system's separators.
-    CString GetPathName() const { return m_strPathName; }
-    CString GetFileName() const;
+    QString GetPathName() const { return m_strPathName; }
+    QString GetFileName() const;
 
 private:
     BOOL m_bOpenFileDialog;
     CString m_strDefExt;
-    CString m_strPathName;
+    QString m_strPathName;
     DWORD m_dwFlags;
     CString m_strFilter;
     QWidget* m_pParentWnd;

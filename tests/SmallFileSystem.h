@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <sys/mount.h>
 
@@ -39,6 +40,11 @@ public:
         }
     }
     void Free() { QFile::remove(FilePath(".filler")); }
+    // Gives back about nBytes of a full file system (whole pages).
+    void Release(qint64 nBytes) {
+        QFile filler(FilePath(".filler"));
+        filler.resize(std::max<qint64>(0, filler.size() - nBytes));
+    }
 
     // Files other than the filler: a failed write must leave none behind.
     QStringList Files() const {

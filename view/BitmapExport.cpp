@@ -171,7 +171,7 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
         const QImage& band = paint(nTop, nRows);
         if (band.width() < nWidth || band.height() < nRows) {
             file.Cancel();
-            return fail(QStringLiteral("the picture could not be drawn"));
+            return fail(QString::fromUtf8("図を描画できませんでした。"));
         }
         rows.resize(static_cast<qsizetype>(nRowSize * nRows));
         for (int y = nRows - 1, i = 0; y >= 0; --y, ++i) {

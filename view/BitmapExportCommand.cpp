@@ -3,10 +3,12 @@
 #include "document/CTesseraDoc.h"
 #include "platform/CDialog.h"
 #include "platform/CException.h"
+#include "platform/CWinApp.h"
 #include "platform/CommonDialogs.h"
 #include "view/BitmapExport.h"
 #include "view/CTesseraView.h"
 
+#include <QFileInfo>
 #include <new>
 
 void CTesseraView::OnBitmapExport() {
@@ -16,20 +18,31 @@ void CTesseraView::OnBitmapExport() {
     }
     try {
         // The document's path with its last extension replaced; an unsaved document has none.
-        CString strInitial;
+        // Paths stay Unicode: through code page 932 "plané" would become "plan?".
+        QString strInitial;
         const QString strPath = pDoc->GetPathName();
         const qsizetype nDot = strPath.lastIndexOf(QLatin1Char('.'));
         if (nDot >= 0) {
-            strInitial = CString::FromUnicode(strPath.left(nDot) + QStringLiteral(".bmp"));
+            strInitial = strPath.left(nDot) + QStringLiteral(".bmp");
         }
         CFileDialog dlg(FALSE, "bmp", strInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                         "Windows bitmap file (*.bmp)|*.bmp|all file (*.*)|*.*||");
         if (dlg.DoModal() != IDOK) {
             return;
         }
-        // A file that cannot be written is not reported.
-        ExportBitmap(dlg.GetPathName().ToUnicode(), pDoc, pDoc->m_sizeCanvas.cx,
-                     pDoc->m_sizeCanvas.cy);
+        const QString strFile = dlg.GetPathName();
+        QString strReason;
+        if (!ExportBitmap(strFile, pDoc, pDoc->m_sizeCanvas.cx, pDoc->m_sizeCanvas.cy,
+                          &strReason)) {
+            // The user asked for a file and would otherwise take silence for success.
+            const QString strText = QString::fromUtf8("ﾋﾞｯﾄﾏｯﾌﾟを %1 に出力できませんでした。\n%2")
+                                        .arg(QFileInfo(strFile).fileName(), strReason);
+            if (CWinApp* pApp = AfxGetApp()) {
+                pApp->DoMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+            } else {
+                CWinApp::ShowMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+            }
+        }
     } catch (const CException& e) {
         e.ReportError();
     } catch (const std::bad_alloc&) {

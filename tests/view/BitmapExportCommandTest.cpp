@@ -77,13 +77,12 @@ TEST_F(ViewTest, BitmapExportCutsAtTheLastDotEvenInTheFolderName) {
         << answer.selected[0].toStdString();
 }
 
-TEST_F(ViewTest, BitmapExportIsSilentWhenTheFileCannotBeCreated) {
+TEST_F(ViewTest, BitmapExportLeavesNothingWhenTheFileCannotBeCreated) {
     CSaveAnswer answer;
     answer.strAnswer = m_dir.filePath(QStringLiteral("missing/folder/out.bmp"));
     {
         CModalScript script(AnswerSave(&answer));
         Command(ID_BITMAP_EXPORT);
-        // The save dialog and no message after it.
         EXPECT_EQ(script.m_nDialogs, 1);
     }
     // A document never saved offers no name.
