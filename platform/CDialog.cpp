@@ -352,6 +352,8 @@ QComboBox* CDialog::AddComboBox(int nID, int x, int y, int cx, int cy) {
     auto* pCombo = new QComboBox(this);
     pCombo->setEditable(true);
     pCombo->setInsertPolicy(QComboBox::NoInsert);
+    // The list is offered, never forced on the text: no completion while typing.
+    pCombo->setCompleter(nullptr);
     Register(nID, pCombo, x, y, cx, cy);
     return pCombo;
 }
