@@ -14,9 +14,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -271,6 +274,41 @@ private:
     QString m_strBefore;
 };
 
+// A radio drawn as a flat push button: a thin frame in both states, so that the button that is
+// up still reads as a button, and a darker sunken face while it is down.
+class CFlatRadioButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QPalette& pal = palette();
+        QRect rc = rect().adjusted(0, 0, -1, -1);
+        bool bDown = isChecked() || isDown();
+        painter.fillRect(rect(), bDown ? pal.color(QPalette::Mid) : pal.color(QPalette::Button));
+        painter.setPen(pal.color(QPalette::Shadow));
+        painter.drawRect(rc);
+        if (bDown) {
+            // The inner shadow along the top and left that a pressed button shows.
+            painter.setPen(pal.color(QPalette::Dark));
+            painter.drawLine(1, 1, rc.right() - 1, 1);
+            painter.drawLine(1, 1, 1, rc.bottom() - 1);
+            opt.rect.translate(1, 1);
+        }
+        opt.state &= ~(QStyle::State_Sunken | QStyle::State_On);
+        painter.drawControl(QStyle::CE_PushButtonLabel, opt);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(3, 3, -3, -3);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+
 } // namespace
 
 QLineEdit* CDialog::AddEdit(int nID, int x, int y, int cx, int cy, DWORD dwStyle) {
@@ -280,6 +318,12 @@ QLineEdit* CDialog::AddEdit(int nID, int x, int y, int cx, int cy, DWORD dwStyle
     }
     if (dwStyle & ES_READONLY) {
         pEdit->setReadOnly(true);
+        // On the dialog's own face, so that it does not invite typing as a white field does.
+        QPalette pal = pEdit->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Base, pal.color(group, QPalette::Window));
+        }
+        pEdit->setPalette(pal);
     }
     if (dwStyle & ES_NUMBER) {
         pEdit->setValidator(new CDigitsValidator(pEdit));
@@ -322,10 +366,9 @@ QAbstractButton* CDialog::AddRadioButton(int nID, const char* pszText, int x, in
                                          BOOL bGroup, BOOL bPushLike) {
     QAbstractButton* pButton = nullptr;
     if (bPushLike) {
-        auto* pPush = new QPushButton(QString::fromUtf8(pszText), this);
+        auto* pPush = new CFlatRadioButton(QString::fromUtf8(pszText), this);
         pPush->setCheckable(true);
         pPush->setAutoDefault(false);
-        pPush->setFlat(true);
         pButton = pPush;
     } else {
         pButton = new QRadioButton(QString::fromUtf8(pszText), this);
