@@ -9,6 +9,8 @@
 
 CClassPropDlg::CClassPropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_CLASS_PROP, pParentWnd) {
     SetTemplate(220, 190, DIALOG_FACE_GOTHIC, 12, TRUE);
+    // Smallest client area that still holds the name edit and two empty compartments, and the document page moved up as far as it goes.
+    setMinimumSize(160, 120);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddComboBox(IDC_STEREOTYPE, 0, 0, 0, 0);
     AddEdit(IDC_NAME, 0, 0, 0, 0);

@@ -7,7 +7,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -192,13 +195,31 @@ CRect CDialog::GetClientRect() const {
 }
 
 CSize CDialog::GetBaseUnits() const {
-    // Unrounded metrics: rounding ascent and descent up one by one would make a 16-pixel face
-    // 17 high and push every control down.
-    QFontMetricsF fm(font());
-    int cx = static_cast<int>(std::lround(fm.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))));
-    int cy = static_cast<int>(std::lround(fm.height()));
-    return CSize((cx / 26 + 1) / 2, cy);
+    // The templates were laid out for the Windows faces, whose character cell is exactly one em
+    // high and whose advances are their design widths. The installed substitutes have a taller
+    // line (ascent plus descent near 1.08 em) and hinted advances; measuring those would
+    // stretch every template past the pixel bands its page thresholds were chosen for.
+    static const QString kAlphabet =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QFontInfo info(font());
+    int cy = info.pixelSize();
+    qreal cxAlphabet = -1;
+    QRawFont raw = QRawFont::fromFont(font());
+    if (raw.isValid()) {
+        QList<quint32> glyphs = raw.glyphIndexesForString(kAlphabet);
+        if (glyphs.size() == kAlphabet.size() && !glyphs.contains(0u)) {
+            cxAlphabet = 0;
+            for (const QPointF& advance :
+                 raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics)) {
+                cxAlphabet += advance.x();
+            }
+        }
+    }
+    if (cxAlphabet <= 0) {
+        cxAlphabet = QFontMetricsF(font()).horizontalAdvance(kAlphabet);
+    }
+    int cx = static_cast<int>(std::lround(cxAlphabet));
+    return CSize((cx / 26 + 1) / 2, std::max(1, cy));
 }
 
 CRect CDialog::MapDialogRect(const CRect& rc) const {
@@ -309,6 +330,27 @@ protected:
     }
 };
 
+// Tabs as tall as a system tab control's: one line of text and a small padding. The style's
+// taller tabs would push the page's frame over controls placed just below the tabs.
+class CCompactTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int nIndex) const override {
+        QSize size = QTabBar::tabSizeHint(nIndex);
+        size.setHeight(std::min(size.height(), fontMetrics().height() + 7));
+        return size;
+    }
+};
+
+class CTabWidget : public QTabWidget {
+public:
+    explicit CTabWidget(QWidget* pParent) : QTabWidget(pParent) {
+        setTabBar(new CCompactTabBar(this));
+    }
+};
+
 } // namespace
 
 QLineEdit* CDialog::AddEdit(int nID, int x, int y, int cx, int cy, DWORD dwStyle) {
@@ -410,7 +452,7 @@ QListWidget* CDialog::AddListBox(int nID, int x, int y, int cx, int cy) {
 }
 
 QTabWidget* CDialog::AddTabControl(int nID, int x, int y, int cx, int cy) {
-    auto* pTab = new QTabWidget(this);
+    auto* pTab = new CTabWidget(this);
     Register(nID, pTab, x, y, cx, cy);
     return pTab;
 }
@@ -422,7 +464,9 @@ void CDialog::MoveDlgItem(int nID, int x, int y, int cx, int cy) {
     }
     // A combo box's height includes its dropped-down list; the closed box keeps its own height.
     if (auto* pCombo = qobject_cast<QComboBox*>(pWidget)) {
-        int cyBox = pCombo->sizeHint().height();
+        // As tall as a system combo box of this font, which fits the 25-pixel rows it is laid
+        // out in; the style's hint is a little taller.
+        int cyBox = std::min(pCombo->sizeHint().height(), QFontMetrics(pCombo->font()).height() + 6);
         int cyItem = QFontMetrics(pCombo->font()).height() + 2;
         pCombo->setMaxVisibleItems(std::max(1, (cy - cyBox) / std::max(1, cyItem)));
         cy = std::min(cy, cyBox);
