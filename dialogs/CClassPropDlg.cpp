@@ -9,7 +9,8 @@
 
 CClassPropDlg::CClassPropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_CLASS_PROP, pParentWnd) {
     SetTemplate(220, 190, DIALOG_FACE_GOTHIC, 12, TRUE);
-    // Smallest client area that still holds the name edit and two empty compartments, and the document page moved up as far as it goes.
+    // Smallest client area that holds the name row and the document page moved up; the two
+    // compartments are squeezed to nothing there.
     setMinimumSize(160, 120);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddComboBox(IDC_STEREOTYPE, 0, 0, 0, 0);

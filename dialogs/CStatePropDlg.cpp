@@ -26,12 +26,12 @@ CStatePropDlg::CStatePropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_STATE_PROP,
     AddColorRows(this);
     // The group box ends inside the page from a client height of 381 and the two-line check box
     // from 411, the heights at which each of them appears.
-    AddGroupBox(IDC_ICON_GROUP, "ｱｲｺﾝ", 9, 71, 100, 94);
+    AddGroupBox(IDC_ICON_GROUP, "ｱｲｺﾝ", 9, 71, 100, 95);
     for (int i = 0; i < KIND_RADIOS; ++i) {
-        AddRadioButton(IDC_KIND_FIRST + i, ICON_KIND_NAMES[ICON_INITIAL + i], 17, 81 + 10 * i, 88,
+        AddRadioButton(IDC_KIND_FIRST + i, ICON_KIND_NAMES[ICON_INITIAL + i], 17, 82 + 10 * i, 88,
                        10, i == 0);
     }
-    AddCheckBox(IDC_SHOW_ATTRIBUTES, "ｱｸｼｮﾝ/\nｱｸﾃｨﾋﾞﾃｨの表示", 11, 167, 90, 18);
+    AddCheckBox(IDC_SHOW_ATTRIBUTES, "ｱｸｼｮﾝ/\nｱｸﾃｨﾋﾞﾃｨの表示", 11, 168, 90, 18);
     AddDocumentPage(this);
     AddFrameButtons(this);
 
