@@ -9,16 +9,16 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QRawFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -466,7 +466,8 @@ void CDialog::MoveDlgItem(int nID, int x, int y, int cx, int cy) {
     if (auto* pCombo = qobject_cast<QComboBox*>(pWidget)) {
         // As tall as a system combo box of this font, which fits the 25-pixel rows it is laid
         // out in; the style's hint is a little taller.
-        int cyBox = std::min(pCombo->sizeHint().height(), QFontMetrics(pCombo->font()).height() + 6);
+        int cyBox =
+            std::min(pCombo->sizeHint().height(), QFontMetrics(pCombo->font()).height() + 6);
         int cyItem = QFontMetrics(pCombo->font()).height() + 2;
         pCombo->setMaxVisibleItems(std::max(1, (cy - cyBox) / std::max(1, cyItem)));
         cy = std::min(cy, cyBox);

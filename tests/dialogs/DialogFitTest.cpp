@@ -104,7 +104,8 @@ std::string Fault(CDialog& dlg, QMargins frame) {
                 return Describe(pWidget) + " leaves the button band";
             }
         } else if (!page.contains(r)) {
-            return Describe(pWidget) + " crosses the page border (" + std::to_string(page.top()) + ".." + std::to_string(page.bottom()) + ")";
+            return Describe(pWidget) + " crosses the page border (" + std::to_string(page.top()) +
+                   ".." + std::to_string(page.bottom()) + ")";
         }
         QSize room = TextRoom(pWidget);
         if (room.isValid() && (r.width() < room.width() || r.height() < room.height())) {
@@ -116,13 +117,13 @@ std::string Fault(CDialog& dlg, QMargins frame) {
             QWidget* pA = shown[i];
             QWidget* pB = shown[j];
             // A group box frames its radios: they lie inside, below its title.
-            auto* pGroup = qobject_cast<QGroupBox*>(pA) ? pA
+            auto* pGroup = qobject_cast<QGroupBox*>(pA)   ? pA
                            : qobject_cast<QGroupBox*>(pB) ? pB
                                                           : nullptr;
             if (pGroup && qobject_cast<QRadioButton*>(pGroup == pA ? pB : pA)) {
                 QWidget* pRadio = pGroup == pA ? pB : pA;
-                QRect inner = pGroup->geometry().adjusted(
-                    2, QFontMetrics(pGroup->font()).height(), -2, -2);
+                QRect inner =
+                    pGroup->geometry().adjusted(2, QFontMetrics(pGroup->font()).height(), -2, -2);
                 if (!inner.contains(pRadio->geometry())) {
                     return Describe(pRadio) + " is not inside " + Describe(pGroup);
                 }

@@ -26,7 +26,7 @@ struct LooksCase {
     const char* pszName;
     std::function<std::unique_ptr<CDialog>()> make;
     std::vector<int> readOnlyEdits;
-    int nEditableEdit; // 0: none
+    int nEditableEdit;   // 0: none
     int nFirstFlatRadio; // the first of two; 0: none
 };
 
@@ -63,38 +63,44 @@ TEST_P(LineDialogLooks, ReadOnlyEditsAndFlatRadiosLookWhatTheyAre) {
             for (QPoint pt : {QPoint(0, cy / 2), QPoint(cx - 1, cy / 2), QPoint(cx / 2, 0),
                               QPoint(cx / 2, cy - 1)}) {
                 EXPECT_TRUE(Distinct(pImg->pixelColor(pt), face))
-                    << c.pszName << " " << pszState << " button has no frame at " << pt.x()
-                    << "," << pt.y();
+                    << c.pszName << " " << pszState << " button has no frame at " << pt.x() << ","
+                    << pt.y();
             }
         }
         // Down and up differ in the face, not only in the text.
-        EXPECT_TRUE(Distinct(up.pixelColor(3, up.height() - 4),
-                             down.pixelColor(3, down.height() - 4)))
+        EXPECT_TRUE(
+            Distinct(up.pixelColor(3, up.height() - 4), down.pixelColor(3, down.height() - 4)))
             << c.pszName;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, LineDialogLooks,
-    testing::Values(
-        LooksCase{"link",
-                  [] {
-                      auto p = std::make_unique<CLinkPropDlg>();
-                      p->m_strNameA = "A";
-                      p->m_strNameB = "B";
-                      p->m_nKindA = 5;
-                      return std::unique_ptr<CDialog>(std::move(p));
-                  },
-                  {1000, 1002}, 1079, 1016},
-        LooksCase{"link end",
-                  [] {
-                      auto p = std::make_unique<CLinkEndDlg>();
-                      p->m_strName = "A";
-                      p->m_nKind = 5;
-                      return std::unique_ptr<CDialog>(std::move(p));
-                  },
-                  {1000}, 1072, 0},
-        LooksCase{"free line", [] { return std::unique_ptr<CDialog>(new CFreeLinePropDlg); },
-                  {}, 0, 1062}));
+    testing::Values(LooksCase{"link",
+                              [] {
+                                  auto p = std::make_unique<CLinkPropDlg>();
+                                  p->m_strNameA = "A";
+                                  p->m_strNameB = "B";
+                                  p->m_nKindA = 5;
+                                  return std::unique_ptr<CDialog>(std::move(p));
+                              },
+                              {1000, 1002},
+                              1079,
+                              1016},
+                    LooksCase{"link end",
+                              [] {
+                                  auto p = std::make_unique<CLinkEndDlg>();
+                                  p->m_strName = "A";
+                                  p->m_nKind = 5;
+                                  return std::unique_ptr<CDialog>(std::move(p));
+                              },
+                              {1000},
+                              1072,
+                              0},
+                    LooksCase{"free line",
+                              [] { return std::unique_ptr<CDialog>(new CFreeLinePropDlg); },
+                              {},
+                              0,
+                              1062}));
 
 } // namespace
