@@ -9,6 +9,9 @@
 
 CClassPropDlg::CClassPropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_CLASS_PROP, pParentWnd) {
     SetTemplate(220, 190, DIALOG_FACE_GOTHIC, 12, TRUE);
+    // Smallest client area that holds the name row and the document page moved up; the two
+    // compartments are squeezed to nothing there.
+    setMinimumSize(160, 120);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddComboBox(IDC_STEREOTYPE, 0, 0, 0, 0);
     AddEdit(IDC_NAME, 0, 0, 0, 0);

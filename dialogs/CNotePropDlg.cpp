@@ -7,6 +7,8 @@
 
 CNotePropDlg::CNotePropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_NOTE_PROP, pParentWnd) {
     SetTemplate(252, 195, DIALOG_FACE_GOTHIC, 12, TRUE);
+    // Smallest client area whose name edit still shows a line between its scroll bars.
+    setMinimumSize(160, 115);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddMultiLineEdit(IDC_NAME, 0, 0, 0, 0, ES_AUTOVSCROLL);
     AddColorRows(this);

@@ -9,6 +9,9 @@
 
 CObjectPropDlg::CObjectPropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_OBJECT_PROP, pParentWnd) {
     SetTemplate(273, 229, DIALOG_FACE_GOTHIC, 12, TRUE);
+    // Smallest client area that holds the name row; the two compartments are squeezed to
+    // nothing there.
+    setMinimumSize(160, 95);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddEdit(IDC_NAME, 0, 0, 0, 0);
     AddStatic(IDC_COLON, ":", 0, 0, 0, 0)->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,8 @@
 
 CPackagePropDlg::CPackagePropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_PACKAGE_PROP, pParentWnd) {
     SetTemplate(261, 189, DIALOG_FACE_GOTHIC, 12, TRUE);
+    // Smallest client area whose name edit still shows a line between its scroll bars.
+    setMinimumSize(160, 115);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddMultiLineEdit(IDC_NAME, 0, 0, 0, 0);
     AddColorRows(this);

@@ -18,16 +18,20 @@ constexpr std::initializer_list<int> KIND_GROUP = {1033, 1062, 1063, 1064, 1065,
 
 CStatePropDlg::CStatePropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_STATE_PROP, pParentWnd) {
     SetTemplate(220, 214, DIALOG_FACE_GOTHIC, 12, TRUE);
+    // Smallest client area that still holds the document page moved up as far as it goes.
+    setMinimumSize(230, 120);
     AddTabControl(IDC_TAB, 0, 0, 0, 0);
     AddMultiLineEdit(IDC_ATTRIBUTES, 0, 0, 0, 0);
     AddMultiLineEdit(IDC_OPERATIONS, 0, 0, 0, 0);
     AddColorRows(this);
-    AddGroupBox(IDC_ICON_GROUP, "ｱｲｺﾝ", 9, 72, 100, 96);
+    // The group box ends inside the page from a client height of 381 and the two-line check box
+    // from 411, the heights at which each of them appears.
+    AddGroupBox(IDC_ICON_GROUP, "ｱｲｺﾝ", 9, 71, 100, 95);
     for (int i = 0; i < KIND_RADIOS; ++i) {
         AddRadioButton(IDC_KIND_FIRST + i, ICON_KIND_NAMES[ICON_INITIAL + i], 17, 82 + 10 * i, 88,
                        10, i == 0);
     }
-    AddCheckBox(IDC_SHOW_ATTRIBUTES, "ｱｸｼｮﾝ/\nｱｸﾃｨﾋﾞﾃｨの表示", 11, 172, 90, 16);
+    AddCheckBox(IDC_SHOW_ATTRIBUTES, "ｱｸｼｮﾝ/\nｱｸﾃｨﾋﾞﾃｨの表示", 11, 168, 90, 18);
     AddDocumentPage(this);
     AddFrameButtons(this);
 

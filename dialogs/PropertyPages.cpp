@@ -6,6 +6,29 @@
 #include "platform/CommonDialogs.h"
 #include "platform/DataExchange.h"
 
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+
+namespace {
+
+// The part of the tab control inside its frame, in dialog coordinates, for the tab control
+// placed at rcTab. Worked out from the style, since a hidden tab control lays out nothing.
+QRect PageArea(QTabWidget* pTab, const QRect& rcTab) {
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(pTab);
+    opt.rect = QRect(QPoint(), rcTab.size());
+    opt.shape = pTab->tabBar()->shape();
+    opt.tabBarSize = pTab->tabBar()->sizeHint();
+    opt.lineWidth = pTab->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pTab);
+    QRect rc = pTab->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &opt, pTab);
+    return rc.translated(rcTab.topLeft());
+}
+
+} // namespace
+
 COLORREF MakeColor(int nRed, int nGreen, int nBlue) {
     return RGB(nRed, nGreen, nBlue);
 }
@@ -54,11 +77,18 @@ void LayoutFrame(CDialog* pDlg, int cx, int cy) {
     pDlg->MoveDlgItem(IDC_TAB, m, m, cx - 2 * m, cy - cyButtons);
     pDlg->MoveDlgItem(IDOK, ux, cy - cyButtons + uy, 5 * ux, 3 * uy);
     pDlg->MoveDlgItem(IDCANCEL, 7 * ux, cy - cyButtons + uy, 5 * ux, 3 * uy);
-    if (QWidget* pLabel = pDlg->GetDlgItem(IDC_DOCUMENT_LABEL)) {
-        pDlg->MoveDlgItem(IDC_DOCUMENT_LABEL, 20, 45, pLabel->width(), 25);
+    // The document page keeps its places while the page holds them. A shorter page, which
+    // still shows it, gets the three controls moved up until they fit, never over the tabs.
+    int dy = 0;
+    if (auto* pTab = qobject_cast<QTabWidget*>(pDlg->GetDlgItem(IDC_TAB))) {
+        QRect page = PageArea(pTab, QRect(m, m, cx - 2 * m, cy - cyButtons));
+        dy = std::clamp(70 + 25 - (page.bottom() + 1), 0, std::max(0, 45 - page.top()));
     }
-    pDlg->MoveDlgItem(IDC_DOCUMENT, 20, 70, cx - 60, 25);
-    pDlg->MoveDlgItem(IDC_BROWSE_DOCUMENT, cx - 40, 70, 25, 25);
+    if (QWidget* pLabel = pDlg->GetDlgItem(IDC_DOCUMENT_LABEL)) {
+        pDlg->MoveDlgItem(IDC_DOCUMENT_LABEL, 20, 45 - dy, pLabel->width(), 25);
+    }
+    pDlg->MoveDlgItem(IDC_DOCUMENT, 20, 70 - dy, cx - 60, 25);
+    pDlg->MoveDlgItem(IDC_BROWSE_DOCUMENT, cx - 40, 70 - dy, 25, 25);
 }
 
 void InsertPageTabs(CTabCtrl& tab, int nPages) {

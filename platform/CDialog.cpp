@@ -7,16 +7,22 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -189,13 +195,31 @@ CRect CDialog::GetClientRect() const {
 }
 
 CSize CDialog::GetBaseUnits() const {
-    // Unrounded metrics: rounding ascent and descent up one by one would make a 16-pixel face
-    // 17 high and push every control down.
-    QFontMetricsF fm(font());
-    int cx = static_cast<int>(std::lround(fm.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))));
-    int cy = static_cast<int>(std::lround(fm.height()));
-    return CSize((cx / 26 + 1) / 2, cy);
+    // The templates were laid out for the Windows faces, whose character cell is exactly one em
+    // high and whose advances are their design widths. The installed substitutes have a taller
+    // line (ascent plus descent near 1.08 em) and hinted advances; measuring those would
+    // stretch every template past the pixel bands its page thresholds were chosen for.
+    static const QString kAlphabet =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QFontInfo info(font());
+    int cy = info.pixelSize();
+    qreal cxAlphabet = -1;
+    QRawFont raw = QRawFont::fromFont(font());
+    if (raw.isValid()) {
+        QList<quint32> glyphs = raw.glyphIndexesForString(kAlphabet);
+        if (glyphs.size() == kAlphabet.size() && !glyphs.contains(0u)) {
+            cxAlphabet = 0;
+            for (const QPointF& advance :
+                 raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics)) {
+                cxAlphabet += advance.x();
+            }
+        }
+    }
+    if (cxAlphabet <= 0) {
+        cxAlphabet = QFontMetricsF(font()).horizontalAdvance(kAlphabet);
+    }
+    int cx = static_cast<int>(std::lround(cxAlphabet));
+    return CSize((cx / 26 + 1) / 2, std::max(1, cy));
 }
 
 CRect CDialog::MapDialogRect(const CRect& rc) const {
@@ -271,6 +295,62 @@ private:
     QString m_strBefore;
 };
 
+// A radio drawn as a flat push button: a thin frame in both states, so that the button that is
+// up still reads as a button, and a darker sunken face while it is down.
+class CFlatRadioButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QPalette& pal = palette();
+        QRect rc = rect().adjusted(0, 0, -1, -1);
+        bool bDown = isChecked() || isDown();
+        painter.fillRect(rect(), bDown ? pal.color(QPalette::Mid) : pal.color(QPalette::Button));
+        painter.setPen(pal.color(QPalette::Shadow));
+        painter.drawRect(rc);
+        if (bDown) {
+            // The inner shadow along the top and left that a pressed button shows.
+            painter.setPen(pal.color(QPalette::Dark));
+            painter.drawLine(1, 1, rc.right() - 1, 1);
+            painter.drawLine(1, 1, 1, rc.bottom() - 1);
+            opt.rect.translate(1, 1);
+        }
+        opt.state &= ~(QStyle::State_Sunken | QStyle::State_On);
+        painter.drawControl(QStyle::CE_PushButtonLabel, opt);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(3, 3, -3, -3);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+
+// Tabs as tall as a system tab control's: one line of text and a small padding. The style's
+// taller tabs would push the page's frame over controls placed just below the tabs.
+class CCompactTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int nIndex) const override {
+        QSize size = QTabBar::tabSizeHint(nIndex);
+        size.setHeight(std::min(size.height(), fontMetrics().height() + 7));
+        return size;
+    }
+};
+
+class CTabWidget : public QTabWidget {
+public:
+    explicit CTabWidget(QWidget* pParent) : QTabWidget(pParent) {
+        setTabBar(new CCompactTabBar(this));
+    }
+};
+
 } // namespace
 
 QLineEdit* CDialog::AddEdit(int nID, int x, int y, int cx, int cy, DWORD dwStyle) {
@@ -280,6 +360,12 @@ QLineEdit* CDialog::AddEdit(int nID, int x, int y, int cx, int cy, DWORD dwStyle
     }
     if (dwStyle & ES_READONLY) {
         pEdit->setReadOnly(true);
+        // On the dialog's own face, so that it does not invite typing as a white field does.
+        QPalette pal = pEdit->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Base, pal.color(group, QPalette::Window));
+        }
+        pEdit->setPalette(pal);
     }
     if (dwStyle & ES_NUMBER) {
         pEdit->setValidator(new CDigitsValidator(pEdit));
@@ -322,10 +408,9 @@ QAbstractButton* CDialog::AddRadioButton(int nID, const char* pszText, int x, in
                                          BOOL bGroup, BOOL bPushLike) {
     QAbstractButton* pButton = nullptr;
     if (bPushLike) {
-        auto* pPush = new QPushButton(QString::fromUtf8(pszText), this);
+        auto* pPush = new CFlatRadioButton(QString::fromUtf8(pszText), this);
         pPush->setCheckable(true);
         pPush->setAutoDefault(false);
-        pPush->setFlat(true);
         pButton = pPush;
     } else {
         pButton = new QRadioButton(QString::fromUtf8(pszText), this);
@@ -352,6 +437,8 @@ QComboBox* CDialog::AddComboBox(int nID, int x, int y, int cx, int cy) {
     auto* pCombo = new QComboBox(this);
     pCombo->setEditable(true);
     pCombo->setInsertPolicy(QComboBox::NoInsert);
+    // The list is offered, never forced on the text: no completion while typing.
+    pCombo->setCompleter(nullptr);
     Register(nID, pCombo, x, y, cx, cy);
     return pCombo;
 }
@@ -365,7 +452,7 @@ QListWidget* CDialog::AddListBox(int nID, int x, int y, int cx, int cy) {
 }
 
 QTabWidget* CDialog::AddTabControl(int nID, int x, int y, int cx, int cy) {
-    auto* pTab = new QTabWidget(this);
+    auto* pTab = new CTabWidget(this);
     Register(nID, pTab, x, y, cx, cy);
     return pTab;
 }
@@ -377,7 +464,10 @@ void CDialog::MoveDlgItem(int nID, int x, int y, int cx, int cy) {
     }
     // A combo box's height includes its dropped-down list; the closed box keeps its own height.
     if (auto* pCombo = qobject_cast<QComboBox*>(pWidget)) {
-        int cyBox = pCombo->sizeHint().height();
+        // As tall as a system combo box of this font, which fits the 25-pixel rows it is laid
+        // out in; the style's hint is a little taller.
+        int cyBox =
+            std::min(pCombo->sizeHint().height(), QFontMetrics(pCombo->font()).height() + 6);
         int cyItem = QFontMetrics(pCombo->font()).height() + 2;
         pCombo->setMaxVisibleItems(std::max(1, (cy - cyBox) / std::max(1, cyItem)));
         cy = std::min(cy, cyBox);
