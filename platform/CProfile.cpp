@@ -1,10 +1,12 @@
 #include "platform/CProfile.h"
 
 #include "platform/CSafeFile.h"
+#include "platform/FileRead.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cstdint>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -134,15 +136,12 @@ BOOL CProfile::Load(const QString& strPath) {
     m_strEol = "\r\n";
     m_bModified = FALSE;
 
-    QFile file(strPath);
-    if (!file.exists()) {
+    if (!QFile::exists(strPath)) {
         return TRUE;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return FALSE;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // A FIFO, a device or a file too large for settings reads as unreadable, never waits.
+    QByteArray data;
+    if (!ReadRegularFile(strPath, READ_MAX_PROFILE_SIZE, data).isEmpty()) {
         return FALSE;
     }
 
@@ -151,11 +150,16 @@ BOOL CProfile::Load(const QString& strPath) {
     if (firstLf != std::string_view::npos && (firstLf == 0 || all[firstLf - 1] != '\r')) {
         m_strEol = "\n";
     }
-    while (!all.empty()) {
-        std::size_t lf = all.find('\n');
-        std::size_t n = (lf == std::string_view::npos) ? all.size() : lf + 1;
-        m_lines.emplace_back(all.substr(0, n));
-        all.remove_prefix(n);
+    try {
+        while (!all.empty()) {
+            std::size_t lf = all.find('\n');
+            std::size_t n = (lf == std::string_view::npos) ? all.size() : lf + 1;
+            m_lines.emplace_back(all.substr(0, n));
+            all.remove_prefix(n);
+        }
+    } catch (const std::bad_alloc&) {
+        m_lines.clear();
+        return FALSE;
     }
     return TRUE;
 }
