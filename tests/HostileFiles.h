@@ -5,9 +5,11 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
-#include <future>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -25,8 +27,6 @@ public:
         m_bReady = m_bReady && ::mkfifo(QFile::encodeName(m_strFifo).constData(), 0600) == 0 &&
                    QFile::link(QStringLiteral("/dev/zero"), m_strZero);
     }
-    // Unblocks a reader that opened the FIFO without O_NONBLOCK, so a failing test ends.
-    ~CHostileFiles() { ReleaseFifo(); }
 
     bool IsReady() const { return m_bReady; }
     const QString& Huge() const { return m_strHuge; }
@@ -34,17 +34,37 @@ public:
     const QString& Zero() const { return m_strZero; }
     std::vector<QString> All() const { return {m_strHuge, m_strFifo, m_strZero}; }
 
-    // Runs fn on another thread and says whether it ended within the time; a FIFO a read
-    // still waits on is then opened for writing and closed, which ends the wait.
+    // Runs fn and says whether it ended within the time. A read that still waits on the FIFO
+    // by then is released by opening the FIFO for writing, so a failing test ends too.
     template <class F>
     bool EndsWithin(F fn, std::chrono::seconds timeout = std::chrono::seconds(5)) {
-        auto done = std::async(std::launch::async, std::move(fn));
-        if (done.wait_for(timeout) == std::future_status::ready) {
-            return true;
-        }
-        ReleaseFifo();
-        done.wait();
-        return false;
+        std::mutex mutex;
+        std::condition_variable done;
+        bool bDone = false;
+        std::thread watchdog([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!done.wait_for(lock, timeout, [&] { return bDone; })) {
+                ReleaseFifo();
+            }
+        });
+        // Stopped and joined however fn ends, an exception included.
+        struct CStop {
+            ~CStop() {
+                {
+                    std::lock_guard<std::mutex> lock(rMutex);
+                    rbDone = true;
+                }
+                rDone.notify_one();
+                rWatchdog.join();
+            }
+            std::mutex& rMutex;
+            bool& rbDone;
+            std::condition_variable& rDone;
+            std::thread& rWatchdog;
+        } stop{mutex, bDone, done, watchdog};
+        const auto start = std::chrono::steady_clock::now();
+        fn();
+        return std::chrono::steady_clock::now() - start < timeout;
     }
 
 private:
