@@ -27,7 +27,12 @@ void CTesseraView::OnBitmapExport() {
         if (dlg.DoModal() != IDOK) {
             return;
         }
-        // A file that cannot be written is not reported.
+        // A canvas no bitmap can hold is reported; a file that cannot be written is not.
+        const QString strReason = CheckBitmapCanvas(pDoc->m_sizeCanvas.cx, pDoc->m_sizeCanvas.cy);
+        if (!strReason.isEmpty()) {
+            CFileException(dlg.GetPathName().ToUnicode(), strReason).ReportError();
+            return;
+        }
         ExportBitmap(dlg.GetPathName().ToUnicode(), pDoc, pDoc->m_sizeCanvas.cx,
                      pDoc->m_sizeCanvas.cy);
     } catch (const CException& e) {
