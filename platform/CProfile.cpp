@@ -125,6 +125,15 @@ CString CutValue(std::string_view s) {
     return CString(std::string(s));
 }
 
+// The value as read: without one pair of enclosing quotes, cut to the read buffer.
+CString StoredValue(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return CutValue(value);
+}
+
 bool HasLineBreak(std::string_view s) {
     return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
 }
@@ -220,12 +229,26 @@ BOOL CProfile::Lookup(const CString& strSection, const CString& strKey, CString&
     }
     std::string_view name, value;
     ParseKey(Content(m_lines[static_cast<std::size_t>(nKey)]), name, value);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
-    }
-    strValue = CutValue(value);
+    strValue = StoredValue(value);
     return TRUE;
+}
+
+void CProfile::ForEachKey(const CString& strSection,
+                          const std::function<void(std::string_view, const CString&)>& fn) const {
+    int nSection = FindSection(strSection);
+    if (nSection < 0) {
+        return;
+    }
+    for (std::size_t i = static_cast<std::size_t>(nSection) + 1; i < m_lines.size(); ++i) {
+        std::string_view content = Content(m_lines[i]);
+        std::string_view name, value;
+        if (ParseSection(content, name)) {
+            break;
+        }
+        if (ParseKey(content, name, value)) {
+            fn(name, StoredValue(value));
+        }
+    }
 }
 
 CString CProfile::GetString(const CString& strSection, const CString& strKey,
