@@ -13,6 +13,12 @@ CTextEntryDlg::CTextEntryDlg(QWidget* pParentWnd) : CDialog(IDD_TEXT_ENTRY, pPar
 void CTextEntryDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_NAME, m_strText);
+    // A pasted line break would stay in the one-line field, and the settings file cannot
+    // hold it: the name would be dropped when the list is saved.
+    if (pDX->m_bSaveAndValidate && (m_strText.Find('\r') >= 0 || m_strText.Find('\n') >= 0)) {
+        ShowPrompt(CString::FromUtf8("名前に改行は使えません。"));
+        pDX->Fail();
+    }
     if (pDX->m_bSaveAndValidate && m_bRequireText) {
         // The settings file drops blanks around a value, so blanks alone read back as empty.
         CString strTrimmed = m_strText;

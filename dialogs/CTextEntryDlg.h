@@ -9,6 +9,7 @@ class CTextEntryDlg : public CDialog {
 public:
     explicit CTextEntryDlg(QWidget* pParentWnd = nullptr);
 
+    // OK refuses a text with a line break, with a prompt.
     CString m_strText;
     // OK refuses a text that is empty or only blanks, with a prompt. A stored stereotype list
     // ends at its first empty name, so such a name would hide every name after it.

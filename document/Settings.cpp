@@ -3,6 +3,9 @@
 #include "platform/CProfile.h"
 #include "platform/ModulePath.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace {
 
 const char* const SECTION_CONFIG = "config";
@@ -18,6 +21,33 @@ CString ItemKey(int nIndex) {
     CString str;
     str.Format("item%d", nIndex);
     return str;
+}
+
+// n for a key that a lookup of "item%d" with n finds (letters in any case), else -1.
+int ItemIndex(std::string_view key) {
+    constexpr std::string_view PREFIX = "item";
+    if (key.size() <= PREFIX.size() || key.size() > PREFIX.size() + 9) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < PREFIX.size(); ++i) {
+        const char ch = key[i];
+        if ((ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch) != PREFIX[i]) {
+            return -1;
+        }
+    }
+    const std::string_view digits = key.substr(PREFIX.size());
+    // "%d" writes no sign and no leading zero.
+    if (digits.size() > 1 && digits.front() == '0') {
+        return -1;
+    }
+    int n = 0;
+    for (char ch : digits) {
+        if (ch < '0' || ch > '9') {
+            return -1;
+        }
+        n = n * 10 + (ch - '0');
+    }
+    return n;
 }
 
 CString Upper(CString str) {
@@ -91,12 +121,21 @@ void ReadFont(const QString& strIniPath, int& nFontSize, CString& strFontName) {
 void ReadStereotypes(const QString& strIniPath, CStringList& stereotypes) {
     CProfile profile;
     profile.Load(strIniPath);
+    // One pass over the section instead of a search for each key; the first of equal keys
+    // wins, as a lookup finds it.
+    std::unordered_map<int, CString> names;
+    profile.ForEachKey(SECTION_STEREOTYPE, [&names](std::string_view key, const CString& value) {
+        const int nIndex = ItemIndex(key);
+        if (nIndex >= 0) {
+            names.try_emplace(nIndex, value);
+        }
+    });
     for (int i = 0;; ++i) {
-        CString strName = profile.GetString(SECTION_STEREOTYPE, ItemKey(i), "");
-        if (strName.IsEmpty()) {
+        auto it = names.find(i);
+        if (it == names.end() || it->second.IsEmpty()) {
             break;
         }
-        stereotypes.AddTail(strName);
+        stereotypes.AddTail(it->second);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/CMemFile.h"
 #include "platform/CView.h"
 #include "platform/CWinApp.h"
+#include "platform/FileRead.h"
 #include "platform/Resource.h"
 
 #include <QFile>
@@ -111,19 +112,13 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(const QString& strPathName) {
-    QFile file(strPathName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        CFileException e(strPathName, file.errorString());
+    QByteArray data;
+    const QString strReason = ReadRegularFile(strPathName, READ_MAX_DOCUMENT_SIZE, data);
+    if (!strReason.isEmpty()) {
+        CFileException e(strPathName, strReason);
         ReportSaveLoadException(strPathName, &e, FALSE);
         return FALSE;
     }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        CFileException e(strPathName, file.errorString());
-        ReportSaveLoadException(strPathName, &e, FALSE);
-        return FALSE;
-    }
-    file.close();
 
     DeleteContents();
     SetModifiedFlag(TRUE); // dirty while loading, as a half-read document is

@@ -19,21 +19,27 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const QString& strPathName, BOOL 
         return nullptr;
     }
 
-    if (strPathName.isEmpty()) {
-        SetDefaultTitle(pDoc);
-        if (!pDoc->OnNewDocument()) {
-            pFrame->DestroyWindow(); // takes the document with it
-            return nullptr;
+    // A failure, reported or thrown, must not leave the new window behind empty.
+    try {
+        if (strPathName.isEmpty()) {
+            SetDefaultTitle(pDoc);
+            if (!pDoc->OnNewDocument()) {
+                pFrame->DestroyWindow(); // takes the document with it
+                return nullptr;
+            }
+            ++m_nUntitledCount;
+        } else {
+            if (!pDoc->OnOpenDocument(strPathName)) {
+                pFrame->DestroyWindow();
+                return nullptr;
+            }
+            pDoc->SetPathName(strPathName);
         }
-        ++m_nUntitledCount;
-    } else {
-        if (!pDoc->OnOpenDocument(strPathName)) {
-            pFrame->DestroyWindow();
-            return nullptr;
-        }
-        pDoc->SetPathName(strPathName);
+        InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
+    } catch (...) {
+        pFrame->DestroyWindow();
+        throw;
     }
-    InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
     return pDoc;
 }
 

@@ -1,10 +1,12 @@
 #include "platform/CProfile.h"
 
 #include "platform/CSafeFile.h"
+#include "platform/FileRead.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cstdint>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -123,6 +125,15 @@ CString CutValue(std::string_view s) {
     return CString(std::string(s));
 }
 
+// The value as read: without one pair of enclosing quotes, cut to the read buffer.
+CString StoredValue(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return CutValue(value);
+}
+
 bool HasLineBreak(std::string_view s) {
     return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
 }
@@ -134,15 +145,12 @@ BOOL CProfile::Load(const QString& strPath) {
     m_strEol = "\r\n";
     m_bModified = FALSE;
 
-    QFile file(strPath);
-    if (!file.exists()) {
+    if (!QFile::exists(strPath)) {
         return TRUE;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return FALSE;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // A FIFO, a device or a file too large for settings reads as unreadable, never waits.
+    QByteArray data;
+    if (!ReadRegularFile(strPath, READ_MAX_PROFILE_SIZE, data).isEmpty()) {
         return FALSE;
     }
 
@@ -151,11 +159,16 @@ BOOL CProfile::Load(const QString& strPath) {
     if (firstLf != std::string_view::npos && (firstLf == 0 || all[firstLf - 1] != '\r')) {
         m_strEol = "\n";
     }
-    while (!all.empty()) {
-        std::size_t lf = all.find('\n');
-        std::size_t n = (lf == std::string_view::npos) ? all.size() : lf + 1;
-        m_lines.emplace_back(all.substr(0, n));
-        all.remove_prefix(n);
+    try {
+        while (!all.empty()) {
+            std::size_t lf = all.find('\n');
+            std::size_t n = (lf == std::string_view::npos) ? all.size() : lf + 1;
+            m_lines.emplace_back(all.substr(0, n));
+            all.remove_prefix(n);
+        }
+    } catch (const std::bad_alloc&) {
+        m_lines.clear();
+        return FALSE;
     }
     return TRUE;
 }
@@ -216,12 +229,26 @@ BOOL CProfile::Lookup(const CString& strSection, const CString& strKey, CString&
     }
     std::string_view name, value;
     ParseKey(Content(m_lines[static_cast<std::size_t>(nKey)]), name, value);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
-    }
-    strValue = CutValue(value);
+    strValue = StoredValue(value);
     return TRUE;
+}
+
+void CProfile::ForEachKey(const CString& strSection,
+                          const std::function<void(std::string_view, const CString&)>& fn) const {
+    int nSection = FindSection(strSection);
+    if (nSection < 0) {
+        return;
+    }
+    for (std::size_t i = static_cast<std::size_t>(nSection) + 1; i < m_lines.size(); ++i) {
+        std::string_view content = Content(m_lines[i]);
+        std::string_view name, value;
+        if (ParseSection(content, name)) {
+            break;
+        }
+        if (ParseKey(content, name, value)) {
+            fn(name, StoredValue(value));
+        }
+    }
 }
 
 CString CProfile::GetString(const CString& strSection, const CString& strKey,

@@ -4,7 +4,9 @@
 #include "platform/Types.h"
 
 #include <QString>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A private profile file ("[section]" lines followed by "key=value" lines) held as its raw
@@ -26,6 +28,10 @@ public:
     // Leading decimal digits with an optional sign; the default when the key is missing or
     // its value is empty.
     int GetInt(const CString& strSection, const CString& strKey, int nDefault) const;
+    // Every key of the first matching section in file order, with its value as Lookup gives
+    // it, in one pass: reading many keys this way costs no search per key.
+    void ForEachKey(const CString& strSection,
+                    const std::function<void(std::string_view, const CString&)>& fn) const;
 
     // Replaces the first matching key or adds it (and the section) in memory. FALSE, with
     // nothing changed, for names or values that would break the file's line structure.

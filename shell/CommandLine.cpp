@@ -5,6 +5,7 @@
 #include "platform/CException.h"
 #include "platform/CFontMap.h"
 #include "platform/CMemFile.h"
+#include "platform/FileRead.h"
 #include "view/BitmapExport.h"
 
 #include <QByteArray>
@@ -48,14 +49,9 @@ int Usage(std::FILE* pErr) {
 
 // Reads the file into doc; the reason on failure.
 bool LoadDocument(const QString& strPath, CTesseraDoc& doc, QString& strReason) {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        strReason = file.errorString();
-        return false;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        strReason = file.errorString();
+    QByteArray data;
+    strReason = ReadRegularFile(strPath, READ_MAX_DOCUMENT_SIZE, data);
+    if (!strReason.isEmpty()) {
         return false;
     }
     try {

@@ -126,7 +126,9 @@ std::unique_ptr<BITMAPINFO> BuildBitmapInfo(int nWidth, int nHeight, int nPlanes
     h.biPlanes = static_cast<WORD>(nPlanes);
     h.biBitCount = static_cast<WORD>(nDepth);
     h.biCompression = 0;
-    h.biSizeImage = static_cast<DWORD>(DibRowSize(nWidth, nDepth) * nHeight);
+    // Unsigned, so a size past the checked range wraps instead of overflowing.
+    h.biSizeImage = static_cast<DWORD>(static_cast<unsigned long long>(DibRowSize(nWidth, nDepth)) *
+                                       static_cast<unsigned long long>(nHeight));
     h.biXPelsPerMeter = 0;
     h.biYPelsPerMeter = 0;
     h.biClrUsed = nDepth < 24 ? (1u << nDepth) : 0;
@@ -188,6 +190,23 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
     return TRUE;
 }
 
+QString CheckBitmapCanvas(int nWidth, int nHeight) {
+    if (nWidth <= 0 || nHeight <= 0) {
+        return QString::fromUtf8("キャンバス (%1 x %2) が空です。").arg(nWidth).arg(nHeight);
+    }
+    const int nDepth = DibDepth(EXPORT_SCREEN_PLANES, EXPORT_SCREEN_BITS_PIXEL);
+    // Row size times height can pass what 64 bits hold for sizes a file may give, so the
+    // limit is divided instead.
+    const long long nMaxImage = BMP_MAX_FILE_SIZE - BMP_FILE_HEADER_SIZE - BMP_INFO_HEADER_SIZE;
+    if (DibRowSize(nWidth, nDepth) > nMaxImage / nHeight) {
+        return QString::fromUtf8(
+                   "キャンバス (%1 x %2) が大きすぎてビットマップ ファイルにできません。")
+            .arg(nWidth)
+            .arg(nHeight);
+    }
+    return QString();
+}
+
 BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
                   QString* pstrError, int nBandRows) {
     auto fail = [pstrError](const QString& strReason) {
@@ -196,16 +215,8 @@ BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int
         }
         return FALSE;
     };
-    if (nWidth <= 0 || nHeight <= 0) {
-        return fail(QStringLiteral("the canvas of %1 x %2 is empty").arg(nWidth).arg(nHeight));
-    }
-    const int nDepth = DibDepth(EXPORT_SCREEN_PLANES, EXPORT_SCREEN_BITS_PIXEL);
-    const long long nFileSize =
-        BMP_FILE_HEADER_SIZE + BMP_INFO_HEADER_SIZE + DibRowSize(nWidth, nDepth) * nHeight;
-    if (nFileSize > BMP_MAX_FILE_SIZE) {
-        return fail(QStringLiteral("a canvas of %1 x %2 is too large for a bitmap file")
-                        .arg(nWidth)
-                        .arg(nHeight));
+    if (const QString strReason = CheckBitmapCanvas(nWidth, nHeight); !strReason.isEmpty()) {
+        return fail(strReason);
     }
     try {
         std::unique_ptr<BITMAPINFO> pInfo = BuildBitmapInfo(nWidth, nHeight);

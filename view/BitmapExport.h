@@ -67,6 +67,10 @@ using CBandPainter = std::function<const QImage&(int nTop, int nRows)>;
 BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBandPainter& paint,
                   QString* pstrError = nullptr, int nBandRows = 0);
 
+// Empty when a canvas of nWidth x nHeight can make a bitmap file, else why not, in the
+// user's language.
+QString CheckBitmapCanvas(int nWidth, int nHeight);
+
 // The whole canvas of nWidth x nHeight: a white fill, then the document's DrawAll with the
 // surface's default font, pen and brush (no border, marks or feedback). Returns FALSE with the
 // reason when the size cannot make a bitmap file or the file cannot be written; running out

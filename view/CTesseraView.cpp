@@ -14,14 +14,22 @@
 
 #include <QMenu>
 #include <QPoint>
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
 
-// The scroll view prepares a surface with its origin at minus the scroll position.
+int ClampToInt(long long n) {
+    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+}
+
+// The scroll view prepares a surface with its origin at minus the scroll position. A canvas
+// as large as a file can make scrolls that far, and a captured drag may leave the window.
 CPoint DeviceToLogical(const CDC& dc, CPoint point) {
     const CPoint org = dc.GetViewportOrg();
-    return CPoint(point.x - org.x, point.y - org.y);
+    return CPoint(ClampToInt(static_cast<long long>(point.x) - org.x),
+                  ClampToInt(static_cast<long long>(point.y) - org.y));
 }
 
 } // namespace
@@ -55,8 +63,10 @@ void CTesseraView::OnDraw(CDC* pDC) {
     if (!pDoc) {
         return;
     }
-    const int cx = pDoc->m_sizeCanvas.cx;
-    const int cy = pDoc->m_sizeCanvas.cy;
+    // The boundary lies one unit outside the canvas; for the largest canvas a file can give,
+    // that is the largest coordinate, which no scroll position shows anyway.
+    const int xEdge = ClampToInt(static_cast<long long>(pDoc->m_sizeCanvas.cx) + 1);
+    const int yEdge = ClampToInt(static_cast<long long>(pDoc->m_sizeCanvas.cy) + 1);
 
     pDC->SetMeasureCache(&m_measureCache);
     CPen penDot(PS_DOT, 1, RGB(0, 0, 0));
@@ -67,10 +77,10 @@ void CTesseraView::OnDraw(CDC* pDC) {
     CFont* pOldFont = pDC->SelectObject(&font);
 
     // The canvas boundary, one unit outside the canvas: right and bottom edges only.
-    pDC->MoveTo(cx + 1, 0);
-    pDC->LineTo(cx + 1, cy + 1);
-    pDC->MoveTo(0, cy + 1);
-    pDC->LineTo(cx + 1, cy + 1);
+    pDC->MoveTo(xEdge, 0);
+    pDC->LineTo(xEdge, yEdge);
+    pDC->MoveTo(0, yEdge);
+    pDC->LineTo(xEdge, yEdge);
     pDC->SelectObject(pOldPen);
     penDot.DeleteObject();
 

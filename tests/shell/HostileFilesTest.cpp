@@ -1,0 +1,153 @@
+#include "HostileFiles.h"
+#include "ShellTestSupport.h"
+#include "shell/CommandLine.h"
+
+#include "platform/CRecentFileList.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CHeadlessRun {
+    int nExit = -1;
+    std::string strOut;
+    std::string strErr;
+};
+
+std::string TakeText(std::FILE* pFile) {
+    std::string text;
+    std::rewind(pFile);
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pFile)) > 0;) {
+        text.append(buf, n);
+    }
+    std::fclose(pFile);
+    return text;
+}
+
+CHeadlessRun RunHeadless(std::vector<std::string> args) {
+    args.insert(args.begin(), "tessera");
+    std::vector<char*> argv;
+    for (std::string& s : args) {
+        argv.push_back(s.data());
+    }
+    argv.push_back(nullptr);
+    std::FILE* pOut = std::tmpfile();
+    std::FILE* pErr = std::tmpfile();
+    bool bHandled = false;
+    CHeadlessRun run;
+    run.nExit = RunCommandLine(static_cast<int>(args.size()), argv.data(), &bHandled, pOut, pErr);
+    run.strOut = TakeText(pOut);
+    run.strErr = TakeText(pErr);
+    return run;
+}
+
+TEST(HostileFilesTest, HeadlessCommandsRefuseThemWithOneLine) {
+    CHostileFiles files;
+    ASSERT_TRUE(files.IsReady());
+    QTemporaryDir out;
+    const std::string strBmp = out.filePath(QStringLiteral("out.bmp")).toStdString();
+    for (const QString& strPath : files.All()) {
+        const std::string strIn = strPath.toStdString();
+        for (const auto& args : std::vector<std::vector<std::string>>{
+                 {"--dump", strIn}, {"--export-bmp", strIn, strBmp}}) {
+            SCOPED_TRACE(args[0] + " " + strIn);
+            CHeadlessRun run;
+            ASSERT_TRUE(files.EndsWithin([&] { run = RunHeadless(args); }));
+            EXPECT_EQ(run.nExit, 1);
+            EXPECT_TRUE(run.strOut.empty());
+            EXPECT_EQ(run.strErr.rfind("tessera: " + strIn + ": ", 0), 0u) << run.strErr;
+            EXPECT_EQ(std::count(run.strErr.begin(), run.strErr.end(), '\n'), 1) << run.strErr;
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(strBmp)));
+        }
+    }
+}
+
+// Each road into the editor: the command line at start-up, File > Open, a drop.
+class HostileFilesEditorTest : public ShellTest {
+protected:
+    void Drop(const QString& strPath) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(strPath)});
+        const QPoint pos = Main()->rect().center();
+        QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Main(), &enter);
+        QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Main(), &drop);
+        FlushDeletes();
+    }
+};
+
+TEST_F(HostileFilesEditorTest, EveryRoadReportsTheFileAndLeavesNoWindow) {
+    CHostileFiles files;
+    ASSERT_TRUE(files.IsReady());
+    for (const QString& strPath : files.All()) {
+        SCOPED_TRACE(strPath.toStdString());
+        const QString strName = QFileInfo(strPath).fileName();
+
+        m_pApp = std::make_unique<CTestApp>();
+        m_pApp->SetArguments({strPath});
+        m_pApp->m_answers = {IDOK};
+        BOOL bStarted = TRUE;
+        ASSERT_TRUE(files.EndsWithin([&] { bStarted = m_pApp->InitInstance(); }));
+        EXPECT_FALSE(bStarted);
+        ASSERT_EQ(m_pApp->m_prompts.size(), 1);
+        EXPECT_TRUE(m_pApp->m_prompts[0].contains(strName));
+        m_pApp.reset();
+        FlushDeletes();
+
+        ASSERT_TRUE(Start());
+        m_pApp->m_fileNames = {strPath};
+        m_pApp->m_answers = {IDOK, IDOK};
+        ASSERT_TRUE(files.EndsWithin([&] { Command(ID_FILE_OPEN); }));
+        ASSERT_TRUE(files.EndsWithin([&] { Drop(strPath); }));
+        ASSERT_EQ(m_pApp->m_prompts.size(), 2);
+        for (const QString& strPrompt : m_pApp->m_prompts) {
+            EXPECT_TRUE(strPrompt.contains(strName)) << strPrompt.toStdString();
+        }
+        EXPECT_EQ(Main()->GetChildFrames().size(), 1u);
+        EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1);
+        EXPECT_EQ(m_pApp->GetRecentFileList()->GetCount(), 0);
+        // The editor goes on working.
+        Command(ID_FILE_NEW);
+        EXPECT_EQ(Main()->GetChildFrames().size(), 2u);
+        m_pApp.reset();
+        FlushDeletes();
+    }
+}
+
+// A document whose reading throws past its own guard.
+class CThrowingDoc : public CTestDoc {
+public:
+    BOOL OnOpenDocument(const QString&) override { throw std::bad_alloc(); }
+};
+
+class CThrowingApp : public CTesseraApp {
+public:
+    CThrowingApp()
+        : CTesseraApp([]() -> CDocument* { return new CThrowingDoc; },
+                      []() -> CView* { return new CTestView; }) {}
+    int DoMessageBox(const QString&, UINT) override { return IDOK; }
+    CMainFrame* MainFrame() const { return static_cast<CMainFrame*>(m_pMainWnd); }
+};
+
+TEST_F(ShellTest, AnOpenThatThrowsLeavesNoHalfBuiltWindow) {
+    CThrowingApp app;
+    app.SetArguments({});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(app.MainFrame()->GetChildFrames().size(), 1u);
+    EXPECT_THROW(app.OpenDocumentFile(FilePath(QStringLiteral("any.cdg"))), std::bad_alloc);
+    FlushDeletes();
+    EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), 1u);
+    EXPECT_EQ(app.GetOpenDocumentCount(), 1);
+}
+
+} // namespace
