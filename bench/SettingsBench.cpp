@@ -48,6 +48,24 @@ void BM_ReadStereotypes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * nNames);
 }
 
+// What OK in the Settings dialog writes: the whole list again, over the file read above.
+void BM_WriteStereotypes(benchmark::State& state) {
+    QTemporaryDir dir;
+    const int nNames = static_cast<int>(state.range(0));
+    const QString strPath = WriteSettingsFile(dir, nNames);
+    CStringList names;
+    ReadStereotypes(strPath, names);
+    names.AddHead(CString("first"));
+    for (auto _ : state) {
+        if (!WriteStereotypes(strPath, names)) {
+            state.SkipWithError("the settings file could not be written");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * nNames);
+}
+
 } // namespace
 
+BENCHMARK(BM_WriteStereotypes)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStereotypes)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);

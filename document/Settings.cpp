@@ -180,18 +180,20 @@ BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes,
     if (!profile.Load(strIniPath)) {
         return Unreadable(pstrError);
     }
-    int n = 0;
+    std::vector<std::pair<CString, CString>> entries;
     for (POSITION pos = stereotypes.GetHeadPosition(); pos;) {
         CString strName = stereotypes.GetNext(pos);
         CString strTrimmed = strName;
         strTrimmed.Trim();
-        // SetString refuses names with line breaks; those are left out as well.
-        if (!strTrimmed.IsEmpty() && profile.SetString(SECTION_STEREOTYPE, ItemKey(n), strName)) {
-            ++n;
+        // Names with line breaks cannot be stored; those are left out as well.
+        const CString strKey = ItemKey(static_cast<int>(entries.size()));
+        if (!strTrimmed.IsEmpty() && CProfile::CanStore(SECTION_STEREOTYPE, strKey, strName)) {
+            entries.emplace_back(strKey, strName);
         }
     }
     // The empty value ends the list; higher keys from a longer list stay, unread.
-    profile.SetString(SECTION_STEREOTYPE, ItemKey(n), "");
+    entries.emplace_back(ItemKey(static_cast<int>(entries.size())), CString(""));
+    profile.SetStrings(SECTION_STEREOTYPE, entries);
     return Commit(profile, strIniPath, pstrError);
 }
 

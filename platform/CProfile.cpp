@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <new>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -283,17 +284,101 @@ int CProfile::GetInt(const CString& strSection, const CString& strKey, int nDefa
     return static_cast<int>(n);
 }
 
+BOOL CProfile::CanStore(const CString& strSection, const CString& strKey,
+                        const CString& strValue) {
+    std::string_view section = strSection.Bytes();
+    std::string_view key = strKey.Bytes();
+    // A line break would inject lines of its own; these names could never be found again.
+    return !(Trim(section).empty() || HasLineBreak(section) || ContainsChar(section, ']') ||
+             Trim(key).empty() || HasLineBreak(key) || ContainsChar(key, '=') ||
+             TrimLeft(key).front() == ';' || TrimLeft(key).front() == '[' ||
+             HasLineBreak(strValue.Bytes()));
+}
+
+BOOL CProfile::SetStrings(const CString& strSection,
+                          const std::vector<std::pair<CString, CString>>& entries) {
+    for (const auto& [strKey, strValue] : entries) {
+        if (!CanStore(strSection, strKey, strValue)) {
+            return FALSE;
+        }
+    }
+    // One pass over the section finds every existing key, so a long list costs no search
+    // and no insertion per key.
+    const int nSection = FindSection(strSection);
+    std::unordered_map<std::string, int> lineOfKey;
+    // Keys equal under EqualNoCase fold to the same string.
+    auto folded = [](std::string_view key) {
+        std::string s(key);
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (IsLeadByte(s[i])) {
+                ++i;
+            } else {
+                s[i] = FoldAscii(s[i]);
+            }
+        }
+        return s;
+    };
+    if (nSection >= 0) {
+        for (std::size_t i = static_cast<std::size_t>(nSection) + 1; i < m_lines.size(); ++i) {
+            std::string_view content = Content(m_lines[i]);
+            std::string_view name, value;
+            if (ParseSection(content, name)) {
+                break;
+            }
+            if (ParseKey(content, name, value)) {
+                lineOfKey.emplace(folded(name), static_cast<int>(i));
+            }
+        }
+    }
+    std::vector<std::string> added;
+    std::unordered_map<std::string, std::size_t> addedOfKey;
+    for (const auto& [strKey, strValue] : entries) {
+        const std::string strFolded = folded(strKey.Bytes());
+        std::string_view value = strValue.Bytes();
+        if (auto it = lineOfKey.find(strFolded); it != lineOfKey.end()) {
+            std::string& line = m_lines[static_cast<std::size_t>(it->second)];
+            std::string_view content = Content(line);
+            std::string_view oldKey, oldValue;
+            ParseKey(content, oldKey, oldValue);
+            if (oldValue != value) {
+                std::string strEol = line.substr(content.size());
+                line = std::string(oldKey) + "=" + std::string(value) + strEol;
+                m_bModified = TRUE;
+            }
+        } else if (auto at = addedOfKey.find(strFolded); at != addedOfKey.end()) {
+            std::string& line = added[at->second];
+            line = line.substr(0, line.find('=') + 1) + std::string(value) + m_strEol;
+        } else {
+            addedOfKey.emplace(strFolded, added.size());
+            added.push_back(std::string(strKey.Bytes()) + "=" + std::string(value) + m_strEol);
+        }
+    }
+    if (added.empty()) {
+        return TRUE;
+    }
+    if (nSection < 0) {
+        if (!m_lines.empty()) {
+            TerminateLine(static_cast<int>(m_lines.size()) - 1);
+        }
+        m_lines.push_back("[" + std::string(strSection.Bytes()) + "]" + m_strEol);
+        m_lines.insert(m_lines.end(), added.begin(), added.end());
+    } else {
+        const int nAt = SectionEnd(nSection);
+        TerminateLine(nAt - 1);
+        m_lines.insert(m_lines.begin() + nAt, added.begin(), added.end());
+    }
+    m_bModified = TRUE;
+    return TRUE;
+}
+
 BOOL CProfile::SetString(const CString& strSection, const CString& strKey,
                          const CString& strValue) {
+    if (!CanStore(strSection, strKey, strValue)) {
+        return FALSE;
+    }
     std::string_view section = strSection.Bytes();
     std::string_view key = strKey.Bytes();
     std::string_view value = strValue.Bytes();
-    // A line break would inject lines of its own; these names could never be found again.
-    if (Trim(section).empty() || HasLineBreak(section) || ContainsChar(section, ']') ||
-        Trim(key).empty() || HasLineBreak(key) || ContainsChar(key, '=') ||
-        TrimLeft(key).front() == ';' || TrimLeft(key).front() == '[' || HasLineBreak(value)) {
-        return FALSE;
-    }
 
     std::string strLine = std::string(key) + "=" + std::string(value);
     int nSection = FindSection(strSection);

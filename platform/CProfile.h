@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A private profile file ("[section]" lines followed by "key=value" lines) held as its raw
@@ -36,6 +37,12 @@ public:
     // Replaces the first matching key or adds it (and the section) in memory. FALSE, with
     // nothing changed, for names or values that would break the file's line structure.
     BOOL SetString(const CString& strSection, const CString& strKey, const CString& strValue);
+    // Many keys of one section at once, in one pass, each as SetString would set it; FALSE,
+    // with nothing changed, when any of them cannot be stored.
+    BOOL SetStrings(const CString& strSection,
+                    const std::vector<std::pair<CString, CString>>& entries);
+    static BOOL CanStore(const CString& strSection, const CString& strKey,
+                         const CString& strValue);
 
     BOOL IsModified() const { return m_bModified; }
     // Writes through a temporary file beside the target, so a failure leaves the old file

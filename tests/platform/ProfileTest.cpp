@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -143,6 +145,34 @@ TEST_F(ProfileTest, WriteChangesOneLineAndKeepsTheRest) {
         EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, path)) << c.name;
         EXPECT_EQ(ReadBytes(path), c.after) << c.name;
     }
+}
+
+// The one-pass batch must leave the same bytes as setting the keys one by one.
+TEST_F(ProfileTest, SetStringsEqualsSettingEachKey) {
+    const std::string strFile = "[a]\r\nx=1\r\n[List]\r\nITEM0=old\r\n\x83\x41=kana\r\n"
+                                "item0=shadowed\r\n\r\n[b]\r\ny=2";
+    const std::vector<std::pair<CString, CString>> entries = {
+        {"item0", "new"}, {"Item1", "one"}, {"\x83\x61", "trail"}, {"item1", "again"},
+        {"item2", ""}};
+    for (const char* section : {"list", "missing"}) {
+        WriteBytes(Path("one.ini"), strFile);
+        WriteBytes(Path("batch.ini"), strFile);
+        CProfile one;
+        ASSERT_TRUE(one.Load(Path("one.ini")));
+        for (const auto& [strKey, strValue] : entries) {
+            ASSERT_TRUE(one.SetString(section, strKey, strValue));
+        }
+        ASSERT_TRUE(one.Save(Path("one.ini")));
+        CProfile batch;
+        ASSERT_TRUE(batch.Load(Path("batch.ini")));
+        ASSERT_TRUE(batch.SetStrings(section, entries));
+        ASSERT_TRUE(batch.Save(Path("batch.ini")));
+        EXPECT_EQ(ReadBytes(Path("batch.ini")), ReadBytes(Path("one.ini"))) << section;
+    }
+    CProfile refused;
+    ASSERT_TRUE(refused.Load(Path("batch.ini")));
+    EXPECT_FALSE(refused.SetStrings("list", {{"item9", "ok"}, {"bad\nkey", "x"}}));
+    EXPECT_FALSE(refused.IsModified());
 }
 
 TEST_F(ProfileTest, ValuesRoundTripAsBytes) {
