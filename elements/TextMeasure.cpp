@@ -39,3 +39,50 @@ CSize MeasureMultiLine(const CString& str, CDC* pDC) {
     height = std::min<long long>(height, TEXT_EXTENT_LIMIT);
     return CSize(static_cast<int>(width), static_cast<int>(height));
 }
+
+CSize MeasureDrawnText(const CString& str, CDC* pDC) {
+    const std::string& bytes = str.Bytes();
+    const std::size_t n = bytes.size();
+    long long width = 0;
+    long long height = 0;
+    auto addLine = [&](std::size_t first, std::size_t len) {
+        const CSize size = pDC->GetTextExtent(CString(bytes.data() + first, static_cast<int>(len)));
+        width = std::max<long long>(width, size.cx);
+        height += size.cy;
+    };
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            addLine(start, i - start);
+            if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    if (start < n) {
+        addLine(start, n - start);
+    }
+    width = std::min<long long>(width, TEXT_EXTENT_LIMIT);
+    height = std::min<long long>(height, TEXT_EXTENT_LIMIT);
+    return CSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+bool HasLoneLineBreak(const CString& str) {
+    const std::string& bytes = str.Bytes();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') {
+                return true;
+            }
+            ++i;
+        } else if (bytes[i] == '\n') {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasLineBreak(const CString& str) {
+    return str.Bytes().find_first_of("\r\n") != std::string::npos;
+}
