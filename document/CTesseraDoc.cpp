@@ -119,8 +119,9 @@ struct CBox {
 };
 
 // The canvas area a surface shows, widened by what elements may paint beyond their bounds:
-// end symbols, arrowheads, and the few units by which texts and glyphs overhang the boxes
-// they are drawn from. A surface without an image shows nothing.
+// end symbols, arrowheads, a one-line stereotype's full-width brackets, and the few units by
+// which texts and glyphs overhang the boxes they are drawn from. A surface without an image
+// shows nothing.
 class CVisibleArea {
 public:
     explicit CVisibleArea(CDC* pDC) {

@@ -249,8 +249,13 @@ void CClassIcon::CalcSpill(CDC* pDC, CSize sizeAttr, CSize sizeOper) {
         long long left = L + 2;
         if (!m_strStereotype.IsEmpty()) {
             left = L + 3;
-            const CString str = CString::FromUtf8("《") + m_strStereotype + CString::FromUtf8("》");
-            text(left, T + 1, R + 2, MeasureDrawnText(str, pDC), true);
+            // On one line it stays within the few units the drawing pass allows for the
+            // full-width brackets; only more lines need measuring.
+            if (HasLineBreak(m_strStereotype)) {
+                const CString str =
+                    CString::FromUtf8("《") + m_strStereotype + CString::FromUtf8("》");
+                text(left, T + 1, R + 2, MeasureDrawnText(str, pDC), true);
+            }
         }
         text(left, m_yNameTop + 1LL, R + 2, drawn(m_strName, m_sizeName, false), true);
         compartments(left, m_yAttrTop + 2LL, m_yOperTop + 2LL);
