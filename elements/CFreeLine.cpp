@@ -5,6 +5,7 @@
 #include "platform/CException.h"
 
 #include <memory>
+#include <utility>
 
 IMPLEMENT_SERIAL(CFreeLine, CObject, 1)
 
@@ -132,7 +133,23 @@ void CFreeLine::Serialize(CArchive& ar) {
     BOOL bArrowStart = FALSE;
     BOOL bArrowEnd = FALSE;
     int nCount = 0;
-    ar >> nStyle >> bArrowStart >> bArrowEnd >> nCount;
+    ar >> nStyle >> bArrowStart >> bArrowEnd;
+    // Other values would be drawn as one of these and saved altered from the dialog.
+    if (nStyle != LINE_SOLID && nStyle != LINE_DOTTED) {
+        throw CArchiveException(
+            CArchiveException::generic,
+            QString::fromUtf8("自由線の線種 %1 は 0 でも 1 でもありません").arg(nStyle));
+    }
+    for (const auto& [nFlag, pszEnd] : {std::pair{bArrowStart, "始点"}, {bArrowEnd, "終点"}}) {
+        if (nFlag != FALSE && nFlag != TRUE) {
+            throw CArchiveException(
+                CArchiveException::generic,
+                QString::fromUtf8("自由線の%1の矢印 %2 は 0 でも 1 でもありません")
+                    .arg(QString::fromUtf8(pszEnd))
+                    .arg(nFlag));
+        }
+    }
+    ar >> nCount;
     std::unique_ptr<CLinePath> pPath = CLinePath::LoadPoints(ar, nCount);
     if (pPath->m_points.GetCount() < 2) {
         throw CArchiveException(CArchiveException::generic,
