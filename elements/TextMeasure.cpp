@@ -3,6 +3,7 @@
 #include "platform/CDC.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 CSize MeasureMultiLine(const CString& str, CDC* pDC) {
@@ -69,14 +70,19 @@ CSize MeasureDrawnText(const CString& str, CDC* pDC) {
 }
 
 bool HasLoneLineBreak(const CString& str) {
+    // Layout runs on every paint: memchr hops from break to break.
     const std::string& bytes = str.Bytes();
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') {
-                return true;
-            }
-            ++i;
-        } else if (bytes[i] == '\n') {
+    const char* const pBegin = bytes.data();
+    const char* const pEnd = pBegin + bytes.size();
+    for (const char* p = pBegin; (p = static_cast<const char*>(std::memchr(p, '\r', pEnd - p)));
+         ++p) {
+        if (p + 1 == pEnd || p[1] != '\n') {
+            return true;
+        }
+    }
+    for (const char* p = pBegin; (p = static_cast<const char*>(std::memchr(p, '\n', pEnd - p)));
+         ++p) {
+        if (p == pBegin || p[-1] != '\r') {
             return true;
         }
     }
@@ -84,5 +90,7 @@ bool HasLoneLineBreak(const CString& str) {
 }
 
 bool HasLineBreak(const CString& str) {
-    return str.Bytes().find_first_of("\r\n") != std::string::npos;
+    const std::string& bytes = str.Bytes();
+    return std::memchr(bytes.data(), '\r', bytes.size()) ||
+           std::memchr(bytes.data(), '\n', bytes.size());
 }
