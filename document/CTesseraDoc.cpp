@@ -119,8 +119,9 @@ struct CBox {
 };
 
 // The canvas area a surface shows, widened by what elements may paint beyond their bounds:
-// end symbols, arrowheads, and texts such as a full-width stereotype drawn wider than its
-// measured box. A surface without an image shows nothing.
+// end symbols, arrowheads, a one-line stereotype's full-width brackets, and the few units by
+// which texts and glyphs overhang the boxes they are drawn from. A surface without an image
+// shows nothing.
 class CVisibleArea {
 public:
     explicit CVisibleArea(CDC* pDC) {
@@ -146,12 +147,17 @@ private:
     CBox m_area;
 };
 
-// Names of interfaces and actors are drawn centred above or below the icon, as wide as they
-// measure.
+// Texts may spill far from the icon: an interface's name above it, a class name of many lines
+// below it. Layout found how far.
 CBox IconPaintBounds(const CClassIcon& icon) {
+    const CRect& rc = icon.GetRect();
+    const CRect& spill = icon.m_rcSpill;
     CBox box;
-    box.Add(icon.GetRect());
-    return box.Widen(icon.m_sizeName.cx, icon.m_sizeName.cy);
+    box.Add(static_cast<long long>(rc.left) - spill.left,
+            static_cast<long long>(rc.top) - spill.top,
+            static_cast<long long>(rc.right) + spill.right,
+            static_cast<long long>(rc.bottom) + spill.bottom);
+    return box;
 }
 
 // After attachment a link runs between its icons' borders through its inner vertices; its

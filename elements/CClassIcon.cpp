@@ -6,6 +6,7 @@
 #include "platform/CException.h"
 
 #include <algorithm>
+#include <climits>
 
 IMPLEMENT_SERIAL(CClassIcon, CObject, 1)
 
@@ -71,20 +72,24 @@ void CClassIcon::CalcLayout(CDC* pDC) {
     long long yAttrTop = T;
     long long yOperTop = T;
 
+    CSize sizeAttr;
+    CSize sizeOper;
+
     // One compartment of a class or object: grows the box by its text, or by 10 when empty.
     auto addCompartment = [&](BOOL bShow, const CString& str) {
         if (!bShow) {
-            return;
+            return CSize();
         }
         if (str.IsEmpty()) {
             B += 10;
-            return;
+            return CSize();
         }
         CSize size = MeasureMultiLine(str, pDC);
         if (R - L < size.cx) {
             R = L + size.cx + 1LL;
         }
         B += size.cy;
+        return size;
     };
 
     const int nKind = EffectiveKind(m_nKind);
@@ -117,9 +122,9 @@ void CClassIcon::CalcLayout(CDC* pDC) {
             B += m_sizeName.cy + 10LL;
         }
         yAttrTop = B;
-        addCompartment(m_bShowAttributes, m_strAttributes);
+        sizeAttr = addCompartment(m_bShowAttributes, m_strAttributes);
         yOperTop = B;
-        addCompartment(m_bShowOperations, m_strOperations);
+        sizeOper = addCompartment(m_bShowOperations, m_strOperations);
         break;
     }
     case ICON_STATE: {
@@ -133,11 +138,11 @@ void CClassIcon::CalcLayout(CDC* pDC) {
         yAttrTop = B + 1;
         if (m_bShowAttributes) {
             if (!m_strAttributes.IsEmpty()) {
-                CSize size = MeasureMultiLine(m_strAttributes, pDC);
-                if (R - L < size.cx) {
-                    R = L + size.cx + 2LL;
+                sizeAttr = MeasureMultiLine(m_strAttributes, pDC);
+                if (R - L < sizeAttr.cx) {
+                    R = L + sizeAttr.cx + 2LL;
                 }
-                B += size.cy;
+                B += sizeAttr.cy;
             }
             B += 10;
         }
@@ -189,6 +194,7 @@ void CClassIcon::CalcLayout(CDC* pDC) {
         m_rect = CRect(ClampCoord(cx - dx), ClampCoord(cy - dy), ClampCoord(cx + dx),
                        ClampCoord(cy + dy));
         m_yNameTop = m_yAttrTop = m_yOperTop = m_rect.top;
+        m_rcSpill = CRect();
         return;
     }
     }
@@ -198,6 +204,89 @@ void CClassIcon::CalcLayout(CDC* pDC) {
     m_yNameTop = ClampCoord(yNameTop);
     m_yAttrTop = ClampCoord(yAttrTop);
     m_yOperTop = ClampCoord(yOperTop);
+    CalcSpill(pDC, sizeAttr, sizeOper);
+}
+
+void CClassIcon::CalcSpill(CDC* pDC, CSize sizeAttr, CSize sizeOper) {
+    const long long L = m_rect.left;
+    const long long T = m_rect.top;
+    const long long R = m_rect.right;
+    const long long B = m_rect.bottom;
+    long long l = L;
+    long long t = T;
+    long long r = R;
+    long long b = B;
+    // One text as Draw places it, unclipped, from the box's left, top and right edges.
+    auto text = [&](long long left, long long top, long long right, CSize size, bool bCentred) {
+        if (size.cx <= 0 || size.cy <= 0) {
+            return;
+        }
+        // One unit either side for the rounding of each line's centring.
+        const long long x = bCentred ? (left + right - size.cx) / 2 - 1 : left;
+        const long long w = bCentred ? size.cx + 2LL : size.cx;
+        l = std::min(l, x);
+        r = std::max(r, x + w);
+        t = std::min(t, top);
+        b = std::max(b, top + size.cy);
+    };
+    // Layout measured the class's name and stereotype as one line, and every other text only
+    // broken at CR LF; DrawText breaks at each CR and LF.
+    auto drawn = [&](const CString& str, CSize sizeLayout, bool bLayoutMultiLine) {
+        const bool bDiffers = bLayoutMultiLine ? HasLoneLineBreak(str) : HasLineBreak(str);
+        return bDiffers ? MeasureDrawnText(str, pDC) : sizeLayout;
+    };
+    auto compartments = [&](long long left, long long yAttr, long long yOper) {
+        if (m_bShowAttributes && !m_strAttributes.IsEmpty()) {
+            text(left, yAttr, 0, drawn(m_strAttributes, sizeAttr, true), false);
+        }
+        if (m_bShowOperations && !m_strOperations.IsEmpty()) {
+            text(left, yOper, 0, drawn(m_strOperations, sizeOper, true), false);
+        }
+    };
+
+    switch (EffectiveKind(m_nKind)) {
+    case ICON_CLASS: {
+        long long left = L + 2;
+        if (!m_strStereotype.IsEmpty()) {
+            left = L + 3;
+            // On one line it stays within the few units the drawing pass allows for the
+            // full-width brackets; only more lines need measuring.
+            if (HasLineBreak(m_strStereotype)) {
+                const CString str =
+                    CString::FromUtf8("《") + m_strStereotype + CString::FromUtf8("》");
+                text(left, T + 1, R + 2, MeasureDrawnText(str, pDC), true);
+            }
+        }
+        text(left, m_yNameTop + 1LL, R + 2, drawn(m_strName, m_sizeName, false), true);
+        compartments(left, m_yAttrTop + 2LL, m_yOperTop + 2LL);
+        break;
+    }
+    case ICON_OBJECT:
+        compartments(L + 2, m_yAttrTop + 2LL, m_yOperTop + 1LL);
+        break;
+    case ICON_STATE:
+        if (m_bShowAttributes && !m_strAttributes.IsEmpty()) {
+            text(L + 2, m_yAttrTop + 2LL, 0, drawn(m_strAttributes, sizeAttr, true), false);
+        }
+        break;
+    case ICON_INTERFACE:
+        text(L, T - m_sizeName.cy, R, drawn(m_strName, m_sizeName, true), true);
+        break;
+    case ICON_ACTOR:
+        text(L, T + 60, R, drawn(m_strName, m_sizeName, true), true);
+        break;
+    case ICON_PACKAGE:
+        text(L + 5, T + 25, 0, drawn(m_strName, m_sizeName, true), false);
+        break;
+    case ICON_NOTE:
+        text(L + 10, T + 10, 0, drawn(m_strName, m_sizeName, true), false);
+        break;
+    default:
+        // The other kinds clip their texts to the shape.
+        break;
+    }
+    auto out = [](long long d) { return static_cast<int>(std::clamp<long long>(d, 0, INT_MAX)); };
+    m_rcSpill = CRect(out(L - l), out(T - t), out(r - R), out(b - B));
 }
 
 void CClassIcon::Draw(CDC* pDC) {

@@ -53,4 +53,11 @@ public:
     int m_yNameTop = 0;
     int m_yAttrTop = 0;
     int m_yOperTop = 0;
+    // How far beyond each edge of m_rect Draw paints texts that spill from the icon (a name
+    // of several lines below a class, an interface's name above it), as found by CalcLayout.
+    // Derived, like m_sizeName; not stored.
+    CRect m_rcSpill;
+
+private:
+    void CalcSpill(CDC* pDC, CSize sizeAttr, CSize sizeOper);
 };

@@ -5,33 +5,28 @@
 #include "platform/CException.h"
 
 #include <memory>
+#include <utility>
 
 IMPLEMENT_SERIAL(CFreeLine, CObject, 1)
 
 namespace {
 
-// The open arrowhead at tip, pointing away from the point after it along the path. A run of
+// The open arrowhead at an end of the path, pointing away from the point after it. A run of
 // points equal to the tip is skipped, so a zero-length end segment still points along the
 // line; a line whose points all coincide gets no arrowhead.
-void DrawArrowHead(CDC* pDC, const CList<CPoint>& points, bool bAtStart) {
-    POSITION pos = bAtStart ? points.GetHeadPosition() : points.GetTailPosition();
-    if (!pos) {
+void DrawArrowHead(CDC* pDC, const CLinePath& path, bool bAtStart) {
+    const CPoint tip = bAtStart ? path.m_points.GetHead() : path.m_points.GetTail();
+    CPoint aim;
+    if (!path.FindArrowAim(tip, bAtStart, &aim)) {
         return;
     }
-    const CPoint tip = bAtStart ? points.GetNext(pos) : points.GetPrev(pos);
-    while (pos) {
-        const CPoint& next = bAtStart ? points.GetNext(pos) : points.GetPrev(pos);
-        if (next != tip) {
-            CPoint back = PointToward(tip, next, 10.0f);
-            CPoint wing1 = RotatePoint(tip, back, 30 * ANGLE_DEGREE);
-            CPoint wing2 = RotatePoint(tip, back, -30 * ANGLE_DEGREE);
-            pDC->MoveTo(tip);
-            pDC->LineTo(wing1);
-            pDC->MoveTo(tip);
-            pDC->LineTo(wing2);
-            return;
-        }
-    }
+    CPoint back = PointToward(tip, aim, 10.0f);
+    CPoint wing1 = RotatePoint(tip, back, 30 * ANGLE_DEGREE);
+    CPoint wing2 = RotatePoint(tip, back, -30 * ANGLE_DEGREE);
+    pDC->MoveTo(tip);
+    pDC->LineTo(wing1);
+    pDC->MoveTo(tip);
+    pDC->LineTo(wing2);
 }
 
 } // namespace
@@ -60,10 +55,10 @@ void CFreeLine::Draw(CDC* pDC) {
     // Arrowheads always with the caller's pen, so they are never dotted.
     if (m_pPath->m_points.GetCount() >= 2) {
         if (m_bArrowStart == 1) {
-            DrawArrowHead(pDC, m_pPath->m_points, true);
+            DrawArrowHead(pDC, *m_pPath, true);
         }
         if (m_bArrowEnd == 1) {
-            DrawArrowHead(pDC, m_pPath->m_points, false);
+            DrawArrowHead(pDC, *m_pPath, false);
         }
     }
 }
@@ -138,7 +133,23 @@ void CFreeLine::Serialize(CArchive& ar) {
     BOOL bArrowStart = FALSE;
     BOOL bArrowEnd = FALSE;
     int nCount = 0;
-    ar >> nStyle >> bArrowStart >> bArrowEnd >> nCount;
+    ar >> nStyle >> bArrowStart >> bArrowEnd;
+    // Other values would be drawn as one of these and saved altered from the dialog.
+    if (nStyle != LINE_SOLID && nStyle != LINE_DOTTED) {
+        throw CArchiveException(
+            CArchiveException::generic,
+            QString::fromUtf8("自由線の線種 %1 は 0 でも 1 でもありません").arg(nStyle));
+    }
+    for (const auto& [nFlag, pszEnd] : {std::pair{bArrowStart, "始点"}, {bArrowEnd, "終点"}}) {
+        if (nFlag != FALSE && nFlag != TRUE) {
+            throw CArchiveException(
+                CArchiveException::generic,
+                QString::fromUtf8("自由線の%1の矢印 %2 は 0 でも 1 でもありません")
+                    .arg(QString::fromUtf8(pszEnd))
+                    .arg(nFlag));
+        }
+    }
+    ar >> nCount;
     std::unique_ptr<CLinePath> pPath = CLinePath::LoadPoints(ar, nCount);
     if (pPath->m_points.GetCount() < 2) {
         throw CArchiveException(CArchiveException::generic,

@@ -225,6 +225,22 @@ CPoint CLinePath::GetSecondLastPoint() const {
     return pos ? m_points.GetAt(pos) : CPoint();
 }
 
+BOOL CLinePath::FindArrowAim(CPoint pt, BOOL bAtStart, CPoint* pAim) const {
+    POSITION pos = bAtStart ? m_points.GetHeadPosition() : m_points.GetTailPosition();
+    if (!pos) {
+        return FALSE;
+    }
+    bAtStart ? m_points.GetNext(pos) : m_points.GetPrev(pos);
+    while (pos) {
+        const CPoint& next = bAtStart ? m_points.GetNext(pos) : m_points.GetPrev(pos);
+        if (next != pt) {
+            *pAim = next;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 void CLinePath::SetFirstPoint(int x, int y) {
     if (!m_points.IsEmpty()) {
         m_points.GetHead() = CPoint(x, y);

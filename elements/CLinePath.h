@@ -38,6 +38,10 @@ public:
     // Directions of the end segments; the path must hold at least two points.
     CPoint GetSecondPoint() const;
     CPoint GetSecondLastPoint() const;
+    // Where an arrowhead with its tip at pt, at the start or the end of the path, points away
+    // from: the first point after that end point, walking inward, that differs from pt. FALSE
+    // when every one equals pt.
+    BOOL FindArrowAim(CPoint pt, BOOL bAtStart, CPoint* pAim) const;
     // Link lines re-attach their ends with these; the path must not be empty.
     void SetFirstPoint(int x, int y);
     void SetLastPoint(int x, int y);

@@ -3,6 +3,7 @@
 #include "platform/CDC.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 CSize MeasureMultiLine(const CString& str, CDC* pDC) {
@@ -38,4 +39,58 @@ CSize MeasureMultiLine(const CString& str, CDC* pDC) {
     width = std::min<long long>(width, TEXT_EXTENT_LIMIT);
     height = std::min<long long>(height, TEXT_EXTENT_LIMIT);
     return CSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+CSize MeasureDrawnText(const CString& str, CDC* pDC) {
+    const std::string& bytes = str.Bytes();
+    const std::size_t n = bytes.size();
+    long long width = 0;
+    long long height = 0;
+    auto addLine = [&](std::size_t first, std::size_t len) {
+        const CSize size = pDC->GetTextExtent(CString(bytes.data() + first, static_cast<int>(len)));
+        width = std::max<long long>(width, size.cx);
+        height += size.cy;
+    };
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            addLine(start, i - start);
+            if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    if (start < n) {
+        addLine(start, n - start);
+    }
+    width = std::min<long long>(width, TEXT_EXTENT_LIMIT);
+    height = std::min<long long>(height, TEXT_EXTENT_LIMIT);
+    return CSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+bool HasLoneLineBreak(const CString& str) {
+    // Layout runs on every paint: memchr hops from break to break.
+    const std::string& bytes = str.Bytes();
+    const char* const pBegin = bytes.data();
+    const char* const pEnd = pBegin + bytes.size();
+    for (const char* p = pBegin; (p = static_cast<const char*>(std::memchr(p, '\r', pEnd - p)));
+         ++p) {
+        if (p + 1 == pEnd || p[1] != '\n') {
+            return true;
+        }
+    }
+    for (const char* p = pBegin; (p = static_cast<const char*>(std::memchr(p, '\n', pEnd - p)));
+         ++p) {
+        if (p == pBegin || p[-1] != '\r') {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasLineBreak(const CString& str) {
+    const std::string& bytes = str.Bytes();
+    return std::memchr(bytes.data(), '\r', bytes.size()) ||
+           std::memchr(bytes.data(), '\n', bytes.size());
 }

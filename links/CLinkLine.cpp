@@ -200,8 +200,8 @@ void CLinkLine::Draw(CDC* pDC) {
                                              m_endB.m_pIcon->GetRect(), &nSideB);
 
     // Symbols use the caller's pen as it is: solid even on a dotted link.
-    const CPoint ptStartA = DrawEnd(m_endA, ptBorderA, nSideA, ptNextA, pDC);
-    const CPoint ptStartB = DrawEnd(m_endB, ptBorderB, nSideB, ptNextB, pDC);
+    const CPoint ptStartA = DrawEnd(m_endA, ptBorderA, nSideA, TRUE, pDC);
+    const CPoint ptStartB = DrawEnd(m_endB, ptBorderB, nSideB, FALSE, pDC);
     m_pPath->SetFirstPoint(ptStartA.x, ptStartA.y);
     m_pPath->SetLastPoint(ptStartB.x, ptStartB.y);
 
@@ -209,15 +209,22 @@ void CLinkLine::Draw(CDC* pDC) {
     m_pPath->DrawStyled(pDC, m_nLineStyle);
 }
 
-CPoint CLinkLine::DrawEnd(CLinkEnd& end, CPoint ptBorder, int nSide, CPoint ptNeighbour, CDC* pDC) {
+CPoint CLinkLine::DrawEnd(CLinkEnd& end, CPoint ptBorder, int nSide, BOOL bAtStart, CDC* pDC) {
     if (end.m_nKind != END_DIRECTED) {
         return DrawEndSymbol(end, ptBorder.x, ptBorder.y, nSide, pDC);
     }
     // The arrow's tip touches the icon and the path begins at the tip.
     end.m_rcBox = CLinkEnd::EndBoxFor(ptBorder.x, ptBorder.y, nSide);
+    // It points back along the line: a vertex on the tip itself gives no direction, so, as on
+    // free lines, the first vertex beyond it does. The icon's centre, still the end vertex
+    // here, is skipped.
+    CPoint ptAim;
+    if (!m_pPath->FindArrowAim(ptBorder, bAtStart, &ptAim)) {
+        return ptBorder;
+    }
     CPoint ptWing1;
     CPoint ptWing2;
-    CalcArrowBarbs(ptBorder, ptNeighbour, &ptWing1, &ptWing2);
+    CalcArrowBarbs(ptBorder, ptAim, &ptWing1, &ptWing2);
     pDC->MoveTo(ptBorder);
     pDC->LineTo(ptWing1);
     pDC->MoveTo(ptBorder);

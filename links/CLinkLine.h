@@ -82,7 +82,7 @@ public:
 private:
     // Each sets the end box, draws the end's symbol at the border point and returns where the
     // line starts. Only the arrowhead needs the neighbouring vertex, for its direction.
-    static CPoint DrawEnd(CLinkEnd& end, CPoint ptBorder, int nSide, CPoint ptNeighbour, CDC* pDC);
+    CPoint DrawEnd(CLinkEnd& end, CPoint ptBorder, int nSide, BOOL bAtStart, CDC* pDC);
     static CPoint DrawEndSymbol(CLinkEnd& end, int x, int y, int nSide, CDC* pDC);
     static CPoint DrawQualifier(CLinkEnd& end, int x, int y, int nSide, CDC* pDC);
 };

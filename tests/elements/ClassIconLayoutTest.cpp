@@ -383,7 +383,9 @@ TEST(ClassIconMeasureTest, ClassRowsAreMeasuredAsOneLine) {
     CClassIcon icon(CString("ab\r\ncd"), 0, 0, ICON_CLASS, FALSE);
     icon.m_strStereotype = U8("顧客");
     icon.CalcLayout(&dc);
-    const std::vector<CString> expected = {"<<" + U8("顧客") + ">>", CString("ab\r\ncd")};
+    // Then the name as it is painted, line by line, for how far it spills.
+    const std::vector<CString> expected = {"<<" + U8("顧客") + ">>", CString("ab\r\ncd"),
+                                           CString("ab"), CString("cd")};
     EXPECT_EQ(dc.m_measured, expected);
     // Japanese text counts by its code page 932 bytes: "<<顧客>>" is 8 bytes.
     EXPECT_EQ(icon.m_rect.Width(), 57);
