@@ -71,8 +71,9 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryEntry>& entries, const QSt
         m_pBrokenList = MakeList({U("ﾌｧｲﾙ"), U("理由")}, this);
         for (const CRecoveryEntry& entry : entries) {
             if (!entry.IsRestorable()) {
-                new QTreeWidgetItem(m_pBrokenList,
-                                    {QFileInfo(entry.strDataPath).fileName(), entry.strProblem});
+                auto* pItem = new QTreeWidgetItem(
+                    m_pBrokenList, {QFileInfo(entry.strDataPath).fileName(), entry.strProblem});
+                pItem->setToolTip(1, entry.strProblem);
             }
         }
         m_pBrokenList->resizeColumnToContents(0);
