@@ -84,7 +84,8 @@ QString MakeFolder(const QString& strFolder) {
 
 // Reads a journal file only if it is a plain file of this user that nobody else may read,
 // without following a link and without waiting on a pipe.
-QString ReadPrivateFile(const QString& strPath, qint64 nMaxBytes, QByteArray& data) {
+QString ReadPrivateFile(const QString& strPath, qint64 nMaxBytes, QByteArray& data,
+                        QDateTime* pModified = nullptr) {
     const int fd = ::open(Native(strPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return errno == ELOOP ? U("ｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。") : DescribeSystemError(errno);
@@ -102,6 +103,10 @@ QString ReadPrivateFile(const QString& strPath, qint64 nMaxBytes, QByteArray& da
     } else if (st.st_size > nMaxBytes) {
         strProblem = DescribeSystemError(EFBIG);
     } else {
+        if (pModified) {
+            *pModified = QDateTime::fromMSecsSinceEpoch(
+                qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, Qt::UTC);
+        }
         data.resize(static_cast<qsizetype>(st.st_size));
         qsizetype nDone = 0;
         while (nDone < data.size()) {
@@ -147,6 +152,7 @@ struct CRecoveryJournal::CTracked {
     bool bOnDisk = false; // its files exist
     QString strDataPath;
     QString strRecordPath;
+    QByteArray record; // as last written
 };
 
 CRecoveryJournal::CRecoveryJournal(const QString& strFolder, int nIntervalMs)
@@ -314,23 +320,27 @@ bool CRecoveryJournal::WriteFiles(CTracked& tracked, QString& strReason) {
         strReason = CMemoryException().GetErrorMessage();
         return false;
     }
+
+    // The record first and only when it changes: a record without data loses nothing, and
+    // each write after the first costs a single file. The time is the data file's own.
+    QJsonObject record;
+    record.insert(QStringLiteral("editor"), m_strEditor);
+    record.insert(QStringLiteral("pid"), static_cast<qint64>(QCoreApplication::applicationPid()));
+    record.insert(QStringLiteral("path"), tracked.pDoc->GetPathName());
+    record.insert(QStringLiteral("title"), tracked.pDoc->GetTitle());
+    const QByteArray json = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    if (json != tracked.record || !tracked.bOnDisk) {
+        strReason = WritePrivately(tracked.strRecordPath, json.constData(), json.size());
+        if (!strReason.isEmpty()) {
+            return false;
+        }
+        tracked.record = json;
+        tracked.bOnDisk = true;
+    }
+
     const auto& bytes = memFile.GetData();
     strReason = WritePrivately(tracked.strDataPath, reinterpret_cast<const char*>(bytes.data()),
                                static_cast<qint64>(bytes.size()));
-    if (!strReason.isEmpty()) {
-        return false;
-    }
-    tracked.bOnDisk = true;
-
-    QJsonObject record;
-    record.insert(QStringLiteral("editor"), m_strEditor);
-    record.insert(QStringLiteral("path"), tracked.pDoc->GetPathName());
-    record.insert(QStringLiteral("title"), tracked.pDoc->GetTitle());
-    record.insert(QStringLiteral("time"),
-                  QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-    record.insert(QStringLiteral("pid"), static_cast<qint64>(QCoreApplication::applicationPid()));
-    const QByteArray json = QJsonDocument(record).toJson(QJsonDocument::Compact);
-    strReason = WritePrivately(tracked.strRecordPath, json.constData(), json.size());
     return strReason.isEmpty();
 }
 
@@ -421,7 +431,7 @@ CRecoveryJournal::TakeLeftovers(const std::function<QString(const QByteArray&)>&
                 entry.strProblem = U("文書のﾃﾞｰﾀがありません。");
             } else if (!present.second) {
                 entry.strProblem = U("記録がありません。");
-            } else if (QString strProblem = ReadPrivateFile(entry.strDataPath, MAX_DATA_BYTES, entry.data);
+            } else if (QString strProblem = ReadPrivateFile(entry.strDataPath, MAX_DATA_BYTES, entry.data, &entry.time);
                        !strProblem.isEmpty()) {
                 entry.strProblem = strProblem;
             } else if (strProblem = ReadPrivateFile(entry.strRecordPath, MAX_RECORD_BYTES, record);
@@ -434,10 +444,8 @@ CRecoveryJournal::TakeLeftovers(const std::function<QString(const QByteArray&)>&
                 const QJsonObject object = json.object();
                 entry.strPathName = object.value(QStringLiteral("path")).toString();
                 entry.strTitle = object.value(QStringLiteral("title")).toString();
-                entry.time = QDateTime::fromString(object.value(QStringLiteral("time")).toString(),
-                                                   Qt::ISODateWithMs);
                 if (error.error != QJsonParseError::NoError || !json.isObject() ||
-                    !entry.time.isValid()) {
+                    !object.value(QStringLiteral("path")).isString()) {
                     entry.strProblem = U("記録を読めません。");
                 } else if (!entry.strPathName.isEmpty() && !QDir::isAbsolutePath(entry.strPathName)) {
                     entry.strProblem = U("記録のﾊﾟｽが正しくありません。");

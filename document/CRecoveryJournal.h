@@ -18,7 +18,7 @@ struct CRecoveryEntry {
     QString strRecordPath; // the record beside them
     QString strPathName;   // the document's own file; empty for an untitled document
     QString strTitle;
-    QDateTime time; // of the journal write
+    QDateTime time; // of the last journal write
     QByteArray data;
     // Why it cannot be restored; empty when it can. Such a journal is never loaded.
     QString strProblem;

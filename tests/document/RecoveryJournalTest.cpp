@@ -136,7 +136,6 @@ TEST_F(RecoveryJournalTest, WritesAPrivateCopyAndLeavesTheUsersFileAlone) {
     EXPECT_EQ(record.value("path").toString(), QFileInfo(strMine).absoluteFilePath());
     EXPECT_EQ(record.value("title").toString(), QStringLiteral("mine.cdg"));
     EXPECT_EQ(record.value("editor").toString(), pJournal->GetEditorId());
-    EXPECT_TRUE(QDateTime::fromString(record.value("time").toString(), Qt::ISODateWithMs).isValid());
     EXPECT_TRUE(m_reports.isEmpty());
 }
 
@@ -231,6 +230,7 @@ TEST_F(RecoveryJournalTest, RestoredDataEqualsTheLastJournalWrite) {
     ASSERT_EQ(CRecoveryJournal::ReadInto(&expected, ReadAll(strData)), QString());
     EXPECT_EQ(DumpDocument(restored), DumpDocument(expected));
     EXPECT_EQ(entries[0].strPathName, QFileInfo(m_dir.filePath("left.cdg")).absoluteFilePath());
+    EXPECT_EQ(entries[0].time.toSecsSinceEpoch(), QFileInfo(strData).lastModified().toSecsSinceEpoch());
     ASSERT_EQ(restored.m_iconList.GetCount(), 1);
 }
 
