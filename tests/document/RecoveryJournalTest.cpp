@@ -162,6 +162,17 @@ TEST_F(RecoveryJournalTest, GoesWhenSavedOrClosedAndIsNeverWrittenUnmodified) {
     EXPECT_EQ(QDir(m_strFolder).entryList({"*.cdg", "*.json"}, QDir::Files), QStringList());
 }
 
+TEST_F(RecoveryJournalTest, NoneIsWrittenWhenTurnedOff) {
+    auto pJournal = MakeJournal();
+    pJournal->SetIntervalMs(0);
+    auto pDoc = MakeDoc();
+    pJournal->Track(pDoc.get());
+    pDoc->AddIcon("class", 100, 100, 0, TRUE);
+    EXPECT_TRUE(pJournal->WriteAll());
+    pJournal.reset(); // not even on the way out
+    EXPECT_FALSE(QFileInfo::exists(m_strFolder));
+}
+
 TEST_F(RecoveryJournalTest, TimerWritesAfterTheIntervalAndAgainAfterLaterChanges) {
     auto pJournal = MakeJournal();
     pJournal->SetIntervalMs(40);

@@ -237,29 +237,33 @@ TEST_F(RecoveryTest, NoOfferUnlessTheJournalIsTurnedOn) {
     EXPECT_EQ(JournalFiles(), left);
 }
 
-TEST_F(RecoveryTest, SigtermWritesTheJournalsAndEndsWithoutAskingToSave) {
-    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_LATER, true));
-    CTesseraDoc* pDoc = m_pApp->Documents().front();
-    pDoc->AddIcon("unsaved", 100, 100, 0, TRUE);
-    ASSERT_TRUE(JournalFiles().isEmpty()); // the interval has not passed
+TEST_F(RecoveryTest, SigtermAndSighupWriteTheJournalsAndEndWithoutAskingToSave) {
+    for (const int nSignal : {SIGTERM, SIGHUP}) {
+        ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_LATER, true));
+        CTesseraDoc* pDoc = m_pApp->Documents().front();
+        pDoc->AddIcon("unsaved", 100, 100, 0, TRUE);
+        ASSERT_TRUE(JournalFiles().isEmpty()); // the interval has not passed
 
-    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(20000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(m_pApp->GetRecovery()->IsEnding());
-    EXPECT_TRUE(m_pApp->m_prompts.isEmpty());
-    EXPECT_EQ(JournalFiles().size(), 2);
-    const QByteArray dump = DumpDocument(*pDoc); // as painted, which lays the icon out
-    m_pApp.reset();
-    EXPECT_EQ(JournalFiles().size(), 2);
+        QTimer::singleShot(0, [nSignal] { ::raise(nSignal); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(20000);
+        EXPECT_EQ(QApplication::exec(), 0) << nSignal;
+        EXPECT_TRUE(m_pApp->GetRecovery()->IsEnding());
+        EXPECT_TRUE(m_pApp->m_prompts.isEmpty());
+        EXPECT_EQ(JournalFiles().size(), 2);
+        const QByteArray dump = DumpDocument(*pDoc); // as painted, which lays the icon out
+        m_pApp.reset();
+        EXPECT_EQ(JournalFiles().size(), 2);
 
-    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
-    ASSERT_EQ(m_offered.size(), 1u);
-    ASSERT_EQ(m_pApp->Documents().size(), 1u);
-    EXPECT_EQ(DumpDocument(*m_pApp->Documents().front()), dump);
+        ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
+        ASSERT_EQ(m_offered.size(), 1u);
+        ASSERT_EQ(m_pApp->Documents().size(), 1u);
+        EXPECT_EQ(DumpDocument(*m_pApp->Documents().front()), dump);
+        m_pApp.reset();
+        QDir(m_strFolder).removeRecursively();
+    }
 }
 
 TEST_F(RecoveryTest, AFailedJournalWriteIsOneStatusBarMessageAndEditingGoesOn) {
