@@ -41,8 +41,9 @@ QByteArray Native(const QString& strPath) {
 
 // Files of the journals are "<editor>_<n>.cdg" and "<editor>_<n>.json"; the lock "<editor>.lock".
 const QRegularExpression& JournalName() {
-    static const QRegularExpression re(QStringLiteral(
-        "^([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})_([0-9]{1,9})\\.(cdg|json)$"));
+    static const QRegularExpression re(
+        QStringLiteral("^([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})_([0-9]{1,9}"
+                       ")\\.(cdg|json)$"));
     return re;
 }
 
@@ -86,7 +87,8 @@ QString MakeFolder(const QString& strFolder) {
 // without following a link and without waiting on a pipe.
 QString ReadPrivateFile(const QString& strPath, qint64 nMaxBytes, QByteArray& data,
                         QDateTime* pModified = nullptr) {
-    const int fd = ::open(Native(strPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(Native(strPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return errno == ELOOP ? U("ｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。") : DescribeSystemError(errno);
     }
@@ -110,7 +112,8 @@ QString ReadPrivateFile(const QString& strPath, qint64 nMaxBytes, QByteArray& da
         data.resize(static_cast<qsizetype>(st.st_size));
         qsizetype nDone = 0;
         while (nDone < data.size()) {
-            const ssize_t n = ::read(fd, data.data() + nDone, static_cast<size_t>(data.size() - nDone));
+            const ssize_t n =
+                ::read(fd, data.data() + nDone, static_cast<size_t>(data.size() - nDone));
             if (n < 0 && errno == EINTR) {
                 continue;
             }
@@ -203,27 +206,28 @@ CRecoveryJournal::CTracked* CRecoveryJournal::Find(CDocument* pDoc) const {
 }
 
 void CRecoveryJournal::Track(CDocument* pDoc) {
-    if (!pDoc || Find(pDoc)) {
+    // Only a document that says when it goes can be followed without a dangling pointer.
+    auto* pTesseraDoc = dynamic_cast<CTesseraDoc*>(pDoc);
+    if (!pTesseraDoc || Find(pDoc)) {
         return;
     }
     auto pTracked = std::make_unique<CTracked>();
     pTracked->pDoc = pDoc;
     pTracked->nIndex = m_nNextIndex++;
-    const QString strBase =
-        m_strFolder + QLatin1Char('/') + m_strEditor + QLatin1Char('_') + QString::number(pTracked->nIndex);
+    const QString strBase = m_strFolder + QLatin1Char('/') + m_strEditor + QLatin1Char('_') +
+                            QString::number(pTracked->nIndex);
     pTracked->strDataPath = strBase + QStringLiteral(".cdg");
     pTracked->strRecordPath = strBase + QStringLiteral(".json");
     pTracked->pTimer = std::make_unique<QTimer>();
     pTracked->pTimer->setSingleShot(true);
-    QObject::connect(pTracked->pTimer.get(), &QTimer::timeout, pTracked->pTimer.get(), [this, pDoc] {
-        CTracked* p = Find(pDoc);
-        if (p && p->bDirty) {
-            Write(pDoc);
-        }
-    });
-    if (auto* pTesseraDoc = dynamic_cast<CTesseraDoc*>(pDoc)) {
-        pTesseraDoc->m_pRecoveryJournal = this;
-    }
+    QObject::connect(pTracked->pTimer.get(), &QTimer::timeout, pTracked->pTimer.get(),
+                     [this, pDoc] {
+                         CTracked* p = Find(pDoc);
+                         if (p && p->bDirty) {
+                             Write(pDoc);
+                         }
+                     });
+    pTesseraDoc->m_pRecoveryJournal = this;
     m_tracked.push_back(std::move(pTracked));
 }
 
@@ -431,7 +435,8 @@ CRecoveryJournal::TakeLeftovers(const std::function<QString(const QByteArray&)>&
                 entry.strProblem = U("文書のﾃﾞｰﾀがありません。");
             } else if (!present.second) {
                 entry.strProblem = U("記録がありません。");
-            } else if (QString strProblem = ReadPrivateFile(entry.strDataPath, MAX_DATA_BYTES, entry.data, &entry.time);
+            } else if (QString strProblem = ReadPrivateFile(entry.strDataPath, MAX_DATA_BYTES,
+                                                            entry.data, &entry.time);
                        !strProblem.isEmpty()) {
                 entry.strProblem = strProblem;
             } else if (strProblem = ReadPrivateFile(entry.strRecordPath, MAX_RECORD_BYTES, record);
@@ -447,7 +452,8 @@ CRecoveryJournal::TakeLeftovers(const std::function<QString(const QByteArray&)>&
                 if (error.error != QJsonParseError::NoError || !json.isObject() ||
                     !object.value(QStringLiteral("path")).isString()) {
                     entry.strProblem = U("記録を読めません。");
-                } else if (!entry.strPathName.isEmpty() && !QDir::isAbsolutePath(entry.strPathName)) {
+                } else if (!entry.strPathName.isEmpty() &&
+                           !QDir::isAbsolutePath(entry.strPathName)) {
                     entry.strProblem = U("記録のﾊﾟｽが正しくありません。");
                 }
             }

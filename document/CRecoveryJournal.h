@@ -30,7 +30,7 @@ struct CRecoveryEntry {
 // written a while after a change, so that a crash, a kill or a power cut loses at most that
 // while. The user's own files are never touched. Each running editor holds a lock of its own
 // in the folder; journals whose editor's lock is free are left over and may be offered.
-// Knows documents only as CDocument (Serialize), so it works for any document class.
+// Writes and reads documents through Serialize, as Save and Open do.
 class CRecoveryJournal {
 public:
     static constexpr int DEFAULT_SECONDS = 30;
@@ -55,8 +55,8 @@ public:
     int GetIntervalMs() const { return m_nIntervalMs; }
     void SetIntervalMs(int nIntervalMs) { m_nIntervalMs = nIntervalMs < 0 ? 0 : nIntervalMs; }
 
-    // Watches pDoc from now on; a CTesseraDoc reports its changes and its end by itself,
-    // other documents through Changed and Closed.
+    // Watches pDoc from now on if it is a CTesseraDoc, which reports its changes (Changed)
+    // and its end (Closed) by itself; other documents are left alone.
     void Track(CDocument* pDoc);
     // The contents or the modified flag changed: a modified document gets its journal
     // within the interval, an unmodified one (saved) loses it.
@@ -80,7 +80,8 @@ public:
     // files there, and data that fnCheck reads back as a document (it answers why not, or
     // nothing). Their editors' locks are taken until ReleaseLeftovers, so that no other
     // editor offers them at the same time.
-    std::vector<CRecoveryEntry> TakeLeftovers(const std::function<QString(const QByteArray&)>& fnCheck);
+    std::vector<CRecoveryEntry>
+    TakeLeftovers(const std::function<QString(const QByteArray&)>& fnCheck);
     void ReleaseLeftovers();
     // Deletes both files of a journal.
     static bool Remove(const CRecoveryEntry& entry);

@@ -28,7 +28,8 @@ QString CRecoveryDlg::NameOf(const CRecoveryEntry& entry) {
     if (!entry.strTitle.isEmpty()) {
         return entry.strTitle;
     }
-    return QFileInfo(entry.strPathName.isEmpty() ? entry.strDataPath : entry.strPathName).fileName();
+    return QFileInfo(entry.strPathName.isEmpty() ? entry.strDataPath : entry.strPathName)
+        .fileName();
 }
 
 QString CRecoveryDlg::PlaceOf(const CRecoveryEntry& entry) {

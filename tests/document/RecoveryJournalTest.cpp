@@ -79,8 +79,8 @@ protected:
     }
 
     std::unique_ptr<CRecoveryJournal> MakeJournal(const QString& strFolder = QString()) {
-        auto pJournal =
-            std::make_unique<CRecoveryJournal>(strFolder.isEmpty() ? m_strFolder : strFolder, 60000);
+        auto pJournal = std::make_unique<CRecoveryJournal>(
+            strFolder.isEmpty() ? m_strFolder : strFolder, 60000);
         pJournal->m_fnReport = [this](const QString& strMessage) { m_reports << strMessage; };
         return pJournal;
     }
@@ -185,10 +185,12 @@ TEST_F(RecoveryJournalTest, TimerWritesAfterTheIntervalAndAgainAfterLaterChanges
     EXPECT_EQ(ReadAll(strData), CRecoveryJournal::Serialize(pDoc.get()));
 
     pDoc->AddIcon("second", 300, 100, 0, TRUE);
-    ASSERT_TRUE(WaitFor([&] { return ReadAll(strData) == CRecoveryJournal::Serialize(pDoc.get()); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return ReadAll(strData) == CRecoveryJournal::Serialize(pDoc.get()); }));
     // Undo changes the contents without touching the modified flag.
     pDoc->Undo();
-    ASSERT_TRUE(WaitFor([&] { return ReadAll(strData) == CRecoveryJournal::Serialize(pDoc.get()); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return ReadAll(strData) == CRecoveryJournal::Serialize(pDoc.get()); }));
 }
 
 TEST_F(RecoveryJournalTest, OnlyJournalsOfEditorsThatNoLongerRunAreOffered) {
@@ -241,7 +243,8 @@ TEST_F(RecoveryJournalTest, RestoredDataEqualsTheLastJournalWrite) {
     ASSERT_EQ(CRecoveryJournal::ReadInto(&expected, ReadAll(strData)), QString());
     EXPECT_EQ(DumpDocument(restored), DumpDocument(expected));
     EXPECT_EQ(entries[0].strPathName, QFileInfo(m_dir.filePath("left.cdg")).absoluteFilePath());
-    EXPECT_EQ(entries[0].time.toSecsSinceEpoch(), QFileInfo(strData).lastModified().toSecsSinceEpoch());
+    EXPECT_EQ(entries[0].time.toSecsSinceEpoch(),
+              QFileInfo(strData).lastModified().toSecsSinceEpoch());
     ASSERT_EQ(restored.m_iconList.GetCount(), 1);
 }
 
@@ -251,9 +254,10 @@ TEST_F(RecoveryJournalTest, BadJournalsAreReportedNeverLoadedAndKept) {
         std::function<bool(const QString& strData, const QString& strRecord)> fnSpoil;
     };
     const std::vector<Case> cases = {
-        {"truncated",
-         [](const QString& d, const QString&) { return ::truncate(QFile::encodeName(d), 20) == 0; }},
-        {"readable by others", [](const QString& d, const QString&) { return ::chmod(QFile::encodeName(d), 0644) == 0; }},
+        {"truncated", [](const QString& d,
+                         const QString&) { return ::truncate(QFile::encodeName(d), 20) == 0; }},
+        {"readable by others",
+         [](const QString& d, const QString&) { return ::chmod(QFile::encodeName(d), 0644) == 0; }},
         {"record readable by others",
          [](const QString&, const QString& r) { return ::chmod(QFile::encodeName(r), 0644) == 0; }},
         {"another user's",
@@ -273,7 +277,8 @@ TEST_F(RecoveryJournalTest, BadJournalsAreReportedNeverLoadedAndKept) {
         {"garbled record",
          [](const QString&, const QString& r) {
              QFile file(r);
-             return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("{\"path\":") > 0;
+             return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write("{\"path\":") > 0;
          }},
     };
     int nCase = 0;
@@ -286,7 +291,8 @@ TEST_F(RecoveryJournalTest, BadJournalsAreReportedNeverLoadedAndKept) {
             std::printf("skipped: %s\n", c.pszName);
             continue;
         }
-        const QStringList before = QDir(strFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(strFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         auto pJournal = MakeJournal(strFolder);
         const std::vector<CRecoveryEntry> entries = Leftovers(*pJournal);
         ASSERT_EQ(entries.size(), 1u) << c.pszName;
@@ -294,7 +300,8 @@ TEST_F(RecoveryJournalTest, BadJournalsAreReportedNeverLoadedAndKept) {
         EXPECT_FALSE(entries[0].strProblem.isEmpty()) << c.pszName;
         EXPECT_TRUE(entries[0].data.isEmpty()) << c.pszName;
         pJournal->ReleaseLeftovers();
-        EXPECT_EQ(QDir(strFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before)
+        EXPECT_EQ(QDir(strFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  before)
             << c.pszName;
     }
 }
@@ -398,7 +405,8 @@ TEST_F(RecoveryJournalTest, FolderFollowsXdgStateHome) {
 TEST_F(RecoveryJournalTest, RecoverySecondsComeFromTheConfigSection) {
     EXPECT_EQ(CRecoveryJournal::ReadIntervalSeconds(m_strIni), 30); // no settings file
     const std::vector<std::pair<const char*, int>> cases = {
-        {"0", 0}, {"5", 5}, {" 12 ", 12}, {"-1", 30}, {"soon", 30}, {"", 30}, {"99999999999", 86400},
+        {"0", 0},     {"5", 5}, {" 12 ", 12},           {"-1", 30},
+        {"soon", 30}, {"", 30}, {"99999999999", 86400},
     };
     for (const auto& [pszValue, nSeconds] : cases) {
         WriteAll(m_strIni, QByteArray("[config]\r\nrecoverySeconds=") + pszValue + "\r\n");

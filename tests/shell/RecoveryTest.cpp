@@ -97,7 +97,8 @@ protected:
         m_pApp->SetArguments(arguments);
         m_pApp->EnableRecovery(bSignals);
         m_offered.clear();
-        m_pApp->GetRecovery()->m_fnAsk = [this, choice](const std::vector<CRecoveryEntry>& entries) {
+        m_pApp->GetRecovery()->m_fnAsk = [this,
+                                          choice](const std::vector<CRecoveryEntry>& entries) {
             m_offered = entries;
             return choice;
         };
@@ -277,12 +278,14 @@ TEST_F(RecoveryTest, AFailedJournalWriteIsOneStatusBarMessageAndEditingGoesOn) {
     ASSERT_TRUE(Start());
     CMainFrame* pMain = static_cast<CMainFrame*>(m_pApp->m_pMainWnd);
     auto messageText = [pMain] {
-        return pMain->m_wndStatusBar.GetPaneText(pMain->m_wndStatusBar.CommandToIndex(ID_SEPARATOR));
+        return pMain->m_wndStatusBar.GetPaneText(
+            pMain->m_wndStatusBar.CommandToIndex(ID_SEPARATOR));
     };
     CTesseraDoc* pDoc = m_pApp->Documents().front();
     pDoc->AddIcon("first", 100, 100, 0, TRUE);
     EXPECT_FALSE(m_pApp->Journal().WriteAll());
-    EXPECT_TRUE(messageText().startsWith(U("回復用のﾌｧｲﾙを書き込めませんでした"))) << messageText().toStdString();
+    EXPECT_TRUE(messageText().startsWith(U("回復用のﾌｧｲﾙを書き込めませんでした")))
+        << messageText().toStdString();
 
     pMain->SetMessageText(QString());
     pDoc->AddIcon("second", 300, 100, 0, TRUE);
@@ -326,8 +329,9 @@ TEST_F(RecoveryTest, DialogListsEachDocumentAndTheBrokenOnesApart) {
     broken.strProblem = U("別のﾕｰｻﾞｰのﾌｧｲﾙです。");
 
     using Choice = CRecoveryDlg::Choice;
-    const std::vector<std::pair<int, Choice>> clicks = {
-        {0, CRecoveryDlg::CHOICE_RESTORE}, {1, CRecoveryDlg::CHOICE_DISCARD}, {2, CRecoveryDlg::CHOICE_LATER}};
+    const std::vector<std::pair<int, Choice>> clicks = {{0, CRecoveryDlg::CHOICE_RESTORE},
+                                                        {1, CRecoveryDlg::CHOICE_DISCARD},
+                                                        {2, CRecoveryDlg::CHOICE_LATER}};
     for (const auto& [nButton, choice] : clicks) {
         CRecoveryDlg dlg({named, untitled, broken}, QStringLiteral("/state"));
         ASSERT_EQ(dlg.m_pList->topLevelItemCount(), 2);
