@@ -1,6 +1,7 @@
 #include "document/CTesseraDoc.h"
 
 #include "document/CClipboardCommands.h"
+#include "document/CRecoveryJournal.h"
 #include "document/CSettingsCommands.h"
 #include "document/CTesseraViewBase.h"
 #include "document/Settings.h"
@@ -212,6 +213,9 @@ void CTesseraDoc::Init() {
 }
 
 CTesseraDoc::~CTesseraDoc() {
+    if (m_pRecoveryJournal) {
+        m_pRecoveryJournal->Closed(this);
+    }
     DeleteAllElements();
     m_history.Clear();
 }
@@ -686,11 +690,17 @@ void CTesseraDoc::ResetViews() {
 void CTesseraDoc::Undo() {
     GuardedCall([this] { m_history.Undo(); });
     ResetViews();
+    if (m_pRecoveryJournal) {
+        m_pRecoveryJournal->Changed(this);
+    }
 }
 
 void CTesseraDoc::Redo() {
     GuardedCall([this] { m_history.Redo(); });
     ResetViews();
+    if (m_pRecoveryJournal) {
+        m_pRecoveryJournal->Changed(this);
+    }
 }
 
 void CTesseraDoc::SelectAll() {
@@ -766,6 +776,13 @@ BOOL CTesseraDoc::OnNewDocument() {
     m_history.m_nMaxUndo = ReadUndoMax(m_strIniPath);
     m_sizeCanvas = ReadDefaultCanvasSize(m_strIniPath);
     return TRUE;
+}
+
+void CTesseraDoc::SetModifiedFlag(BOOL bModified) {
+    CDocument::SetModifiedFlag(bModified);
+    if (m_pRecoveryJournal) {
+        m_pRecoveryJournal->Changed(this);
+    }
 }
 
 void CTesseraDoc::Serialize(CArchive& ar) {

@@ -20,6 +20,7 @@ class CFreeLine;
 class CLinePath;
 class CLinkLine;
 class CMemFile;
+class CRecoveryJournal;
 class CTesseraViewBase;
 
 // One diagram: four owning element lists, the canvas size, the view font and the undo
@@ -121,6 +122,8 @@ public:
     void DeleteContents() override;
     BOOL OnNewDocument() override;
     void Serialize(CArchive& ar) override;
+    // Also tells the recovery journal, which follows the flag.
+    void SetModifiedFlag(BOOL bModified = TRUE) override;
 
     QString m_strIniPath;
     CIconList m_iconList;
@@ -137,6 +140,8 @@ public:
     CRect m_rcDlgNote{200, 100, 500, 400};
     int m_nFontSize = 140;
     CString m_strFontName;
+    // Set by the journal that watches this document; told of every change and of the end.
+    CRecoveryJournal* m_pRecoveryJournal = nullptr;
 
 private:
     // The frame of every mutating operation: baseline, change, record, modified flag and

@@ -48,9 +48,18 @@ QString DescribeNotRegular(mode_t mode) {
 }
 
 // Empty when the file may be read.
-QString Check(const struct stat& st, qint64 nMaxSize) {
+QString Check(const struct stat& st, qint64 nMaxSize, const CFileReadRules& rules) {
+    if (rules.bPrivate && S_ISLNK(st.st_mode)) {
+        return QString::fromUtf8("シンボリック リンクです。");
+    }
     if (!S_ISREG(st.st_mode)) {
         return DescribeNotRegular(st.st_mode);
+    }
+    if (rules.bPrivate && st.st_uid != ::geteuid()) {
+        return QString::fromUtf8("別のユーザーのファイルです。");
+    }
+    if (rules.bPrivate && (st.st_mode & 077) != 0) {
+        return QString::fromUtf8("アクセス許可が本人だけになっていません。");
     }
     if (st.st_size > nMaxSize) {
         return DescribeFileTooLarge(nMaxSize);
@@ -65,28 +74,35 @@ QString DescribeFileTooLarge(qint64 nMaxSize) {
         .arg(nMaxSize / (qint64(1) << 20));
 }
 
-QString ReadRegularFile(const QString& strPath, qint64 nMaxSize, QByteArray& data) {
+QString ReadRegularFile(const QString& strPath, qint64 nMaxSize, QByteArray& data,
+                        const CFileReadRules& rules) {
     data.clear();
     const QByteArray name = QFile::encodeName(strPath);
     struct stat st {};
     // Looked at before opening: opening a FIFO waits for a writer, a device may act on it.
-    if (::stat(name.constData(), &st) != 0) {
+    if ((rules.bPrivate ? ::lstat(name.constData(), &st) : ::stat(name.constData(), &st)) != 0) {
         return DescribeSystemError(errno);
     }
-    if (QString strReason = Check(st, nMaxSize); !strReason.isEmpty()) {
+    if (QString strReason = Check(st, nMaxSize, rules); !strReason.isEmpty()) {
         return strReason;
     }
     // Something else may have taken the name since: O_NONBLOCK keeps that open from waiting,
     // and fstat checks what was opened.
-    CDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    CDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                                (rules.bPrivate ? O_NOFOLLOW : 0)));
     if (fd.Get() < 0) {
-        return DescribeSystemError(errno);
+        return errno == ELOOP && rules.bPrivate ? QString::fromUtf8("シンボリック リンクです。")
+                                                : DescribeSystemError(errno);
     }
     if (::fstat(fd.Get(), &st) != 0) {
         return DescribeSystemError(errno);
     }
-    if (QString strReason = Check(st, nMaxSize); !strReason.isEmpty()) {
+    if (QString strReason = Check(st, nMaxSize, rules); !strReason.isEmpty()) {
         return strReason;
+    }
+    if (rules.pModified) {
+        *rules.pModified = QDateTime::fromMSecsSinceEpoch(
+            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, Qt::UTC);
     }
     const int nFlags = ::fcntl(fd.Get(), F_GETFL);
     if (nFlags >= 0) {

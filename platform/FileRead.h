@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 // The largest document file read. The benchmarks' diagram of 10,000 classes with their links,
@@ -18,7 +19,15 @@ constexpr qint64 READ_MAX_PROFILE_SIZE = qint64(4) << 20;
 // pieces, so a file that grows while it is read stops at the limit too. Returns an empty
 // string when data holds the whole file, else why it could not be read, in the user's
 // language; running out of memory is one of those reasons, never an exception.
-QString ReadRegularFile(const QString& strPath, qint64 nMaxSize, QByteArray& data);
+// bPrivate adds what a file only this user may have written must be: not a link, owned by
+// this user, and neither readable nor writable by anyone else. pModified, when given, takes
+// the file's modification time.
+struct CFileReadRules {
+    bool bPrivate = false;
+    QDateTime* pModified = nullptr;
+};
+QString ReadRegularFile(const QString& strPath, qint64 nMaxSize, QByteArray& data,
+                        const CFileReadRules& rules = {});
 
 // The reason ReadRegularFile gives for a file larger than nMaxSize.
 QString DescribeFileTooLarge(qint64 nMaxSize);

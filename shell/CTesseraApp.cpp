@@ -7,6 +7,7 @@
 #include "shell/CChildFrame.h"
 #include "shell/CInstanceChannel.h"
 #include "shell/CMainFrame.h"
+#include "shell/CRecoveryManager.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -75,6 +76,11 @@ BOOL CTesseraApp::InitInstance() {
     }
 
     pMainFrame->ActivateFrame(m_nCmdShow);
+
+    // Changes left by an editor that did not end properly, offered over the shown window.
+    if (m_pRecovery) {
+        m_pRecovery->OfferAtStartUp(cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew);
+    }
     return TRUE;
 }
 

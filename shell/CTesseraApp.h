@@ -9,6 +9,7 @@
 #include <memory>
 
 class CInstanceChannel;
+class CRecoveryManager;
 
 // The application: starts the multiple-document editor with the document template that binds
 // the document, the child frame and the view. The document and view classes are passed in as
@@ -31,6 +32,13 @@ public:
     // each file opens as File Open would open it (an open one is activated).
     void OnShellOpen(const QStringList& paths);
 
+    // The recovery journal of modified documents, its offer at start-up and the end without
+    // prompts on SIGTERM, SIGHUP and logout. The editor turns it on; tests only when they ask.
+    // Call before InitInstance.
+    void EnableRecovery(bool bHandleEndSignals = true);
+    // Null unless enabled.
+    CRecoveryManager* GetRecovery() const { return m_pRecovery.get(); }
+
     // Registered for the name "Tessera": every instance gets the same number.
     UINT m_nClipboardFormat = 0;
 
@@ -42,4 +50,5 @@ private:
     CDocTemplate::ViewFactory m_createView;
     QString m_strShellOpenFolder;
     std::unique_ptr<CInstanceChannel> m_pInstanceChannel;
+    std::unique_ptr<CRecoveryManager> m_pRecovery;
 };

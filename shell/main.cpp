@@ -40,5 +40,7 @@ int main(int argc, char** argv) {
     if (bDesktop) {
         app.ListenForShellOpen(strChannelFolder);
     }
+    // Journals of unsaved changes; SIGTERM, SIGHUP and logout keep them instead of losing them.
+    app.EnableRecovery();
     return app.Run();
 }

@@ -1,0 +1,303 @@
+#include "shell/CRecoveryManager.h"
+
+#include "document/CTesseraDoc.h"
+#include "document/Settings.h"
+#include "platform/CDocument.h"
+#include "platform/CView.h"
+#include "platform/CWinApp.h"
+#include "shell/CTesseraApp.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString U(const char* psz) {
+    return QString::fromUtf8(psz);
+}
+
+// The write end of the signal pipe: a signal handler can reach nothing else safely.
+int s_fdSignalWrite = -1;
+
+void OnEndSignal(int) {
+    const int nSaved = errno;
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(s_fdSignalWrite, &c, 1);
+    errno = nSaved;
+}
+
+// Once the session is ending, the session manager's quit must not close the windows, which
+// would ask to save each document.
+class CQuitFilter : public QObject {
+public:
+    explicit CQuitFilter(std::function<bool()> fnTakeQuit) : m_fnTakeQuit(std::move(fnTakeQuit)) {}
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::Quit && pWatched == QCoreApplication::instance() &&
+            m_fnTakeQuit()) {
+            return true;
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    std::function<bool()> m_fnTakeQuit;
+};
+
+} // namespace
+
+// Here rather than beside InitInstance: the recovery code stays in one place.
+void CTesseraApp::EnableRecovery(bool bHandleEndSignals) {
+    if (m_pRecovery) {
+        return;
+    }
+    const int nSeconds = CRecoveryJournal::ReadIntervalSeconds(GetIniPath());
+    m_pRecovery = std::make_unique<CRecoveryManager>(*this, CRecoveryJournal::DefaultFolder(),
+                                                     nSeconds * 1000, m_createDocument);
+    CRecoveryManager* pRecovery = m_pRecovery.get();
+    m_createDocument = [createDocument = m_createDocument, pRecovery]() -> CDocument* {
+        CDocument* pDoc = createDocument();
+        if (pDoc) {
+            pRecovery->GetJournal().Track(pDoc);
+        }
+        return pDoc;
+    };
+    if (bHandleEndSignals) {
+        m_pRecovery->InstallEndHandlers();
+    }
+}
+
+CRecoveryManager::CRecoveryManager(CWinApp& app, const QString& strFolder, int nIntervalMs,
+                                   CDocTemplate::DocumentFactory createProbe)
+    : m_app(app), m_pJournal(std::make_unique<CRecoveryJournal>(strFolder, nIntervalMs)),
+      m_createProbe(std::move(createProbe)) {
+    m_pJournal->m_fnReport = [this](const QString& strMessage) {
+        if (m_app.m_pMainWnd) {
+            m_app.m_pMainWnd->SetMessageText(strMessage);
+        }
+    };
+}
+
+CRecoveryManager::~CRecoveryManager() {
+    RemoveEndHandlers();
+    m_pExitTimer.reset();
+    m_pJournal.reset();
+}
+
+bool CRecoveryManager::InstallEndHandlers() {
+    if (m_pNotifier) {
+        return true;
+    }
+    if (::pipe2(m_fdSignal, O_CLOEXEC | O_NONBLOCK) != 0) {
+        m_fdSignal[0] = m_fdSignal[1] = -1;
+        return false;
+    }
+    s_fdSignalWrite = m_fdSignal[1];
+    m_pNotifier = std::make_unique<QSocketNotifier>(m_fdSignal[0], QSocketNotifier::Read);
+    QObject::connect(m_pNotifier.get(), &QSocketNotifier::activated, m_pNotifier.get(),
+                     [this] { OnSignalPipe(); });
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, &m_oldTerm);
+    ::sigaction(SIGHUP, &action, &m_oldHup);
+
+    if (auto* pGui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(pGui, &QGuiApplication::commitDataRequest, m_pNotifier.get(),
+                         [this](QSessionManager&) {
+                             m_pJournal->WriteAll();
+                             m_bSessionEnding = true;
+                         });
+        m_pQuitFilter = std::make_unique<CQuitFilter>([this] {
+            if (!m_bSessionEnding) {
+                return false;
+            }
+            EndWithoutPrompt();
+            return true;
+        });
+        pGui->installEventFilter(m_pQuitFilter.get());
+    }
+    return true;
+}
+
+void CRecoveryManager::RemoveEndHandlers() {
+    if (!m_pNotifier) {
+        return;
+    }
+    ::sigaction(SIGTERM, &m_oldTerm, nullptr);
+    ::sigaction(SIGHUP, &m_oldHup, nullptr);
+    s_fdSignalWrite = -1;
+    m_pNotifier.reset();
+    m_pQuitFilter.reset();
+    ::close(m_fdSignal[0]);
+    ::close(m_fdSignal[1]);
+    m_fdSignal[0] = m_fdSignal[1] = -1;
+}
+
+void CRecoveryManager::OnSignalPipe() {
+    char buffer[64];
+    while (::read(m_fdSignal[0], buffer, sizeof buffer) > 0) {
+    }
+    EndWithoutPrompt();
+}
+
+void CRecoveryManager::EndWithoutPrompt() {
+    if (m_bEnding) {
+        return;
+    }
+    m_bEnding = true;
+    m_pJournal->WriteAll();
+    // Leaving the loops rather than closing the windows, which would ask to save. Repeated,
+    // since a signal may come before the main loop runs or inside a modal dialog's loop.
+    m_pExitTimer = std::make_unique<QTimer>();
+    m_pExitTimer->setInterval(10);
+    QObject::connect(m_pExitTimer.get(), &QTimer::timeout, m_pExitTimer.get(), [] {
+        if (QWidget* pModal = QApplication::activeModalWidget()) {
+            pModal->close();
+        }
+        QCoreApplication::exit(0);
+    });
+    m_pExitTimer->start();
+    QCoreApplication::exit(0);
+}
+
+CRecoveryDlg::Choice CRecoveryManager::Ask(const std::vector<CRecoveryEntry>& entries) {
+    if (m_fnAsk) {
+        return m_fnAsk(entries);
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, "tessera: %s\n",
+                     U("保存されていない変更が %1 に残っています。")
+                         .arg(m_pJournal->GetFolder())
+                         .toUtf8()
+                         .constData());
+        return CRecoveryDlg::CHOICE_LATER;
+    }
+    CRecoveryDlg dlg(entries, m_pJournal->GetFolder(), m_app.m_pMainWnd);
+    dlg.exec();
+    return dlg.GetChoice();
+}
+
+void CRecoveryManager::OfferAtStartUp(bool bNewDocumentMade) {
+    if (m_bEnding) {
+        return;
+    }
+    std::unique_ptr<CDocument> pProbe(m_createProbe ? m_createProbe() : nullptr);
+    std::vector<CRecoveryEntry> entries =
+        m_pJournal->TakeLeftovers([&pProbe](const QByteArray& data) {
+            return pProbe ? CRecoveryJournal::ReadInto(pProbe.get(), data) : QString();
+        });
+    pProbe.reset();
+    if (entries.empty()) {
+        m_pJournal->ReleaseLeftovers();
+        return;
+    }
+
+    if (std::none_of(entries.begin(), entries.end(),
+                     [](const CRecoveryEntry& entry) { return entry.IsRestorable(); })) {
+        QString strText = U("次の回復用ﾌｧｲﾙは読めないため復元できません。確認できるよう、"
+                            "そのまま残してあります。\n%1\n")
+                              .arg(m_pJournal->GetFolder());
+        for (const CRecoveryEntry& entry : entries) {
+            strText += U("\n%1: %2").arg(QFileInfo(entry.strDataPath).fileName(), entry.strProblem);
+        }
+        m_app.DoMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+        m_pJournal->ReleaseLeftovers();
+        return;
+    }
+
+    const CRecoveryDlg::Choice choice = Ask(entries);
+    if (!m_bEnding) {
+        if (choice == CRecoveryDlg::CHOICE_RESTORE) {
+            Restore(entries, bNewDocumentMade);
+        } else if (choice == CRecoveryDlg::CHOICE_DISCARD) {
+            for (const CRecoveryEntry& entry : entries) {
+                if (entry.IsRestorable()) {
+                    CRecoveryJournal::Remove(entry);
+                }
+            }
+        }
+    }
+    m_pJournal->ReleaseLeftovers();
+}
+
+void CRecoveryManager::Restore(const std::vector<CRecoveryEntry>& entries, bool bNewDocumentMade) {
+    if (m_app.GetDocTemplates().empty()) {
+        return;
+    }
+    CDocTemplate* pTemplate = m_app.GetDocTemplates().front().get();
+    // The start's empty document takes the first untitled journal, or goes if none comes.
+    CDocument* pPlaceholder = nullptr;
+    if (bNewDocumentMade && pTemplate->GetDocumentCount() == 1) {
+        POSITION pos = pTemplate->GetFirstDocPosition();
+        CDocument* pDoc = pTemplate->GetNextDoc(pos);
+        if (pDoc->GetPathName().isEmpty() && !pDoc->IsModified()) {
+            pPlaceholder = pDoc;
+        }
+    }
+    bool bRestored = false;
+    for (const CRecoveryEntry& entry : entries) {
+        if (!entry.IsRestorable()) {
+            continue;
+        }
+        CDocument* pDoc = nullptr;
+        bool bMade = false;
+        if (!entry.strPathName.isEmpty()) {
+            // Opened from the command line, untouched: the journal is its newer state.
+            if (CDocument* pOpen = pTemplate->FindDocument(entry.strPathName)) {
+                if (pOpen->IsModified()) {
+                    continue; // a second journal of the same file stays for later
+                }
+                pDoc = pOpen;
+            }
+        } else if (pPlaceholder) {
+            pDoc = pPlaceholder;
+            pPlaceholder = nullptr;
+        }
+        if (!pDoc) {
+            pDoc = pTemplate->OpenDocumentFile(QString());
+            bMade = true;
+        }
+        if (!pDoc) {
+            continue;
+        }
+        if (!CRecoveryJournal::ReadInto(pDoc, entry.data).isEmpty()) {
+            if (bMade) {
+                pDoc->OnCloseDocument();
+            }
+            continue;
+        }
+        if (!entry.strPathName.isEmpty()) {
+            pDoc->SetPathName(entry.strPathName, FALSE);
+        }
+        pDoc->SetModifiedFlag(TRUE);
+        // The views take the journal's canvas size and drop any selection.
+        for (POSITION pos = pDoc->GetFirstViewPosition(); pos;) {
+            pDoc->GetNextView(pos)->OnInitialUpdate();
+        }
+        if (auto* pTesseraDoc = dynamic_cast<CTesseraDoc*>(pDoc)) {
+            pTesseraDoc->ResetViews();
+        }
+        pTemplate->ActivateDocument(pDoc);
+        bRestored = true;
+        // The old journal goes only once this editor's own one holds the document.
+        if (m_pJournal->Write(pDoc)) {
+            CRecoveryJournal::Remove(entry);
+        }
+    }
+    if (bRestored && pPlaceholder) {
+        pPlaceholder->OnCloseDocument();
+    }
+}

@@ -1,0 +1,356 @@
+#include "document/CRecoveryJournal.h"
+#include "document/CTesseraDoc.h"
+#include "document/DocumentDump.h"
+#include "platform/CMDIChildWnd.h"
+#include "platform/CStatusBar.h"
+#include "platform/Resource.h"
+#include "shell/CMainFrame.h"
+#include "shell/CRecoveryDlg.h"
+#include "shell/CRecoveryManager.h"
+#include "shell/CTesseraApp.h"
+#include "view/CTesseraView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <csignal>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString U(const char* psz) {
+    return QString::fromUtf8(psz);
+}
+
+// The editor with its real document and view, its prompts answered from a queue.
+class CRecoveryTestApp : public CTesseraApp {
+public:
+    CRecoveryTestApp()
+        : CTesseraApp([]() -> CDocument* { return new CTesseraDoc; },
+                      []() -> CView* { return new CTesseraView; }) {}
+
+    int DoMessageBox(const QString& strPrompt, UINT nType) override {
+        m_prompts << strPrompt;
+        if (m_answers.empty()) {
+            ADD_FAILURE() << "unexpected prompt: " << strPrompt.toStdString();
+            return (nType & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+        }
+        const int nAnswer = m_answers.front();
+        m_answers.pop_front();
+        return nAnswer;
+    }
+    BOOL DoPromptFileName(QString&, BOOL, CDocTemplate*) override { return FALSE; }
+
+    std::vector<CTesseraDoc*> Documents() const {
+        std::vector<CTesseraDoc*> docs;
+        const auto& pTemplate = GetDocTemplates().front();
+        for (POSITION pos = pTemplate->GetFirstDocPosition(); pos;) {
+            docs.push_back(static_cast<CTesseraDoc*>(pTemplate->GetNextDoc(pos)));
+        }
+        return docs;
+    }
+    CTesseraDoc* Document(const QString& strTitle) const {
+        for (CTesseraDoc* pDoc : Documents()) {
+            if (pDoc->GetTitle() == strTitle) {
+                return pDoc;
+            }
+        }
+        return nullptr;
+    }
+    CRecoveryJournal& Journal() { return GetRecovery()->GetJournal(); }
+
+    std::deque<int> m_answers;
+    QStringList m_prompts;
+};
+
+class RecoveryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_profile.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_profile.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_profile.path());
+        m_bHadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+        m_oldState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_state.path()));
+        m_strFolder = m_state.filePath(QStringLiteral("tessera/recovery"));
+    }
+    void TearDown() override {
+        m_pApp.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (m_bHadState) {
+            qputenv("XDG_STATE_HOME", m_oldState);
+        } else {
+            qunsetenv("XDG_STATE_HOME");
+        }
+    }
+
+    // Starts an editor with the journal on; the offer is answered with choice.
+    BOOL Start(const QStringList& arguments = {},
+               CRecoveryDlg::Choice choice = CRecoveryDlg::CHOICE_LATER, bool bSignals = false) {
+        m_pApp = std::make_unique<CRecoveryTestApp>();
+        m_pApp->SetArguments(arguments);
+        m_pApp->EnableRecovery(bSignals);
+        m_offered.clear();
+        m_pApp->GetRecovery()->m_fnAsk = [this,
+                                          choice](const std::vector<CRecoveryEntry>& entries) {
+            m_offered = entries;
+            return choice;
+        };
+        return m_pApp->InitInstance();
+    }
+
+    QString SavedFile(const QString& strName) {
+        CTesseraDoc doc;
+        doc.m_bAutoDelete = FALSE;
+        doc.OnNewDocument();
+        doc.AddIcon("saved", 60, 60, 0, TRUE);
+        const QString strPath = m_files.filePath(strName);
+        EXPECT_TRUE(doc.OnSaveDocument(strPath));
+        return strPath;
+    }
+
+    QStringList JournalFiles() const {
+        return QDir(m_strFolder).entryList({"*.cdg", "*.json"}, QDir::Files, QDir::Name);
+    }
+
+    // Edits a named and an untitled document, writes their journals, and ends the editor the
+    // way a signal does (documents unsaved, nobody asked). Returns the dumps at the last write.
+    std::pair<QByteArray, QByteArray> LeaveTwoJournals(const QString& strNamed) {
+        EXPECT_TRUE(Start({strNamed}));
+        m_pApp->OnFileNew();
+        CTesseraDoc* pNamed = m_pApp->Document(QStringLiteral("a.cdg"));
+        CTesseraDoc* pUntitled = m_pApp->Document(QStringLiteral("Tessera1"));
+        EXPECT_TRUE(pNamed && pUntitled);
+        pNamed->AddIcon("named", 200, 200, 0, TRUE);
+        pUntitled->AddIcon("untitled", 300, 300, 0, TRUE);
+        EXPECT_TRUE(m_pApp->Journal().WriteAll());
+        auto dumps = std::make_pair(DumpDocument(*pNamed), DumpDocument(*pUntitled));
+        m_pApp.reset();
+        return dumps;
+    }
+
+    QTemporaryDir m_profile;
+    QTemporaryDir m_state;
+    QTemporaryDir m_files;
+    QString m_strFolder;
+    QByteArray m_oldState;
+    bool m_bHadState = false;
+    std::unique_ptr<CRecoveryTestApp> m_pApp;
+    std::vector<CRecoveryEntry> m_offered;
+};
+
+} // namespace
+
+TEST_F(RecoveryTest, LeftDocumentsAreRestoredModifiedWithTheirPathsAndTheirJournalsEndOnSave) {
+    const QString strNamed = SavedFile(QStringLiteral("a.cdg"));
+    const QByteArray savedBytes = [&] {
+        QFile file(strNamed);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    const auto [namedDump, untitledDump] = LeaveTwoJournals(strNamed);
+    ASSERT_EQ(JournalFiles().size(), 4);
+
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
+    ASSERT_EQ(m_offered.size(), 2u);
+    EXPECT_EQ(m_offered[0].strTitle, QStringLiteral("a.cdg"));
+    EXPECT_EQ(m_offered[0].strPathName, QFileInfo(strNamed).absoluteFilePath());
+    EXPECT_EQ(m_offered[1].strTitle, QStringLiteral("Tessera1"));
+    EXPECT_TRUE(m_offered[1].strPathName.isEmpty());
+
+    // The start's empty document took the untitled one.
+    ASSERT_EQ(m_pApp->Documents().size(), 2u);
+    CTesseraDoc* pNamed = m_pApp->Document(QStringLiteral("a.cdg"));
+    CTesseraDoc* pUntitled = m_pApp->Document(QStringLiteral("Tessera1"));
+    ASSERT_TRUE(pNamed && pUntitled);
+    EXPECT_EQ(pNamed->GetPathName(), QFileInfo(strNamed).absoluteFilePath());
+    EXPECT_TRUE(pUntitled->GetPathName().isEmpty());
+    EXPECT_TRUE(pNamed->IsModified());
+    EXPECT_TRUE(pUntitled->IsModified());
+    EXPECT_EQ(DumpDocument(*pNamed), namedDump);
+    EXPECT_EQ(DumpDocument(*pUntitled), untitledDump);
+    QFile file(strNamed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), savedBytes); // the user's file waits for Save
+    file.close();
+
+    // The journals are this editor's now; the old ones are gone.
+    const QString strEditor = m_pApp->Journal().GetEditorId();
+    ASSERT_EQ(JournalFiles().size(), 4);
+    for (const QString& strName : JournalFiles()) {
+        EXPECT_TRUE(strName.startsWith(strEditor)) << strName.toStdString();
+    }
+
+    ASSERT_TRUE(pNamed->DoFileSave());
+    EXPECT_TRUE(m_pApp->Journal().JournalPath(pNamed).isEmpty());
+    EXPECT_EQ(JournalFiles().size(), 2);
+    m_pApp->m_answers = {IDNO};
+    pUntitled->OnFileClose();
+    EXPECT_EQ(JournalFiles(), QStringList());
+    EXPECT_TRUE(m_pApp->m_prompts.size() == 1);
+}
+
+TEST_F(RecoveryTest, DiscardDeletesTheJournalsAndLaterKeepsThemForTheNextStart) {
+    const QString strNamed = SavedFile(QStringLiteral("a.cdg"));
+    LeaveTwoJournals(strNamed);
+    const QStringList left = JournalFiles();
+
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_LATER));
+    EXPECT_EQ(m_offered.size(), 2u);
+    EXPECT_EQ(m_pApp->Documents().size(), 1u);
+    EXPECT_EQ(JournalFiles(), left);
+    m_pApp.reset();
+
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_DISCARD));
+    EXPECT_EQ(m_offered.size(), 2u);
+    EXPECT_EQ(JournalFiles(), QStringList());
+    EXPECT_EQ(m_pApp->Documents().size(), 1u);
+    m_pApp.reset();
+
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_offered.empty());
+}
+
+TEST_F(RecoveryTest, TwoEditorsAtOnceNeverOfferEachOthersJournals) {
+    ASSERT_TRUE(Start());
+    CTesseraDoc* pDoc = m_pApp->Documents().front();
+    pDoc->AddIcon("mine", 100, 100, 0, TRUE);
+    ASSERT_TRUE(m_pApp->Journal().WriteAll());
+
+    // A second editor in the same folder, while the first runs.
+    CRecoveryJournal other(m_strFolder, 30000);
+    EXPECT_TRUE(other.TakeLeftovers({}).empty());
+    other.ReleaseLeftovers();
+}
+
+TEST_F(RecoveryTest, NoOfferUnlessTheJournalIsTurnedOn) {
+    LeaveTwoJournals(SavedFile(QStringLiteral("a.cdg")));
+    const QStringList left = JournalFiles();
+    m_pApp = std::make_unique<CRecoveryTestApp>();
+    ASSERT_TRUE(m_pApp->InitInstance());
+    EXPECT_EQ(m_pApp->Documents().size(), 1u);
+    EXPECT_EQ(JournalFiles(), left);
+}
+
+TEST_F(RecoveryTest, SigtermAndSighupWriteTheJournalsAndEndWithoutAskingToSave) {
+    for (const int nSignal : {SIGTERM, SIGHUP}) {
+        ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_LATER, true));
+        CTesseraDoc* pDoc = m_pApp->Documents().front();
+        pDoc->AddIcon("unsaved", 100, 100, 0, TRUE);
+        ASSERT_TRUE(JournalFiles().isEmpty()); // the interval has not passed
+
+        QTimer::singleShot(0, [nSignal] { ::raise(nSignal); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(20000);
+        EXPECT_EQ(QApplication::exec(), 0) << nSignal;
+        EXPECT_TRUE(m_pApp->GetRecovery()->IsEnding());
+        EXPECT_TRUE(m_pApp->m_prompts.isEmpty());
+        EXPECT_EQ(JournalFiles().size(), 2);
+        const QByteArray dump = DumpDocument(*pDoc); // as painted, which lays the icon out
+        m_pApp.reset();
+        EXPECT_EQ(JournalFiles().size(), 2);
+
+        ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
+        ASSERT_EQ(m_offered.size(), 1u);
+        ASSERT_EQ(m_pApp->Documents().size(), 1u);
+        EXPECT_EQ(DumpDocument(*m_pApp->Documents().front()), dump);
+        m_pApp.reset();
+        QDir(m_strFolder).removeRecursively();
+    }
+}
+
+TEST_F(RecoveryTest, AFailedJournalWriteIsOneStatusBarMessageAndEditingGoesOn) {
+    // The state folder is a file: no journal can be written below it.
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath(QStringLiteral("not-a-folder"));
+    QFile file(strFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_STATE_HOME", QFile::encodeName(strFile));
+    ASSERT_TRUE(Start());
+    CMainFrame* pMain = static_cast<CMainFrame*>(m_pApp->m_pMainWnd);
+    auto messageText = [pMain] {
+        return pMain->m_wndStatusBar.GetPaneText(
+            pMain->m_wndStatusBar.CommandToIndex(ID_SEPARATOR));
+    };
+    CTesseraDoc* pDoc = m_pApp->Documents().front();
+    pDoc->AddIcon("first", 100, 100, 0, TRUE);
+    EXPECT_FALSE(m_pApp->Journal().WriteAll());
+    EXPECT_TRUE(messageText().startsWith(U("回復用のﾌｧｲﾙを書き込めませんでした")))
+        << messageText().toStdString();
+
+    pMain->SetMessageText(QString());
+    pDoc->AddIcon("second", 300, 100, 0, TRUE);
+    EXPECT_FALSE(m_pApp->Journal().WriteAll());
+    EXPECT_EQ(messageText(), U("ﾚﾃﾞｨ"));
+    EXPECT_EQ(pDoc->m_iconList.GetCount(), 2);
+    EXPECT_TRUE(m_pApp->m_prompts.isEmpty());
+}
+
+TEST_F(RecoveryTest, OnlyBrokenJournalsAreReportedAndKept) {
+    LeaveTwoJournals(SavedFile(QStringLiteral("a.cdg")));
+    for (const QString& strName : JournalFiles()) {
+        if (strName.endsWith(QStringLiteral(".cdg"))) {
+            ASSERT_TRUE(QFile::resize(m_strFolder + "/" + strName, 10));
+        }
+    }
+    const QStringList left = JournalFiles();
+    m_pApp = std::make_unique<CRecoveryTestApp>();
+    m_pApp->EnableRecovery(false);
+    m_pApp->GetRecovery()->m_fnAsk = [](const std::vector<CRecoveryEntry>&) {
+        ADD_FAILURE() << "nothing can be restored";
+        return CRecoveryDlg::CHOICE_DISCARD;
+    };
+    m_pApp->m_answers = {IDOK};
+    ASSERT_TRUE(m_pApp->InitInstance());
+    ASSERT_EQ(m_pApp->m_prompts.size(), 1);
+    EXPECT_TRUE(m_pApp->m_prompts[0].contains(m_strFolder));
+    EXPECT_EQ(JournalFiles(), left);
+}
+
+TEST_F(RecoveryTest, DialogListsEachDocumentAndTheBrokenOnesApart) {
+    CRecoveryEntry named;
+    named.strPathName = QStringLiteral("/home/user/a.cdg");
+    named.strTitle = QStringLiteral("a.cdg");
+    named.time = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    CRecoveryEntry untitled;
+    untitled.strTitle = QStringLiteral("Tessera2");
+    untitled.time = named.time;
+    CRecoveryEntry broken;
+    broken.strDataPath = QStringLiteral("/state/x_3.cdg");
+    broken.strProblem = U("別のﾕｰｻﾞｰのﾌｧｲﾙです。");
+
+    using Choice = CRecoveryDlg::Choice;
+    const std::vector<std::pair<int, Choice>> clicks = {{0, CRecoveryDlg::CHOICE_RESTORE},
+                                                        {1, CRecoveryDlg::CHOICE_DISCARD},
+                                                        {2, CRecoveryDlg::CHOICE_LATER}};
+    for (const auto& [nButton, choice] : clicks) {
+        CRecoveryDlg dlg({named, untitled, broken}, QStringLiteral("/state"));
+        ASSERT_EQ(dlg.m_pList->topLevelItemCount(), 2);
+        EXPECT_EQ(dlg.m_pList->topLevelItem(0)->text(0), QStringLiteral("a.cdg"));
+        EXPECT_EQ(dlg.m_pList->topLevelItem(0)->text(1), QStringLiteral("/home/user/a.cdg"));
+        EXPECT_EQ(dlg.m_pList->topLevelItem(0)->text(2), QStringLiteral("2024/05/06 07:08:09"));
+        EXPECT_EQ(dlg.m_pList->topLevelItem(1)->text(1), U("(未保存の新規ﾌｧｲﾙ)"));
+        ASSERT_NE(dlg.m_pBrokenList, nullptr);
+        ASSERT_EQ(dlg.m_pBrokenList->topLevelItemCount(), 1);
+        EXPECT_EQ(dlg.m_pBrokenList->topLevelItem(0)->text(1), broken.strProblem);
+        EXPECT_EQ(dlg.m_pRestore->text(), U("復元(&R)"));
+        EXPECT_EQ(dlg.m_pDiscard->text(), U("破棄(&D)"));
+        EXPECT_EQ(dlg.m_pLater->text(), U("後で(&L)"));
+        QPushButton* buttons[] = {dlg.m_pRestore, dlg.m_pDiscard, dlg.m_pLater};
+        buttons[nButton]->click();
+        EXPECT_EQ(dlg.GetChoice(), choice);
+    }
+    CRecoveryDlg dlg({named}, QStringLiteral("/state"));
+    EXPECT_EQ(dlg.m_pBrokenList, nullptr);
+    dlg.reject(); // Escape or the window's close button
+    EXPECT_EQ(dlg.GetChoice(), CRecoveryDlg::CHOICE_LATER);
+}
