@@ -185,7 +185,8 @@ const std::vector<QMenu*>& CMDIFrameWnd::GetMenuPopups(UINT nID) {
         return popups;
     }
     for (const CMenuItem& popup : *pItems) {
-        QMenu* pMenu = CResources::BuildMenu(popup, this);
+        // Owned by the frame: the menu bar does not take the menus it shows.
+        QMenu* pMenu = CResources::BuildMenu(popup, this, this);
         QObject::connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu]() {
             FillRecentFiles(pMenu);
             FillWindowList(pMenu);
