@@ -35,6 +35,7 @@ public:
 protected:
     BOOL OnClose() override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* pWatched, QEvent* e) override;
 
 private:
     CMDIFrameWnd* m_pMDIFrame = nullptr;
