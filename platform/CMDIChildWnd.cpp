@@ -73,11 +73,22 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, CFrameWnd* pParentWnd, CCreateCon
         pSystemMenu->installEventFilter(this);
     }
     // The main caption shows the document only while the window is not maximized.
-    QObject::connect(m_pSubWindow, &QMdiSubWindow::windowStateChanged, this, [this]() {
-        if (!m_bDestroyed && m_pMDIFrame && m_pMDIFrame->MDIGetActive() == this) {
-            m_pMDIFrame->OnUpdateFrameTitle(TRUE);
-        }
-    });
+    QObject::connect(m_pSubWindow, &QMdiSubWindow::windowStateChanged, this,
+                     [this](Qt::WindowStates, Qt::WindowStates newState) {
+                         if (m_bDestroyed || !m_pMDIFrame) {
+                             return;
+                         }
+                         // Opened maximized, the window has no size of its own yet: the
+                         // first restore gives it the usual place of a document window.
+                         if (!m_bNormalPlaced &&
+                             !(newState & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+                             m_bNormalPlaced = true;
+                             m_pMDIFrame->PlaceChild(this);
+                         }
+                         if (m_pMDIFrame->MDIGetActive() == this) {
+                             m_pMDIFrame->OnUpdateFrameTitle(TRUE);
+                         }
+                     });
     if (OnCreate(pContext) == -1) {
         DestroyWindow();
         return FALSE;

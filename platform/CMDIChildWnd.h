@@ -41,4 +41,5 @@ private:
     CMDIFrameWnd* m_pMDIFrame = nullptr;
     QMdiSubWindow* m_pSubWindow = nullptr;
     bool m_bInClose = false;
+    bool m_bNormalPlaced = false; // has had a restored size and place
 };

@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -120,4 +121,52 @@ TEST_F(ShellTest, ToolkitSpeaksJapanese) {
     QMenu* pSystemMenu = ActiveChild()->GetSubWindow()->systemMenu();
     EXPECT_EQ(pSystemMenu->actions().front()->text(), U("元に戻す(&R)"));
     EXPECT_EQ(pSystemMenu->actions().at(7)->text(), U("閉じる(&C)"));
+}
+
+// Cascaded windows share one size and are offset by one title bar each, the active one on
+// top, so every caption shows; they are large, not Qt's small default.
+TEST_F(ShellTest, CascadeStacksLargeWindowsWithEveryTitleBarShowing) {
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_NEW);
+    Command(ID_FILE_NEW);
+    Main()->resize(1000, 800);
+    Command(ID_WINDOW_CASCADE);
+    const QRect area = Main()->GetMDIArea()->viewport()->rect();
+    QList<QMdiSubWindow*> stack = Main()->GetMDIArea()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stack.size(), 3);
+    EXPECT_EQ(stack.back(), ActiveChild()->GetSubWindow());
+    const int nTitle = stack[0]->widget()->mapTo(stack[0], QPoint(0, 0)).y();
+    ASSERT_GT(nTitle, 0);
+    for (int i = 0; i < stack.size(); ++i) {
+        const QRect rect = stack[i]->geometry();
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(stack[i]->isMaximized());
+        EXPECT_EQ(rect.topLeft(), QPoint(i * nTitle, i * nTitle));
+        EXPECT_EQ(rect.size(), stack[0]->size());
+        EXPECT_GT(rect.width(), area.width() * 2 / 3);
+        EXPECT_GT(rect.height(), area.height() / 2);
+        EXPECT_LE(rect.bottom(), area.bottom());
+    }
+    // The window menu still lists them all.
+    QMenu* pWindow = Main()->GetMenuPopups(IDR_TESSERATYPE)[4];
+    emit pWindow->aboutToShow();
+    EXPECT_EQ(pWindow->actions().size(), 4 + 1 + 3);
+}
+
+// Opened maximized, a window restored for the first time gets the usual size too.
+TEST_F(ShellTest, RestoredWindowGetsTheUsualSize) {
+    ASSERT_TRUE(Start());
+    Main()->resize(1000, 800);
+    QMdiSubWindow* pSub = ActiveChild()->GetSubWindow();
+    ASSERT_TRUE(pSub->isMaximized());
+    pSub->showNormal();
+    const QRect area = Main()->GetMDIArea()->viewport()->rect();
+    EXPECT_EQ(pSub->pos(), QPoint(0, 0));
+    EXPECT_GT(pSub->width(), area.width() * 2 / 3);
+    EXPECT_GT(pSub->height(), area.height() / 2);
+    // Moved and sized by the user, it comes back there after maximizing.
+    pSub->setGeometry(30, 40, 300, 250);
+    pSub->showMaximized();
+    pSub->showNormal();
+    EXPECT_EQ(pSub->geometry(), QRect(30, 40, 300, 250));
 }
