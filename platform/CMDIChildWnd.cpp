@@ -58,6 +58,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, CFrameWnd* pParentWnd, CCreateCon
     m_pSubWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_pSubWindow->setWindowIcon(CResources::GetIcon(nIDResource));
     if (QMenu* pSystemMenu = m_pSubWindow->systemMenu()) {
+        m_pSystemMenu = pSystemMenu;
         SetSystemMenuPrompts(pSystemMenu);
         // The next window, as the document windows' menu on the desktop offers it.
         pSystemMenu->addSeparator();
@@ -192,7 +193,9 @@ BOOL CMDIChildWnd::OnClose() {
 }
 
 bool CMDIChildWnd::eventFilter(QObject* pWatched, QEvent* e) {
-    if (m_pSubWindow && pWatched == m_pSubWindow->systemMenu() && m_pMDIFrame && !m_bDestroyed) {
+    // Only the two events of an open menu: the subwindow may be halfway destroyed otherwise.
+    if ((e->type() == QEvent::StatusTip || e->type() == QEvent::Hide) && pWatched &&
+        pWatched == m_pSystemMenu && m_pMDIFrame && !m_bDestroyed) {
         if (e->type() == QEvent::StatusTip) {
             m_pMDIFrame->SetMessageText(static_cast<QStatusTipEvent*>(e)->tip());
             return true;

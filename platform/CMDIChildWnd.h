@@ -2,8 +2,11 @@
 
 #include "platform/CFrameWnd.h"
 
+#include <QPointer>
+
 class CMDIFrameWnd;
 class QMdiSubWindow;
+class QMenu;
 
 // A document window inside the main frame's MDI area: a frame holding one view, shown in its
 // own MDI subwindow. Closing the last window of a document closes the document, after the
@@ -42,4 +45,5 @@ private:
     QMdiSubWindow* m_pSubWindow = nullptr;
     bool m_bInClose = false;
     bool m_bNormalPlaced = false; // has had a restored size and place
+    QPointer<QMenu> m_pSystemMenu;
 };
