@@ -52,25 +52,28 @@ CArchive::CArchive(CFile* pFile, Mode nMode) : m_pFile(pFile), m_nMode(nMode) {
 
 void CArchive::CheckLoading() const {
     if (m_bClosed || !m_pFile) {
-        Fail(CArchiveException::generic, QStringLiteral("the archive is closed"));
+        Fail(CArchiveException::generic, QString::fromUtf8("アーカイブは閉じられています"));
     }
     if (m_nMode != load) {
-        Fail(CArchiveException::writeOnly, QStringLiteral("reading from an archive that stores"));
+        Fail(CArchiveException::writeOnly,
+             QString::fromUtf8("保存用のアーカイブから読み込もうとしました"));
     }
 }
 
 void CArchive::CheckStoring() const {
     if (m_bClosed || !m_pFile) {
-        Fail(CArchiveException::generic, QStringLiteral("the archive is closed"));
+        Fail(CArchiveException::generic, QString::fromUtf8("アーカイブは閉じられています"));
     }
     if (m_nMode != store) {
-        Fail(CArchiveException::readOnly, QStringLiteral("writing to an archive that loads"));
+        Fail(CArchiveException::readOnly,
+             QString::fromUtf8("読み込み用のアーカイブに書き込もうとしました"));
     }
 }
 
 void CArchive::ThrowEndOfFile(std::size_t nNeeded) const {
     Fail(CArchiveException::endOfFile,
-         QStringLiteral("the data ends early: %1 bytes needed, %2 left")
+         QString::fromUtf8(
+             "データが途中で終わっています (あと %1 バイト必要ですが、残りは %2 バイトです)")
              .arg(nNeeded)
              .arg(m_pFile ? m_pFile->GetRemaining() : 0));
 }
@@ -222,7 +225,7 @@ CArchive& CArchive::operator>>(CString& str) {
     std::size_t nBytes = bUnicode ? std::size_t{nLength} * 2 : std::size_t{nLength};
     if (nBytes > BytesRemaining()) {
         Fail(CArchiveException::endOfFile,
-             QStringLiteral("a string of %1 bytes is announced but only %2 bytes are left")
+             QString::fromUtf8("%1 バイトの文字列があるはずですが、残りは %2 バイトしかありません")
                  .arg(nBytes)
                  .arg(BytesRemaining()));
     }
@@ -264,7 +267,8 @@ DWORD CArchive::ReadCount() {
 
 DWORD CArchive::NextIndex() {
     if (m_nMapCount > INDEX_MAX) {
-        Fail(CArchiveException::generic, QStringLiteral("too many objects in one archive"));
+        Fail(CArchiveException::generic,
+             QString::fromUtf8("1 つのアーカイブに含まれるオブジェクトが多すぎます"));
     }
     return m_nMapCount++;
 }
@@ -296,7 +300,7 @@ void CArchive::WriteObject(const CObject* pObj) {
         if (!pClass->m_pfnCreateObject || pClass->m_wSchema < 0 || pClass->m_wSchema >= 0xFFFF ||
             nName > CLASS_NAME_MAX) {
             // Writing it would give a file that cannot be read back.
-            Fail(CArchiveException::badClass, QStringLiteral("class %1 cannot be stored")
+            Fail(CArchiveException::badClass, QString::fromUtf8("クラス %1 は保存できません")
                                                   .arg(Printable(pClass->m_lpszClassName, nName)));
         }
         *this << TAG_NEW_CLASS << static_cast<WORD>(pClass->m_wSchema) << static_cast<WORD>(nName);
@@ -325,7 +329,7 @@ const CRuntimeClass* CArchive::ReadClassRecord() {
     *this >> wSchema >> wLength;
     if (wLength > CLASS_NAME_MAX) {
         Fail(CArchiveException::badClass,
-             QStringLiteral("a class name of %1 bytes is too long (at most %2)")
+             QString::fromUtf8("%1 バイトのクラス名は長すぎます (最大 %2 バイト)")
                  .arg(wLength)
                  .arg(CLASS_NAME_MAX));
     }
@@ -334,13 +338,14 @@ const CRuntimeClass* CArchive::ReadClassRecord() {
     const CRuntimeClass* pClass = CRuntimeClass::FromName(szName, wLength);
     if (!pClass || !pClass->m_pfnCreateObject) {
         Fail(CArchiveException::badClass,
-             QStringLiteral("unknown class \"%1\"").arg(Printable(szName, wLength)));
+             QString::fromUtf8("不明なクラス \"%1\" です").arg(Printable(szName, wLength)));
     }
     if (pClass->m_wSchema != wSchema) {
-        Fail(CArchiveException::badSchema, QStringLiteral("class %1 has schema %2, expected %3")
-                                               .arg(QLatin1String(pClass->m_lpszClassName))
-                                               .arg(wSchema)
-                                               .arg(pClass->m_wSchema));
+        Fail(CArchiveException::badSchema,
+             QString::fromUtf8("クラス %1 のスキーマ %2 は読めません (%3 のみ)")
+                 .arg(QLatin1String(pClass->m_lpszClassName))
+                 .arg(wSchema)
+                 .arg(pClass->m_wSchema));
     }
     NextIndex();
     m_loadMap.push_back({pClass, nullptr});
@@ -350,12 +355,14 @@ const CRuntimeClass* CArchive::ReadClassRecord() {
 const CRuntimeClass* CArchive::LoadedClassAt(DWORD nIndex) const {
     if (nIndex == 0 || nIndex >= m_loadMap.size()) {
         Fail(CArchiveException::badIndex,
-             QStringLiteral("a class tag names index %1, which is not given out").arg(Hex(nIndex)));
+             QString::fromUtf8("クラスの参照がまだ使われていない番号 %1 を指しています")
+                 .arg(Hex(nIndex)));
     }
     const CRuntimeClass* pClass = m_loadMap[nIndex].pClass;
     if (!pClass) {
         Fail(CArchiveException::badIndex,
-             QStringLiteral("a class tag names index %1, which is an object").arg(Hex(nIndex)));
+             QString::fromUtf8("クラスの参照がオブジェクトの番号 %1 を指しています")
+                 .arg(Hex(nIndex)));
     }
     return pClass;
 }
@@ -363,12 +370,14 @@ const CRuntimeClass* CArchive::LoadedClassAt(DWORD nIndex) const {
 CObject* CArchive::LoadedObjectAt(DWORD nIndex) const {
     if (nIndex >= m_loadMap.size()) {
         Fail(CArchiveException::badIndex,
-             QStringLiteral("a reference names index %1, which is not given out").arg(Hex(nIndex)));
+             QString::fromUtf8("オブジェクトの参照がまだ使われていない番号 %1 を指しています")
+                 .arg(Hex(nIndex)));
     }
     CObject* pObj = m_loadMap[nIndex].pObject;
     if (!pObj) {
         Fail(CArchiveException::badIndex,
-             QStringLiteral("a reference names index %1, which is not an object").arg(Hex(nIndex)));
+             QString::fromUtf8("オブジェクトの参照がオブジェクトでない番号 %1 を指しています")
+                 .arg(Hex(nIndex)));
     }
     return pObj;
 }
@@ -378,7 +387,7 @@ namespace {
 void CheckClass(const CRuntimeClass* pFound, const CRuntimeClass* pRequested) {
     if (pRequested && !pFound->IsDerivedFrom(pRequested)) {
         Fail(CArchiveException::badClass,
-             QStringLiteral("found an object of class %1 where a %2 is expected")
+             QString::fromUtf8("クラス %1 のオブジェクトがありますが、%2 が必要です")
                  .arg(QLatin1String(pFound->m_lpszClassName))
                  .arg(QLatin1String(pRequested->m_lpszClassName)));
     }
@@ -405,8 +414,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
     NextIndex();
     std::unique_ptr<CObject> pNew(pClass->CreateObject());
     if (!pNew) {
-        Fail(CArchiveException::badClass, QStringLiteral("class %1 cannot be created")
-                                              .arg(QLatin1String(pClass->m_lpszClassName)));
+        Fail(CArchiveException::badClass,
+             QString::fromUtf8("クラス %1 のオブジェクトを作成できません")
+                 .arg(QLatin1String(pClass->m_lpszClassName)));
     }
     // Owned by m_loadedObjects from here on, so a body that fails halfway is still deleted.
     m_loadedObjects.push_back(pNew.get());
@@ -420,13 +430,14 @@ CObject* CArchive::ReadObjectReference(const CRuntimeClass* pClassRefRequested) 
     CheckLoading();
     CTag tag = ReadTag();
     if (tag.dwTag & TAG_BIG_CLASS) {
-        Fail(CArchiveException::badIndex,
-             QStringLiteral("a new object record where a reference to an object read before is "
-                            "expected"));
+        Fail(
+            CArchiveException::badIndex,
+            QString::fromUtf8("読み込み済みのオブジェクトへの参照があるべき所に新しいオブジェクトが"
+                              "あります"));
     }
     if (tag.dwTag == 0) {
         Fail(CArchiveException::badIndex,
-             QStringLiteral("a null reference where an object is required"));
+             QString::fromUtf8("オブジェクトが必要な所に空の参照があります"));
     }
     CObject* pObj = LoadedObjectAt(tag.dwTag);
     CheckClass(pObj->GetRuntimeClass(), pClassRefRequested);

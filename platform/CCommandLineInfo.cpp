@@ -5,7 +5,8 @@ void CCommandLineInfo::ParseParam(const QString& strParam) {
         return;
     }
     // Paths start with "/" here, so only "-" marks a switch; none changes what opens.
-    if (strParam.startsWith(QLatin1Char('-'))) {
+    if (!m_bOptionsEnded && strParam.startsWith(QLatin1Char('-'))) {
+        m_bOptionsEnded = strParam == QLatin1String("--");
         return;
     }
     m_strFileNames.append(strParam);

@@ -10,6 +10,10 @@ public:
     QStringList m_strFileNames;
     QString FileName() const { return m_strFileNames.isEmpty() ? QString() : m_strFileNames[0]; }
 
-    // Switches ("-x") are ignored; every other parameter names a file to open.
+    // Switches ("-x") are ignored; every other parameter names a file to open, and so does
+    // every parameter after "--".
     void ParseParam(const QString& strParam);
+
+private:
+    bool m_bOptionsEnded = false;
 };

@@ -15,7 +15,23 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStatusTipEvent>
+
+namespace {
+// The application's style, except that a disabled menu item can be the highlighted one, as
+// on the desktop the program comes from: hovering it shows its prompt.
+class CMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* pOption, const QWidget* pWidget,
+                  QStyleHintReturn* pReturn) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, pOption, pWidget, pReturn);
+    }
+};
+} // namespace
 
 CFrameWnd::CFrameWnd() {
     for (UINT nID : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
@@ -248,6 +264,15 @@ void CFrameWnd::UpdateMenuCmdUI(QMenu* pMenu) {
         CCmdUI cmdUI(nID, pAction);
         cmdUI.DoUpdate(this, TRUE);
     }
+}
+
+void CFrameWnd::PrepareMenu(QMenu* pMenu) {
+    CFrameWnd* pTop = GetTopLevelFrame();
+    if (!pTop->m_pMenuStyle) {
+        pTop->m_pMenuStyle = new CMenuStyle;
+        pTop->m_pMenuStyle->setParent(pTop);
+    }
+    pMenu->setStyle(pTop->m_pMenuStyle);
 }
 
 void CFrameWnd::OnIdleUpdateCmdUI() {

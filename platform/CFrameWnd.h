@@ -61,6 +61,8 @@ public:
     BOOL RouteCommand(UINT nID);
     // Updates every action of pMenu, as before the menu opens.
     void UpdateMenuCmdUI(QMenu* pMenu);
+    // Menus of this frame let a disabled item be highlighted, so that its prompt shows too.
+    void PrepareMenu(QMenu* pMenu);
     // Updates the toolbar buttons, as on idle.
     virtual void OnIdleUpdateCmdUI();
 
@@ -99,4 +101,5 @@ private:
     std::vector<std::pair<QWidget*, UINT>> m_controlBars;
     std::map<UINT, QAction*> m_actions;
     std::vector<QAction*> m_accelerators;
+    class QStyle* m_pMenuStyle = nullptr;
 };

@@ -13,14 +13,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStatusTipEvent>
 
 namespace {
 // The subwindow's system menu in Qt's order, with the prompts of the matching commands.
-void SetSystemMenuPrompts(QMdiSubWindow* pSubWindow) {
-    QMenu* pMenu = pSubWindow->systemMenu();
-    if (!pMenu) {
-        return;
-    }
+void SetSystemMenuPrompts(QMenu* pMenu) {
     const UINT prompts[] = {AFX_IDS_SCRESTORE,
                             AFX_IDS_SCMOVE,
                             AFX_IDS_SCSIZE,
@@ -60,13 +57,39 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, CFrameWnd* pParentWnd, CCreateCon
     m_pSubWindow = m_pMDIFrame->GetMDIArea()->addSubWindow(this);
     m_pSubWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_pSubWindow->setWindowIcon(CResources::GetIcon(nIDResource));
-    SetSystemMenuPrompts(m_pSubWindow);
+    if (QMenu* pSystemMenu = m_pSubWindow->systemMenu()) {
+        m_pSystemMenu = pSystemMenu;
+        SetSystemMenuPrompts(pSystemMenu);
+        // The next window, as the document windows' menu on the desktop offers it.
+        pSystemMenu->addSeparator();
+        QAction* pNext = pSystemMenu->addAction(QString::fromUtf8("次のｳｨﾝﾄﾞｳ(&W)"));
+        pNext->setStatusTip(CResources::LoadString(AFX_IDS_SCNEXTWINDOW));
+        QObject::connect(pNext, &QAction::triggered, this, [this]() {
+            if (!m_bDestroyed && m_pMDIFrame) {
+                m_pMDIFrame->MDINext();
+            }
+        });
+        m_pMDIFrame->PrepareMenu(pSystemMenu);
+        // The menu pops up on its own, so its prompts would stop at it: they go to the frame.
+        pSystemMenu->installEventFilter(this);
+    }
     // The main caption shows the document only while the window is not maximized.
-    QObject::connect(m_pSubWindow, &QMdiSubWindow::windowStateChanged, this, [this]() {
-        if (!m_bDestroyed && m_pMDIFrame && m_pMDIFrame->MDIGetActive() == this) {
-            m_pMDIFrame->OnUpdateFrameTitle(TRUE);
-        }
-    });
+    QObject::connect(m_pSubWindow, &QMdiSubWindow::windowStateChanged, this,
+                     [this](Qt::WindowStates, Qt::WindowStates newState) {
+                         if (m_bDestroyed || !m_pMDIFrame) {
+                             return;
+                         }
+                         // Opened maximized, the window has no size of its own yet: the
+                         // first restore gives it the usual place of a document window.
+                         if (!m_bNormalPlaced &&
+                             !(newState & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+                             m_bNormalPlaced = true;
+                             m_pMDIFrame->PlaceChild(this);
+                         }
+                         if (m_pMDIFrame->MDIGetActive() == this) {
+                             m_pMDIFrame->OnUpdateFrameTitle(TRUE);
+                         }
+                     });
     if (OnCreate(pContext) == -1) {
         DestroyWindow();
         return FALSE;
@@ -167,6 +190,21 @@ BOOL CMDIChildWnd::OnClose() {
     // Taking the last view off its document closes the document too.
     DestroyWindow();
     return TRUE;
+}
+
+bool CMDIChildWnd::eventFilter(QObject* pWatched, QEvent* e) {
+    // Only the two events of an open menu: the subwindow may be halfway destroyed otherwise.
+    if ((e->type() == QEvent::StatusTip || e->type() == QEvent::Hide) && pWatched &&
+        pWatched == m_pSystemMenu && m_pMDIFrame && !m_bDestroyed) {
+        if (e->type() == QEvent::StatusTip) {
+            m_pMDIFrame->SetMessageText(static_cast<QStatusTipEvent*>(e)->tip());
+            return true;
+        }
+        if (e->type() == QEvent::Hide) {
+            m_pMDIFrame->SetMessageText(QString());
+        }
+    }
+    return CFrameWnd::eventFilter(pWatched, e);
 }
 
 void CMDIChildWnd::closeEvent(QCloseEvent* e) {

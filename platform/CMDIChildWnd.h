@@ -2,8 +2,11 @@
 
 #include "platform/CFrameWnd.h"
 
+#include <QPointer>
+
 class CMDIFrameWnd;
 class QMdiSubWindow;
+class QMenu;
 
 // A document window inside the main frame's MDI area: a frame holding one view, shown in its
 // own MDI subwindow. Closing the last window of a document closes the document, after the
@@ -35,9 +38,12 @@ public:
 protected:
     BOOL OnClose() override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* pWatched, QEvent* e) override;
 
 private:
     CMDIFrameWnd* m_pMDIFrame = nullptr;
     QMdiSubWindow* m_pSubWindow = nullptr;
     bool m_bInClose = false;
+    bool m_bNormalPlaced = false; // has had a restored size and place
+    QPointer<QMenu> m_pSystemMenu;
 };

@@ -23,8 +23,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 const char* const PROP_WINDOW_LIST = "tesseraWindowList";
@@ -185,7 +188,8 @@ const std::vector<QMenu*>& CMDIFrameWnd::GetMenuPopups(UINT nID) {
         return popups;
     }
     for (const CMenuItem& popup : *pItems) {
-        QMenu* pMenu = CResources::BuildMenu(popup, this);
+        // Owned by the frame: the menu bar does not take the menus it shows.
+        QMenu* pMenu = CResources::BuildMenu(popup, this, this);
         QObject::connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu]() {
             FillRecentFiles(pMenu);
             FillWindowList(pMenu);
@@ -339,7 +343,7 @@ void CMDIFrameWnd::OnWindowNew() {
 void CMDIFrameWnd::OnMDIWindowCmd(UINT nID) {
     switch (nID) {
     case ID_WINDOW_CASCADE:
-        m_pMdiArea->cascadeSubWindows();
+        CascadeChildren();
         break;
     case ID_WINDOW_TILE_HORZ:
         m_pMdiArea->tileSubWindows();
@@ -354,6 +358,66 @@ void CMDIFrameWnd::OnMDIWindowCmd(UINT nID) {
 
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) {
     pCmdUI->Enable(MDIGetActive() != nullptr);
+}
+
+namespace {
+// The height of a restored subwindow's title bar with its frame: the offset that keeps
+// the title bar of the window behind visible.
+int TitleSpacing(QMdiSubWindow* pSub) {
+    int nSpacing = pSub->contentsMargins().top();
+    if (nSpacing <= 0) {
+        QStyleOptionTitleBar option;
+        option.initFrom(pSub);
+        nSpacing = pSub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, pSub) +
+                   pSub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, pSub);
+    }
+    return std::max(nSpacing, 1);
+}
+} // namespace
+
+QRect CMDIFrameWnd::GetDefaultChildRect(int n, int nSpacing) const {
+    const QRect area = m_pMdiArea->viewport()->rect();
+    // As many steps as a third of the height holds; the window leaves room for all of them.
+    const int nStagger = std::max(0, area.height() / (3 * nSpacing));
+    const int nStep = nSpacing * (std::max(n, 0) % (nStagger + 1));
+    const QSize size(std::max(area.width() - nStagger * nSpacing, 2 * nSpacing),
+                     std::max(area.height() - nStagger * nSpacing, 2 * nSpacing));
+    return QRect(QPoint(nStep, nStep), size);
+}
+
+void CMDIFrameWnd::PlaceChild(CMDIChildWnd* pChild) {
+    QMdiSubWindow* pSub = pChild ? pChild->GetSubWindow() : nullptr;
+    if (!pSub) {
+        return;
+    }
+    std::vector<CMDIChildWnd*> children = GetChildFrames();
+    auto it = std::find(children.begin(), children.end(), pChild);
+    const int n = it == children.end() ? 0 : static_cast<int>(it - children.begin());
+    pSub->setGeometry(GetDefaultChildRect(n, TitleSpacing(pSub)));
+}
+
+void CMDIFrameWnd::CascadeChildren() {
+    QMdiSubWindow* pActive = m_pMdiArea->activeSubWindow();
+    // Bottom first, so the active window ends on top with its whole title bar in view.
+    QList<QMdiSubWindow*> windows = m_pMdiArea->subWindowList(QMdiArea::StackingOrder);
+    if (pActive && windows.removeOne(pActive)) {
+        windows.append(pActive);
+    }
+    int n = 0;
+    for (QMdiSubWindow* pSub : windows) {
+        auto* pChild = dynamic_cast<CMDIChildWnd*>(pSub->widget());
+        if (!pChild || pChild->IsDestroyed() || pSub->isMinimized() || pSub->isHidden()) {
+            continue;
+        }
+        if (pSub->isMaximized()) {
+            pSub->showNormal();
+        }
+        pSub->setGeometry(GetDefaultChildRect(n++, TitleSpacing(pSub)));
+        pSub->raise();
+    }
+    if (pActive) {
+        m_pMdiArea->setActiveSubWindow(pActive);
+    }
 }
 
 void CMDIFrameWnd::ArrangeIcons() {

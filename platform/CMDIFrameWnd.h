@@ -49,6 +49,14 @@ public:
     // Called when the active child changes: menu, caption and buttons follow.
     void OnChildActivated();
 
+    // Where document window n (in creation order) goes when restored or cascaded: windows
+    // offset by one title bar each, all of one size, so that several captions show.
+    QRect GetDefaultChildRect(int n, int nSpacing) const;
+    // Gives a restored child that place.
+    void PlaceChild(CMDIChildWnd* pChild);
+    // Restores every window that is not minimized and stacks them so every title bar shows.
+    void CascadeChildren();
+
     // Window commands.
     void OnWindowNew();
     void OnMDIWindowCmd(UINT nID);

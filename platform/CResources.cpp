@@ -239,6 +239,9 @@ QString CResources::FindMenuItemText(UINT nID) {
 
 QMenu* CResources::BuildMenu(const CMenuItem& popup, CFrameWnd* pOwner, QWidget* pParent) {
     auto* pMenu = new QMenu(QString::fromUtf8(popup.pszText), pParent);
+    if (pOwner) {
+        pOwner->PrepareMenu(pMenu);
+    }
     for (const CMenuItem& item : popup.items) {
         if (item.IsPopup()) {
             pMenu->addMenu(BuildMenu(item, pOwner, pMenu));

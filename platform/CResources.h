@@ -42,7 +42,7 @@ public:
     // The text of the first menu item with this command, in menu 128 and then 129.
     static QString FindMenuItemText(UINT nID);
     // A popup with the owner's shared action for every command, so that choosing an item
-    // routes it like the menu bar does.
+    // routes it like the menu bar does, and with the owner's menu look (CFrameWnd::PrepareMenu).
     static QMenu* BuildMenu(const CMenuItem& popup, CFrameWnd* pOwner, QWidget* pParent = nullptr);
 
     static const std::vector<CAccelerator>* GetAccelerators(UINT nID);

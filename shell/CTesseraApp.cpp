@@ -11,9 +11,12 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <cstring>
 
 CTesseraApp::CTesseraApp(CDocTemplate::DocumentFactory createDocument,
                          CDocTemplate::ViewFactory createView)
@@ -31,14 +34,9 @@ UINT CTesseraApp::RegisterClipboardFormat(const char* pszFormat) {
 
 BOOL CTesseraApp::InitInstance() {
     // Three-dimensional controls and the OLE libraries need no set-up here: Qt draws the
-    // controls and owns the clipboard. The toolkit's own dialogs and buttons speak Japanese.
-    if (!m_pTranslator) {
-        m_pTranslator = std::make_unique<QTranslator>();
-        if (m_pTranslator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"),
-                                QStringLiteral("_"),
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(m_pTranslator.get());
-        }
+    // controls and owns the clipboard.
+    if (m_translators.empty()) {
+        InstallToolkitTranslations();
     }
 
     SetRegistryKey(QStringLiteral("Lanterna-Tessera"));
@@ -82,6 +80,33 @@ BOOL CTesseraApp::InitInstance() {
         m_pRecovery->OfferAtStartUp(cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew);
     }
     return TRUE;
+}
+
+bool CTesseraApp::InstallToolkitTranslations() {
+    // The toolkit's own dialogs, buttons and window menus speak Japanese, and its dates and
+    // numbers follow Japanese conventions, whatever the environment's language.
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    const QString strFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool bBase = false;
+    // qtbase is required; qt is the catalogue of the other modules, where installed.
+    for (const char* pszName : {"qtbase", "qt"}) {
+        auto pTranslator = std::make_unique<QTranslator>();
+        if (!pTranslator->load(japanese, QString::fromLatin1(pszName), QStringLiteral("_"),
+                               strFolder)) {
+            continue;
+        }
+        bBase = bBase || std::strcmp(pszName, "qtbase") == 0;
+        QCoreApplication::installTranslator(pTranslator.get());
+        m_translators.push_back(std::move(pTranslator));
+    }
+    if (!bBase) {
+        // Not silent: the dialogs would speak English. tools/setup installs the catalogue.
+        std::fprintf(stderr, "tessera: Qt's Japanese translation (qtbase_ja.qm) is missing in %s\n",
+                     QFile::encodeName(strFolder).constData());
+    }
+    m_bToolkitTranslated = bBase;
+    return bBase;
 }
 
 void CTesseraApp::ListenForShellOpen(const QString& strFolder) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 class CInstanceChannel;
 class CRecoveryManager;
@@ -22,6 +23,11 @@ public:
     BOOL InitInstance() override;
 
     void OnAppAbout();
+
+    // Installs Qt's Japanese translations and makes Japanese the toolkit's locale; called by
+    // InitInstance. FALSE, with a line on stderr, when Qt's base catalogue cannot be loaded.
+    bool InstallToolkitTranslations();
+    bool IsToolkitTranslated() const { return m_bToolkitTranslated; }
 
     // Started from the desktop entry: once started, listen in strFolder for the documents
     // that later starts from the desktop hand over. Call before InitInstance.
@@ -45,7 +51,8 @@ public:
     static UINT RegisterClipboardFormat(const char* pszFormat);
 
 private:
-    std::unique_ptr<QTranslator> m_pTranslator;
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
+    bool m_bToolkitTranslated = false;
     CDocTemplate::DocumentFactory m_createDocument;
     CDocTemplate::ViewFactory m_createView;
     QString m_strShellOpenFolder;

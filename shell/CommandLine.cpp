@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -24,7 +25,12 @@ constexpr int EXIT_FILE_ERROR = 1;
 constexpr int EXIT_USAGE = 2;
 
 constexpr const char* USAGE =
-    "usage: tessera [FILE.cdg ...] | tessera --export-bmp IN.cdg OUT.bmp | tessera --dump IN.cdg";
+    "usage: tessera [--] [FILE.cdg ...] | tessera --export-bmp IN.cdg OUT.bmp | "
+    "tessera --dump IN.cdg | tessera --help | tessera --version";
+
+#ifndef TESSERA_VERSION
+#define TESSERA_VERSION "unknown"
+#endif
 
 int Fail(std::FILE* pErr, const QString& strFile, const QString& strReason) {
     // One line, whatever the reason's text holds.
@@ -107,24 +113,107 @@ int DumpCommand(const QString& strIn, std::FILE* pOut, std::FILE* pErr) {
 
 } // namespace
 
+namespace {
+
+// Qt's own options, which the editor passes on to Qt. *pTakesValue: the next argument is
+// the option's value. Qt takes them with one dash or two.
+bool IsToolkitOption(const char* pszArg, bool* pTakesValue) {
+    static const char* const WITH_VALUE[] = {
+        "platform",        "platformpluginpath", "platformtheme", "plugin",
+        "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+        "style",           "stylesheet",         "display",       "geometry"};
+    static const char* const FLAGS[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    static const char* const ASSIGNED[] = {"style=", "stylesheet=", "qmljsdebugger="};
+    const char* pszName = pszArg + (pszArg[1] == '-' ? 2 : 1);
+    *pTakesValue = false;
+    for (const char* psz : WITH_VALUE) {
+        if (std::strcmp(pszName, psz) == 0) {
+            *pTakesValue = true;
+            return true;
+        }
+    }
+    for (const char* psz : FLAGS) {
+        if (std::strcmp(pszName, psz) == 0) {
+            return true;
+        }
+    }
+    for (const char* psz : ASSIGNED) {
+        if (std::strncmp(pszName, psz, std::strlen(psz)) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the arguments ask for. Options come anywhere before "--"; after it every argument
+// is a file, so "-x.cdg" can still be named.
+struct CArguments {
+    enum { EDITOR, EXPORT_BMP, DUMP } nCommand = EDITOR;
+    bool bHelp = false;
+    bool bVersion = false;
+    bool bWrong = false;
+    bool bToolkitOptions = false; // for the editor only
+    std::vector<const char*> files;
+};
+
+CArguments ParseArguments(int argc, char** argv) {
+    CArguments args;
+    bool bOptionsEnded = false;
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const char* pszArg = argv[i];
+        if (bOptionsEnded || pszArg[0] != '-' || pszArg[1] == '\0') {
+            args.files.push_back(pszArg);
+            continue;
+        }
+        bool bTakesValue = false;
+        if (std::strcmp(pszArg, "--") == 0) {
+            bOptionsEnded = true;
+        } else if (std::strcmp(pszArg, "--help") == 0) {
+            args.bHelp = true;
+        } else if (std::strcmp(pszArg, "--version") == 0) {
+            args.bVersion = true;
+        } else if (i == 1 && std::strcmp(pszArg, "--export-bmp") == 0) {
+            args.nCommand = CArguments::EXPORT_BMP;
+        } else if (i == 1 && std::strcmp(pszArg, "--dump") == 0) {
+            args.nCommand = CArguments::DUMP;
+        } else if (i == 1 && std::strcmp(pszArg, "--desktop") == 0) {
+            // The desktop entry's flag, taken by the editor's start-up.
+        } else if (IsToolkitOption(pszArg, &bTakesValue)) {
+            args.bToolkitOptions = true;
+            if (bTakesValue && ++i >= argc) {
+                args.bWrong = true;
+            }
+        } else {
+            args.bWrong = true;
+        }
+    }
+    return args;
+}
+
+} // namespace
+
 int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::FILE* pErr) {
     *pHandled = false;
     if (argc < 2 || !argv[1]) {
         return EXIT_OK;
     }
-    const char* pszCommand = argv[1];
-    const bool bExport = std::strcmp(pszCommand, "--export-bmp") == 0;
-    const bool bDump = std::strcmp(pszCommand, "--dump") == 0;
-    const bool bHelp = std::strcmp(pszCommand, "--help") == 0;
-    if (!bExport && !bDump && !bHelp) {
-        return EXIT_OK;
-    }
-    *pHandled = true;
-    if (bHelp) {
+    const CArguments args = ParseArguments(argc, argv);
+    if (args.bHelp) {
+        *pHandled = true;
         std::fprintf(pOut, "%s\n", USAGE);
         return EXIT_OK;
     }
-    if ((bExport && argc != 4) || (bDump && argc != 3)) {
+    if (args.bVersion) {
+        *pHandled = true;
+        std::fprintf(pOut, "tessera %s\n", TESSERA_VERSION);
+        return EXIT_OK;
+    }
+    if (args.nCommand == CArguments::EDITOR && !args.bWrong) {
+        return EXIT_OK;
+    }
+    *pHandled = true;
+    const bool bExport = args.nCommand == CArguments::EXPORT_BMP;
+    if (args.bWrong || args.bToolkitOptions || args.files.size() != (bExport ? 2u : 1u)) {
         return Usage(pErr);
     }
 
@@ -145,9 +234,9 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         InstallFontSubstitutions();
     }
 
-    const QString strIn = QFile::decodeName(argv[2]);
+    const QString strIn = QFile::decodeName(args.files[0]);
     if (bExport) {
-        return ExportCommand(strIn, QFile::decodeName(argv[3]), pErr);
+        return ExportCommand(strIn, QFile::decodeName(args.files[1]), pErr);
     }
     return DumpCommand(strIn, pOut, pErr);
 }

@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStringList>
+#include <cstring>
+#include <vector>
 
 int main(int argc, char** argv) {
     // The headless commands need no display and no window.
@@ -31,12 +34,25 @@ int main(int argc, char** argv) {
         }
     }
 
-    QApplication qapp(argc, argv);
+    // Qt takes its own options wherever they stand; what follows "--" names files only.
+    int nOptionsEnd = 1;
+    while (nOptionsEnd < argc && std::strcmp(argv[nOptionsEnd], "--") != 0) {
+        ++nOptionsEnd;
+    }
+    int nQtArgc = nOptionsEnd;
+    std::vector<char*> qtArgv(argv, argv + nQtArgc);
+    qtArgv.push_back(nullptr);
+    QApplication qapp(nQtArgc, qtArgv.data());
     // The diagrams name Windows faces; map them to what is installed before any font is made.
     InstallFontSubstitutions();
     // Created after the QApplication and destroyed before it: the application object owns
     // windows that Qt must still be able to delete.
     CTesseraApp app([] { return new CTesseraDoc; }, [] { return new CTesseraView; });
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (int i = nOptionsEnd; i < argc; ++i) {
+        arguments.append(QFile::decodeName(argv[i]));
+    }
+    app.SetArguments(arguments);
     if (bDesktop) {
         app.ListenForShellOpen(strChannelFolder);
     }

@@ -27,7 +27,7 @@ protected:
         m_icon.m_nKind = ICON_INTERFACE;
         m_icon.m_bShowAttributes = TRUE;
         m_icon.m_bShowOperations = FALSE;
-        m_icon.m_strDocument = "C:\\docs\\spec.txt";
+        m_icon.m_strDocument = "C:\\docs\\plan.txt";
         m_stereotypes.AddTail(CString("boundary"));
         m_stereotypes.AddTail(CString("control"));
     }
@@ -53,7 +53,7 @@ TEST_F(ClassDialog, OpensOnTheBasicPageWithTheIconsValues) {
     EXPECT_EQ(m_dlg.GetDlgItemText(1000), U("顧客"));
     EXPECT_EQ(m_dlg.GetDlgItemText(1002), CString("id\r\nname"));
     EXPECT_EQ(m_dlg.GetDlgItemText(1003), CString("save()"));
-    EXPECT_EQ(m_dlg.GetDlgItemText(1036), CString("C:\\docs\\spec.txt"));
+    EXPECT_EQ(m_dlg.GetDlgItemText(1036), CString("C:\\docs\\plan.txt"));
     const int colourIds[] = {1019, 1020, 1021, 1022, 1023, 1024};
     const char* colours[] = {"10", "20", "30", "200", "100", "0"};
     for (int i = 0; i < 6; ++i) {
@@ -103,7 +103,7 @@ TEST_F(ClassDialog, OkHandsBackTheEditedValues) {
     EXPECT_EQ(m_dlg.GetKind(), ICON_ACTOR);
     EXPECT_EQ(m_dlg.m_bShowAttributes, TRUE);
     EXPECT_EQ(m_dlg.m_bShowOperations, TRUE);
-    EXPECT_EQ(m_dlg.m_strDocument, CString("C:\\docs\\spec.txt"));
+    EXPECT_EQ(m_dlg.m_strDocument, CString("C:\\docs\\plan.txt"));
     EXPECT_TRUE(m_dlg.m_prompts.empty());
 }
 

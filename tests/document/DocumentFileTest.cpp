@@ -128,7 +128,7 @@ protected:
         pA->m_strStereotype = "entity";
         pA->m_strAttributes = CString::FromUtf8("番号 : int\r\n日付 : Date");
         pA->m_strOperations = "total()";
-        pA->m_strDocument = "spec/order.cdg";
+        pA->m_strDocument = "plan/order.cdg";
         auto* pB = new CClassIcon("Customer", 300, 120, ICON_ACTOR, FALSE);
         pB->m_crColor = RGB(255, 255, 0);
         pB->m_crTextColor = RGB(0, 0, 255);

@@ -519,8 +519,8 @@ TEST(ClassIconTest, CentreAndMoves) {
     icon.MoveBottomTo(200);
     EXPECT_EQ(icon.m_rect, CRect(45, 191, 50, 200));
 
-    icon.m_strDocument = "C:\\docs\\spec.txt";
-    EXPECT_EQ(icon.GetRelatedDocument(), CString("C:\\docs\\spec.txt"));
+    icon.m_strDocument = "C:\\docs\\plan.txt";
+    EXPECT_EQ(icon.GetRelatedDocument(), CString("C:\\docs\\plan.txt"));
 }
 
 std::vector<BYTE> Store(CClassIcon& icon) {

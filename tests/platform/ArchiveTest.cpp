@@ -330,7 +330,7 @@ TEST_F(ArchiveTest, StringLongerThanTheDataFailsBeforeAllocating) {
             ar >> str;
         });
         EXPECT_EQ(e.GetCause(), CArchiveException::endOfFile);
-        EXPECT_TRUE(e.GetReason().contains(QLatin1String("announced")))
+        EXPECT_TRUE(e.GetReason().contains(QString::fromUtf8("バイトの文字列があるはず")))
             << e.GetReason().toStdString();
     }
 }
@@ -509,51 +509,55 @@ TEST_F(ArchiveTest, MalformedReferencesRaiseWithAReason) {
     };
     const CCase cases[] = {
         {"unknown class", Bytes{0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00} + Ascii("CNope"), ReadAny,
-         CArchiveException::badClass, "unknown class \"CNope\""},
+         CArchiveException::badClass, "不明なクラス \"CNope\""},
         {"unknown 63-byte name", Bytes{0xFF, 0xFF, 0x01, 0x00, 0x3F, 0x00} + Bytes(63, 'A'),
-         ReadAny, CArchiveException::badClass, "unknown class"},
+         ReadAny, CArchiveException::badClass, "不明なクラス"},
         {"64-byte name", Bytes{0xFF, 0xFF, 0x01, 0x00, 0x40, 0x00} + Bytes(64, 'A'), ReadAny,
-         CArchiveException::badClass, "64 bytes"},
+         CArchiveException::badClass, "64 バイトのクラス名"},
         {"schema 2", Bytes{0xFF, 0xFF, 0x02, 0x00, 0x09, 0x00} + Ascii("CTestItem"), ReadAny,
-         CArchiveException::badSchema, "schema 2"},
-        {"class tag 0", {0x00, 0x80}, ReadAny, CArchiveException::badIndex, "not given out"},
+         CArchiveException::badSchema, "スキーマ 2 "},
+        {"class tag 0",
+         {0x00, 0x80},
+         ReadAny,
+         CArchiveException::badIndex,
+         "まだ使われていない番号"},
         {"class tag not given out", ITEM + Bytes{0x03, 0x80}, ReadAny, CArchiveException::badIndex,
-         "not given out"},
+         "まだ使われていない番号"},
         {"long class tag not given out", ITEM + Bytes{0xFF, 0x7F, 0x03, 0x00, 0x00, 0x80}, ReadAny,
-         CArchiveException::badIndex, "not given out"},
+         CArchiveException::badIndex, "まだ使われていない番号"},
         {"class tag naming an object", ITEM + Bytes{0x02, 0x80}, ReadAny,
-         CArchiveException::badIndex, "is an object"},
+         CArchiveException::badIndex, "オブジェクトの番号"},
         {"reference not given out",
          {0x01, 0x00},
          ReadAny,
          CArchiveException::badIndex,
-         "not given out"},
+         "まだ使われていない番号"},
         {"reference to the next index", ITEM + Bytes{0x03, 0x00}, ReadAny,
-         CArchiveException::badIndex, "not given out"},
+         CArchiveException::badIndex, "まだ使われていない番号"},
         {"long reference not given out", ITEM + Bytes{0xFF, 0x7F, 0x00, 0x00, 0x01, 0x00}, ReadAny,
-         CArchiveException::badIndex, "not given out"},
+         CArchiveException::badIndex, "まだ使われていない番号"},
         {"reference naming a class", ITEM + Bytes{0x01, 0x00}, ReadAny, CArchiveException::badIndex,
-         "not an object"},
+         "オブジェクトでない番号"},
         {"new object of the wrong class", ITEM, readFirstAs(pOther), CArchiveException::badClass,
-         "CTestItem where a CTestOther"},
+         "CTestItem のオブジェクトがありますが、CTestOther"},
         {"reference to the wrong class", ITEM + Bytes{0x02, 0x00}, readSecondAs(pOther),
-         CArchiveException::badClass, "CTestItem where a CTestOther"},
+         CArchiveException::badClass, "CTestItem のオブジェクトがありますが、CTestOther"},
         {"required reference is a new object", ITEM, refAs(pItem), CArchiveException::badIndex,
-         "new object"},
+         "新しいオブジェクト"},
         {"required reference is null",
          {0x00, 0x00},
          refAs(pItem),
          CArchiveException::badIndex,
-         "null"},
+         "空の参照"},
         {"required reference names a class", ITEM + Bytes{0x01, 0x00}, refAfterItem(pItem),
-         CArchiveException::badIndex, "not an object"},
+         CArchiveException::badIndex, "オブジェクトでない番号"},
         {"required reference of the wrong class", ITEM + Bytes{0x02, 0x00}, refAfterItem(pOther),
-         CArchiveException::badClass, "CTestItem where a CTestOther"},
+         CArchiveException::badClass, "CTestItem のオブジェクトがありますが、CTestOther"},
         {"link naming an item written in full",
          Bytes{0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00} + Ascii("CTestLink") +
              Bytes{0x00, 0x00, 0x00, 0x00} + Bytes{0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00} +
              Ascii("CTestItem"),
-         ReadAny, CArchiveException::badIndex, "new object"},
+         ReadAny, CArchiveException::badIndex, "新しいオブジェクト"},
         {"list with a null element",
          {0x01, 0x00, 0x00, 0x00},
          readList,
@@ -561,19 +565,19 @@ TEST_F(ArchiveTest, MalformedReferencesRaiseWithAReason) {
          "null"},
         {"list with an element of another class",
          Bytes{0x01, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00} + Ascii("CTestOther"), readList,
-         CArchiveException::badClass, "CTestOther where a CTestItem"},
+         CArchiveException::badClass, "CTestOther のオブジェクトがありますが、CTestItem"},
         {"list holding one element twice", Bytes{0x02, 0x00} + ITEM + Bytes{0x02, 0x00}, readList,
          CArchiveException::badIndex, "twice"},
         {"list announcing more than the data holds",
          {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
          readList,
          CArchiveException::endOfFile,
-         "ends early"},
+         "途中で終わっています"},
     };
     for (const CCase& c : cases) {
         CArchiveException e = LoadFails(c.data, c.read);
         EXPECT_EQ(e.GetCause(), c.cause) << c.pszName;
-        EXPECT_TRUE(e.GetReason().contains(QLatin1String(c.pszReason)))
+        EXPECT_TRUE(e.GetReason().contains(QString::fromUtf8(c.pszReason)))
             << c.pszName << ": " << e.GetReason().toStdString();
         EXPECT_EQ(g_nLive, 0) << c.pszName;
     }

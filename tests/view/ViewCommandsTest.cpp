@@ -215,7 +215,7 @@ TEST_F(CommandsTest, ColourCommandsColourSelectedIconsAndTextsOnly) {
 TEST_F(CommandsTest, RelatedDocumentOpensThePathOfTheOneSelectedIcon) {
     CUrlCatcher catcher;
     m_pA->m_strDocument = CString("/tmp/related.cdg");
-    m_pB->m_strDocument = CString("http://example.invalid/spec");
+    m_pB->m_strDocument = CString("http://example.invalid/plan");
     Select({m_pA, m_pLine, m_pText});
     Command(ID_RELATED_DOCUMENT);
     ASSERT_EQ(catcher.m_urls.size(), 1u);
@@ -224,7 +224,7 @@ TEST_F(CommandsTest, RelatedDocumentOpensThePathOfTheOneSelectedIcon) {
     Select({m_pB});
     Command(ID_RELATED_DOCUMENT);
     ASSERT_EQ(catcher.m_urls.size(), 2u);
-    EXPECT_EQ(catcher.m_urls[1], QUrl(QStringLiteral("http://example.invalid/spec")));
+    EXPECT_EQ(catcher.m_urls[1], QUrl(QStringLiteral("http://example.invalid/plan")));
 
     // Two icons, an empty path, or another tool: nothing is opened.
     Select({m_pA, m_pB});
