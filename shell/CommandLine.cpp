@@ -1,3 +1,4 @@
+#include "TesseraVersion.h"
 #include "shell/CommandLine.h"
 
 #include "document/CTesseraDoc.h"
@@ -27,10 +28,6 @@ constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage: tessera [--] [FILE.cdg ...] | tessera --export-bmp IN.cdg OUT.bmp | "
     "tessera --dump IN.cdg | tessera --help | tessera --version";
-
-#ifndef TESSERA_VERSION
-#define TESSERA_VERSION "unknown"
-#endif
 
 int Fail(std::FILE* pErr, const QString& strFile, const QString& strReason) {
     // One line, whatever the reason's text holds.
