@@ -311,6 +311,7 @@ void CView::OnMouseMove(UINT, CPoint) {}
 void CView::OnKeyDown(UINT, UINT, UINT) {}
 void CView::OnKeyUp(UINT, UINT, UINT) {}
 void CView::OnContextMenu(QWidget*, CPoint) {}
+void CView::OnCancelMode() {}
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (DispatchOwnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) {
@@ -485,6 +486,19 @@ void CView::focusInEvent(QFocusEvent* e) {
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetActiveView(this);
     }
+}
+
+void CView::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    GuardedCall([this]() { OnCancelMode(); });
+}
+
+bool CView::event(QEvent* e) {
+    // A modal window opening blocks this one: the release of a drag goes to the dialog.
+    if (e->type() == QEvent::WindowBlocked) {
+        GuardedCall([this]() { OnCancelMode(); });
+    }
+    return QAbstractScrollArea::event(e);
 }
 
 bool CView::focusNextPrevChild(bool /*next*/) {

@@ -192,6 +192,20 @@ void CTesseraView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CTesseraViewBase::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
+void CTesseraView::OnCancelMode() {
+    // A drag whose release goes elsewhere ends as Escape ends it: nothing moves, and the
+    // repaint takes its feedback away.
+    if (!m_bButtonDown) {
+        return;
+    }
+    m_bButtonDown = FALSE;
+    ReleaseCapture();
+    if (CTesseraDoc* pDoc = GetDocument()) {
+        ResetToSelection();
+        pDoc->UpdateAllViews(nullptr);
+    }
+}
+
 void CTesseraView::OnContextMenu(QWidget*, CPoint point) {
     // The edit popup of the document menu; its commands are routed like the menu bar's.
     const std::vector<CMenuItem>* pMenuBar = CResources::GetMenu(IDR_TESSERATYPE);

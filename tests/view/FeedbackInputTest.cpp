@@ -169,3 +169,55 @@ TEST_F(FeedbackTest, PunctuationAndKeypadKeysFinishAFreeLineAndAltDoesNot) {
         Key(Qt::Key_Escape);
     }
 }
+
+TEST_F(FeedbackTest, ADialogOrALostFocusEndsADragAsEscapeDoes) {
+    // In a window of its own, as in the editor, where a dialog blocks the view's window.
+    QWidget window;
+    window.resize(VIEW_CX + 20, VIEW_CY + 20);
+    m_pView->setParent(&window);
+    m_pView->move(10, 10);
+    window.show();
+    QApplication::processEvents();
+    CClassIcon* pA = AddClass(200, 200);
+    Screen();
+    const CRect rcA = pA->GetRect();
+    const QPoint ptPress(rcA.left + 5, rcA.top + 5);
+    const QImage base = Shown();
+
+    const struct {
+        const char* pszName;
+        std::function<void()> fnInterrupt;
+        int nDialogs;
+    } cases[] = {
+        {"Enter", [&]() { Key(Qt::Key_Return); }, 1},
+        {"Properties", [&]() { Command(ID_PROPERTIES); }, 1},
+        {"focus out",
+         [&]() {
+             QFocusEvent e(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+             QApplication::sendEvent(m_pView, &e);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        const int nSteps = HistoryCount();
+        Press(ptPress);
+        Move(ptPress + QPoint(40, 30));
+        {
+            CModalScript script;
+            c.fnInterrupt();
+            EXPECT_EQ(script.m_nDialogs, c.nDialogs) << c.pszName;
+        }
+        EXPECT_FALSE(m_pView->m_bButtonDown) << c.pszName;
+        EXPECT_FALSE(m_pView->HasCapture()) << c.pszName;
+        EXPECT_FALSE(Sel().HasSelection()) << c.pszName;
+        EXPECT_TRUE(Shown() == base) << c.pszName;
+        // The release went elsewhere; the pointer moves on with the button up.
+        m_bDown = false;
+        Move(ptPress + QPoint(90, 60));
+        EXPECT_TRUE(Shown() == base) << c.pszName;
+        Release(ptPress + QPoint(90, 60));
+        EXPECT_EQ(pA->GetRect(), rcA) << c.pszName;
+        EXPECT_EQ(HistoryCount(), nSteps) << c.pszName;
+    }
+    m_pView->setParent(nullptr);
+}
