@@ -8,6 +8,7 @@
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
 #include "platform/CDC.h"
+#include "platform/Cursors.h"
 #include "platform/VirtualKeys.h"
 #include "view/CTesseraView.h"
 #include "view/Feedback.h"
@@ -68,6 +69,7 @@ void CSelectMode::Activate() {
     m_pFreeLineCopy.reset();
     m_rcBand = CRect(0, 0, 0, 0);
     ClearSelection();
+    SetCursor(IDC_ARROW);
 }
 
 BOOL CSelectMode::OnLButtonDown(CDC*, UINT nFlags, int x, int y) {

@@ -221,3 +221,35 @@ TEST_F(FeedbackTest, ADialogOrALostFocusEndsADragAsEscapeDoes) {
     }
     m_pView->setParent(nullptr);
 }
+
+TEST_F(FeedbackTest, TheSelectionToolAlwaysShowsTheArrow) {
+    AddClass(100, 100);
+    const struct {
+        const char* pszName;
+        UINT nTool;
+        std::function<void()> fnAbandon;
+    } cases[] = {
+        {"Escape", ID_ADD_CLASS, [&]() { Key(Qt::Key_Escape); }},
+        {"Undo", ID_ADD_ASSOCIATION, [&]() { Command(ID_EDIT_UNDO); }},
+        {"Select All", ID_ADD_FREELINE, [&]() { Command(ID_EDIT_SELECT_ALL); }},
+        {"an add in another view", ID_ADD_TEXT,
+         [&]() {
+             Command(ID_ADD_NOTE, m_pRef);
+             Click(QPoint(600, 400), Qt::NoModifier, m_pRef);
+         }},
+        {"a press on empty canvas with the link tool", ID_ADD_ASSOCIATION,
+         [&]() { Click(QPoint(700, 500)); }},
+    };
+    for (const auto& c : cases) {
+        Command(c.nTool);
+        Move(QPoint(500, 500));
+        ASSERT_FALSE(IsArrow()) << c.pszName;
+        c.fnAbandon();
+        EXPECT_TRUE(m_pView->IsSelectModeCurrent()) << c.pszName;
+        EXPECT_TRUE(IsArrow()) << c.pszName;
+    }
+    // A placing tool that did its work hands over the arrow as well.
+    Command(ID_ADD_PACKAGE);
+    Click(QPoint(700, 300));
+    EXPECT_TRUE(IsArrow());
+}
