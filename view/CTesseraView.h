@@ -119,6 +119,8 @@ public:
     BOOL m_bButtonDown = FALSE;
 
 private:
+    class CToolDC;
+
     // Text extents survive from one paint to the next; only the document's font changes them.
     CTextMeasureCache m_measureCache;
 

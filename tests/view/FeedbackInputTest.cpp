@@ -16,6 +16,14 @@ namespace {
 
 using CSegments = std::vector<std::pair<CPoint, CPoint>>;
 
+QPoint Q(CPoint pt) {
+    return QPoint(pt.x, pt.y);
+}
+
+CPoint Plus(CPoint a, CPoint b) {
+    return CPoint(a.x + b.x, a.y + b.y);
+}
+
 } // namespace
 
 class FeedbackTest : public ViewTest {
@@ -252,4 +260,166 @@ TEST_F(FeedbackTest, TheSelectionToolAlwaysShowsTheArrow) {
     Command(ID_ADD_PACKAGE);
     Click(QPoint(700, 300));
     EXPECT_TRUE(IsArrow());
+}
+
+TEST_F(FeedbackTest, LineToolFeedbackSurvivesEveryKindOfRepaint) {
+    CClassIcon* pA = AddClass(150, 150);
+    Screen();
+    const CPoint ptC = pA->GetCenter();
+    const CPoint ptBend(300, 250);
+    for (UINT nTool : {ID_ADD_ASSOCIATION, ID_ADD_FREELINE}) {
+        m_pView->ScrollToPosition(CPoint(0, 0));
+        Command(nTool);
+        Click(Q(ptC));
+        Click(Q(ptBend));
+        Move(QPoint(400, 350));
+        EXPECT_TRUE(Shown() == Inverted(Base(), {{ptC, ptBend}, {ptBend, CPoint(400, 350)}}));
+
+        // A wheel notch, then the pointer goes on: the drawn segment stays, the band moves.
+        Wheel(1);
+        const CPoint scroll = m_pView->GetScrollPosition();
+        ASSERT_GT(scroll.y, 0);
+        EXPECT_TRUE(Shown() == Inverted(Base(), {{ptC, ptBend}, {ptBend, CPoint(400, 350)}}));
+        Move(QPoint(450, 300));
+        const CPoint ptEnd = Plus(CPoint(450, 300), scroll);
+        EXPECT_TRUE(Shown() == Inverted(Base(), {{ptC, ptBend}, {ptBend, ptEnd}}));
+
+        // The bar, an update from another view, an expose: the same picture each time.
+        m_pView->horizontalScrollBar()->setValue(40);
+        ExpectCoherent("bar");
+        Click(QPoint(900, 500), Qt::NoModifier, m_pRef);
+        ExpectCoherent("other view");
+        m_pView->viewport()->repaint();
+        ExpectCoherent("expose");
+        Move(QPoint(420, 330));
+        EXPECT_TRUE(Shown() == Inverted(Base(), {{ptC, ptBend},
+                                                 {ptBend, Plus(CPoint(420, 330),
+                                                              m_pView->GetScrollPosition())}}));
+        Key(Qt::Key_Escape);
+        EXPECT_TRUE(Shown() == Base());
+    }
+}
+
+TEST_F(FeedbackTest, ASegmentEndsWhereItsPointWasTakenEvenWithoutAMoveThere) {
+    // Presses and releases away from the last move: the segment on screen is the one the
+    // path holds, and the next move erases exactly the band.
+    Command(ID_ADD_FREELINE);
+    Press(QPoint(100, 100));
+    Move(QPoint(200, 120));
+    Release(QPoint(210, 130));
+    Press(QPoint(300, 100));
+    Release(QPoint(300, 100));
+    Move(QPoint(350, 200));
+    EXPECT_TRUE(Shown() == Inverted(Base(), {{CPoint(100, 100), CPoint(210, 130)},
+                                             {CPoint(210, 130), CPoint(300, 100)},
+                                             {CPoint(300, 100), CPoint(350, 200)}}));
+    ExpectCoherent("free line");
+}
+
+TEST_F(FeedbackTest, SelectionDragsSurviveAWheelTurn) {
+    CClassIcon* pA = AddClass(200, 200);
+    AddFreeLine({{100, 400}, {300, 400}});
+    Screen();
+
+    // Rubber band.
+    Press(QPoint(50, 50));
+    Move(QPoint(120, 130));
+    Wheel(1);
+    const CPoint scroll = m_pView->GetScrollPosition();
+    Move(QPoint(400, 300));
+    EXPECT_TRUE(Shown() == Inverted(Base(), {}, {CRect(50, 50, 400, 300 + scroll.y)}));
+    Release(QPoint(400, 300));
+    EXPECT_TRUE(Shown() == Base(Sel().m_icons));
+    EXPECT_EQ(Sel().m_icons.GetCount(), 1);
+
+    // Move drag.
+    m_pView->ScrollToPosition(CPoint(0, 0));
+    const CRect rcA = pA->GetRect();
+    const QPoint ptPress(rcA.left + 5, rcA.top + 5);
+    Press(ptPress);
+    CRect rcMoved = Sel().GetSelectionBounds();
+    Move(ptPress + QPoint(30, 20));
+    Wheel(1);
+    Move(ptPress + QPoint(60, 10));
+    const CPoint delta = Plus(CPoint(60, 10), m_pView->GetScrollPosition());
+    rcMoved.OffsetRect(delta.x, delta.y);
+    EXPECT_TRUE(Shown() == Inverted(Base(Sel().m_icons), {}, {rcMoved}));
+    Wheel(-1);
+    ExpectCoherent("move drag");
+    Release(ptPress + QPoint(60, 10));
+    EXPECT_EQ(pA->GetRect().TopLeft(), Plus(rcA.TopLeft(), CPoint(60, 10)));
+    ExpectCoherent("after the move");
+
+    // Vertex drag of a free line.
+    m_pView->ScrollToPosition(CPoint(0, 0));
+    Press(QPoint(200, 400));
+    Move(QPoint(200, 450));
+    Wheel(1);
+    ExpectCoherent("vertex drag");
+    Move(QPoint(220, 420));
+    ExpectCoherent("vertex drag, moved on");
+    Release(QPoint(220, 420));
+    ExpectCoherent("vertex dropped");
+
+    // Vertex drag of a link with qualifiers, in a font other than the surface's own.
+    m_pDoc->m_nFontSize = 240;
+    CClassIcon* pB = AddClass(600, 200);
+    CClassIcon* pC = AddClass(600, 500);
+    CLinkLine* pLink = AddLink(pB, pC, {});
+    for (CLinkEnd* pEnd : {&pLink->m_endA, &pLink->m_endB}) {
+        // A qualifier box is as large as its text in the font it is measured in.
+        pEnd->m_nKind = END_QUALIFIER;
+        pEnd->m_strText = CString("key : int");
+    }
+    Screen();
+    const CPoint ptOnLink((pB->GetCenter().x + pC->GetCenter().x) / 2,
+                          (pB->GetCenter().y + pC->GetCenter().y) / 2);
+    Press(Q(ptOnLink));
+    ASSERT_EQ(Sel().m_nState, SEL_DRAG_LINK_POINT);
+    Move(Q(ptOnLink) + QPoint(60, 0));
+    ExpectCoherent("link vertex drag");
+    Wheel(1);
+    Move(Q(ptOnLink) + QPoint(80, 0));
+    ExpectCoherent("link vertex drag, scrolled");
+    Release(Q(ptOnLink) + QPoint(80, 0));
+}
+
+TEST_F(FeedbackTest, NoInvertedPixelIsLeftBehind) {
+    CClassIcon* pA = AddClass(150, 150);
+    Screen();
+    const CPoint ptC = pA->GetCenter();
+    const QImage base = Base();
+
+    // Another tool, or the same one again, while a link is half drawn.
+    for (UINT nNext : {ID_ADD_CLASS, ID_ADD_ASSOCIATION, ID_ADD_FREELINE, ID_ADD_TEXT}) {
+        Command(ID_ADD_ASSOCIATION);
+        Click(Q(ptC));
+        Click(QPoint(300, 300));
+        Move(QPoint(400, 200));
+        Command(nNext);
+        EXPECT_TRUE(Shown() == base) << nNext;
+        Move(QPoint(420, 220));
+        ExpectCoherent("after the change of tool");
+        Key(Qt::Key_Escape);
+    }
+
+    // Delete from the menu with one free-line point: the tool stays and its band is the one
+    // that follows the pointer.
+    Command(ID_ADD_FREELINE);
+    Click(QPoint(100, 400));
+    Move(QPoint(300, 450));
+    Command(ID_DELETE);
+    EXPECT_EQ(m_pView->m_pMode, &m_pView->m_addFreeLineMode);
+    ExpectCoherent("after Delete");
+    Move(QPoint(200, 500));
+    EXPECT_TRUE(Shown() == Inverted(base, {{CPoint(100, 400), CPoint(200, 500)}}));
+    Key(Qt::Key_Escape);
+
+    // Enter during a rubber band with nothing selected ends the tool: the band goes too.
+    Press(QPoint(500, 100));
+    Move(QPoint(600, 200));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(Shown() == base);
+    Release(QPoint(600, 200));
+    EXPECT_TRUE(Shown() == base);
 }
