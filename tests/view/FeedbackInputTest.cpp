@@ -159,9 +159,9 @@ TEST_F(FeedbackTest, PunctuationAndKeypadKeysFinishAFreeLineAndAltDoesNot) {
         Qt::KeyboardModifiers mods;
         bool bFinishes;
     } cases[] = {
-        {Qt::Key_Comma, Qt::NoModifier, true},     {Qt::Key_Minus, Qt::KeypadModifier, true},
+        {Qt::Key_Comma, Qt::NoModifier, true},        {Qt::Key_Minus, Qt::KeypadModifier, true},
         {Qt::Key_Asterisk, Qt::KeypadModifier, true}, {Qt::Key_Exclam, Qt::ShiftModifier, true},
-        {Qt::Key_Alt, Qt::AltModifier, false},     {Qt::Key_X, Qt::AltModifier, false},
+        {Qt::Key_Alt, Qt::AltModifier, false},        {Qt::Key_X, Qt::AltModifier, false},
     };
     for (const auto& c : cases) {
         const int nLines = m_pDoc->m_freeLineList.GetCount();
@@ -172,8 +172,7 @@ TEST_F(FeedbackTest, PunctuationAndKeypadKeysFinishAFreeLineAndAltDoesNot) {
         QApplication::sendEvent(m_pView, &e);
         EXPECT_EQ(m_pDoc->m_freeLineList.GetCount(), nLines + (c.bFinishes ? 1 : 0))
             << std::hex << c.key;
-        EXPECT_EQ(m_pView->IsSelectModeCurrent(), c.bFinishes ? TRUE : FALSE)
-            << std::hex << c.key;
+        EXPECT_EQ(m_pView->IsSelectModeCurrent(), c.bFinishes ? TRUE : FALSE) << std::hex << c.key;
         Key(Qt::Key_Escape);
     }
 }
@@ -294,7 +293,7 @@ TEST_F(FeedbackTest, LineToolFeedbackSurvivesEveryKindOfRepaint) {
         Move(QPoint(420, 330));
         EXPECT_TRUE(Shown() == Inverted(Base(), {{ptC, ptBend},
                                                  {ptBend, Plus(CPoint(420, 330),
-                                                              m_pView->GetScrollPosition())}}));
+                                                               m_pView->GetScrollPosition())}}));
         Key(Qt::Key_Escape);
         EXPECT_TRUE(Shown() == Base());
     }
