@@ -34,7 +34,36 @@ UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     return nFlags;
 }
 
-UINT VirtualKey(int nKey) {
+// The virtual-key code of a key a view sees, or 0 for one it does not. As with the window
+// messages the editor was made for, every key press reaches the view except those with Alt,
+// alone or held, which belong to the menus. Character keys are coded as on a US layout.
+UINT VirtualKey(const QKeyEvent* e) {
+    const int nKey = e->key();
+    if (nKey == 0 || nKey == Qt::Key_Alt || nKey == Qt::Key_AltGr ||
+        (e->modifiers() & Qt::AltModifier)) {
+        return 0;
+    }
+    if (e->modifiers() & Qt::KeypadModifier) {
+        if (nKey >= Qt::Key_0 && nKey <= Qt::Key_9) {
+            return VK_NUMPAD0 + static_cast<UINT>(nKey - Qt::Key_0);
+        }
+        switch (nKey) {
+        case Qt::Key_Asterisk:
+            return VK_MULTIPLY;
+        case Qt::Key_Plus:
+            return VK_ADD;
+        case Qt::Key_Minus:
+            return VK_SUBTRACT;
+        case Qt::Key_Slash:
+            return VK_DIVIDE;
+        case Qt::Key_Period:
+            return VK_DECIMAL;
+        case Qt::Key_Comma:
+            return VK_SEPARATOR;
+        default:
+            break; // Enter and the keys of a keypad without Num Lock are the usual ones
+        }
+    }
     if ((nKey >= Qt::Key_A && nKey <= Qt::Key_Z) || (nKey >= Qt::Key_0 && nKey <= Qt::Key_9)) {
         return static_cast<UINT>(nKey); // the same codes
     }
@@ -47,6 +76,8 @@ UINT VirtualKey(int nKey) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return VK_TAB;
+    case Qt::Key_Clear:
+        return VK_CLEAR;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return VK_RETURN;
@@ -54,10 +85,21 @@ UINT VirtualKey(int nKey) {
         return VK_SHIFT;
     case Qt::Key_Control:
         return VK_CONTROL;
-    case Qt::Key_Alt:
-        return VK_MENU;
+    case Qt::Key_Pause:
+        return VK_PAUSE;
+    case Qt::Key_CapsLock:
+        return VK_CAPITAL;
+    case Qt::Key_Kana_Lock:
+    case Qt::Key_Kana_Shift:
+        return VK_KANA;
+    case Qt::Key_Kanji:
+        return VK_KANJI;
     case Qt::Key_Escape:
         return VK_ESCAPE;
+    case Qt::Key_Henkan:
+        return VK_CONVERT;
+    case Qt::Key_Muhenkan:
+        return VK_NONCONVERT;
     case Qt::Key_Space:
         return VK_SPACE;
     case Qt::Key_PageUp:
@@ -76,12 +118,117 @@ UINT VirtualKey(int nKey) {
         return VK_RIGHT;
     case Qt::Key_Down:
         return VK_DOWN;
+    case Qt::Key_Select:
+        return VK_SELECT;
+    case Qt::Key_Printer:
+        return VK_PRINT;
+    case Qt::Key_Execute:
+        return VK_EXECUTE;
+    case Qt::Key_Print:
+    case Qt::Key_SysReq:
+        return VK_SNAPSHOT;
     case Qt::Key_Insert:
         return VK_INSERT;
     case Qt::Key_Delete:
         return VK_DELETE;
+    case Qt::Key_Help:
+        return VK_HELP;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return VK_LWIN;
+    case Qt::Key_Menu:
+        return VK_APPS;
+    case Qt::Key_Sleep:
+        return VK_SLEEP;
+    case Qt::Key_NumLock:
+        return VK_NUMLOCK;
+    case Qt::Key_ScrollLock:
+        return VK_SCROLL;
+    case Qt::Key_VolumeMute:
+        return VK_VOLUME_MUTE;
+    case Qt::Key_VolumeDown:
+        return VK_VOLUME_DOWN;
+    case Qt::Key_VolumeUp:
+        return VK_VOLUME_UP;
+    case Qt::Key_MediaNext:
+        return VK_MEDIA_NEXT_TRACK;
+    case Qt::Key_MediaPrevious:
+        return VK_MEDIA_PREV_TRACK;
+    case Qt::Key_MediaStop:
+        return VK_MEDIA_STOP;
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause:
+        return VK_MEDIA_PLAY_PAUSE;
+    case Qt::Key_Eisu_toggle:
+    case Qt::Key_Eisu_Shift:
+        return VK_OEM_ATTN;
+    case Qt::Key_Hiragana_Katakana:
+    case Qt::Key_Hiragana:
+    case Qt::Key_Katakana:
+        return VK_OEM_COPY;
+    case Qt::Key_Zenkaku_Hankaku:
+    case Qt::Key_Zenkaku:
+    case Qt::Key_Hankaku:
+        return VK_OEM_AUTO;
+    // Shifted digits, then punctuation.
+    case Qt::Key_Exclam:
+        return '1';
+    case Qt::Key_At:
+        return '2';
+    case Qt::Key_NumberSign:
+        return '3';
+    case Qt::Key_Dollar:
+        return '4';
+    case Qt::Key_Percent:
+        return '5';
+    case Qt::Key_AsciiCircum:
+        return '6';
+    case Qt::Key_Ampersand:
+        return '7';
+    case Qt::Key_Asterisk:
+        return '8';
+    case Qt::Key_ParenLeft:
+        return '9';
+    case Qt::Key_ParenRight:
+        return '0';
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon:
+        return VK_OEM_1;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+        return VK_OEM_PLUS;
+    case Qt::Key_Comma:
+    case Qt::Key_Less:
+        return VK_OEM_COMMA;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        return VK_OEM_MINUS;
+    case Qt::Key_Period:
+    case Qt::Key_Greater:
+        return VK_OEM_PERIOD;
+    case Qt::Key_Slash:
+    case Qt::Key_Question:
+        return VK_OEM_2;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde:
+        return VK_OEM_3;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft:
+        return VK_OEM_4;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar:
+    case Qt::Key_yen:
+        return VK_OEM_5;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight:
+        return VK_OEM_6;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl:
+        return VK_OEM_7;
     default:
-        return 0;
+        // Letters of other layouts carry their character as the key; the rest has no code.
+        return nKey < Qt::Key_Escape ? VK_OEM_8 : VK_UNKNOWN;
     }
 }
 
@@ -164,6 +311,7 @@ void CView::OnMouseMove(UINT, CPoint) {}
 void CView::OnKeyDown(UINT, UINT, UINT) {}
 void CView::OnKeyUp(UINT, UINT, UINT) {}
 void CView::OnContextMenu(QWidget*, CPoint) {}
+void CView::OnCancelMode() {}
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (DispatchOwnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) {
@@ -307,7 +455,7 @@ void CView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void CView::keyPressEvent(QKeyEvent* e) {
-    UINT nChar = VirtualKey(e->key());
+    UINT nChar = VirtualKey(e);
     if (nChar == 0) {
         e->ignore();
         return;
@@ -318,7 +466,7 @@ void CView::keyPressEvent(QKeyEvent* e) {
 }
 
 void CView::keyReleaseEvent(QKeyEvent* e) {
-    UINT nChar = VirtualKey(e->key());
+    UINT nChar = VirtualKey(e);
     if (nChar == 0 || e->isAutoRepeat()) {
         e->ignore();
         return;
@@ -338,6 +486,19 @@ void CView::focusInEvent(QFocusEvent* e) {
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetActiveView(this);
     }
+}
+
+void CView::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    GuardedCall([this]() { OnCancelMode(); });
+}
+
+bool CView::event(QEvent* e) {
+    // A modal window opening blocks this one: the release of a drag goes to the dialog.
+    if (e->type() == QEvent::WindowBlocked) {
+        GuardedCall([this]() { OnCancelMode(); });
+    }
+    return QAbstractScrollArea::event(e);
 }
 
 bool CView::focusNextPrevChild(bool /*next*/) {

@@ -54,6 +54,10 @@ public:
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     // pWnd is the window clicked; point is in screen coordinates.
     virtual void OnContextMenu(QWidget* pWnd, CPoint point);
+    // The view no longer gets the mouse and keys of what it was doing: a modal dialog or a
+    // popup opened, or the focus went elsewhere. A drag in progress must end here, since its
+    // release will not come.
+    virtual void OnCancelMode();
 
     // View first, then the document.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -96,6 +100,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool event(QEvent* e) override;
     // Tab belongs to the view's key handler, not to focus changes.
     bool focusNextPrevChild(bool next) override;
 

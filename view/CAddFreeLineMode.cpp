@@ -9,16 +9,14 @@ void CAddFreeLineMode::Activate() {
     SetCursor(IDC_CROSS);
 }
 
-BOOL CAddFreeLineMode::OnLButtonDown(CDC*, UINT, int x, int y) {
-    if (AppendPoint(x, y)) {
-        m_ptLast = CPoint(x, y);
-    }
+BOOL CAddFreeLineMode::OnLButtonDown(CDC* pDC, UINT, int x, int y) {
+    AppendPoint(pDC, x, y);
     SetCursor(IDC_CROSS);
     return FALSE;
 }
 
-BOOL CAddFreeLineMode::OnLButtonUp(CDC*, UINT, int x, int y) {
-    AppendPoint(x, y);
+BOOL CAddFreeLineMode::OnLButtonUp(CDC* pDC, UINT, int x, int y) {
+    AppendPoint(pDC, x, y);
     SetCursor(IDC_ARROW);
     return FALSE;
 }
@@ -32,8 +30,8 @@ BOOL CAddFreeLineMode::OnMouseMove(CDC* pDC, UINT, int x, int y, BOOL) {
     return FALSE;
 }
 
-BOOL CAddFreeLineMode::OnLButtonDblClk(CDC*, UINT, int x, int y) {
-    AppendPoint(x, y);
+BOOL CAddFreeLineMode::OnLButtonDblClk(CDC* pDC, UINT, int x, int y) {
+    AppendPoint(pDC, x, y);
     Finish();
     SetCursor(IDC_ARROW);
     return TRUE;
@@ -45,24 +43,38 @@ BOOL CAddFreeLineMode::OnKeyDown(UINT, UINT, UINT) {
     return TRUE;
 }
 
+void CAddFreeLineMode::OnDraw(CDC* pDC) {
+    // A repaint while the line is collected shows it again, as the moves left it.
+    if (!m_points.IsEmpty()) {
+        DrawInvertedPath(pDC, m_points, m_ptLast);
+    }
+}
+
 void CAddFreeLineMode::SetToolParams(int nStyle, BOOL bArrowStart, BOOL bArrowEnd) {
     m_nStyle = nStyle;
     m_bArrowStart = bArrowStart;
     m_bArrowEnd = bArrowEnd;
 }
 
-bool CAddFreeLineMode::AppendPoint(int x, int y) {
+void CAddFreeLineMode::AppendPoint(CDC* pDC, int x, int y) {
     const CPoint pt(x, y);
-    if (!m_points.IsEmpty() && m_points.GetTail() == pt) {
-        return false;
+    if (m_points.IsEmpty()) {
+        m_points.AddTail(pt);
+        m_ptLast = pt;
+        return;
     }
+    if (m_points.GetTail() == pt) {
+        return;
+    }
+    // The rubber band becomes the segment to the new point, wherever the last move left it.
+    MoveInvertedLine(pDC, m_points.GetTail(), m_ptLast, x, y);
     m_points.AddTail(pt);
-    return true;
 }
 
 void CAddFreeLineMode::Finish() {
     if (m_points.GetCount() < 2) {
-        // Nothing to create; the repaint takes the rubber band away.
+        // Nothing to create. The repaint takes the rubber band away when the tool ends here,
+        // and shows it again when the tool stays current (Delete from the menu).
         GetDocument()->UpdateAllViews(nullptr);
         return;
     }

@@ -14,6 +14,8 @@ public:
     BOOL OnMouseMove(CDC* pDC, UINT nFlags, int x, int y, BOOL bButtonDown) override;
     BOOL OnLButtonDblClk(CDC* pDC, UINT nFlags, int x, int y) override;
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // The segments and the rubber band drawn so far.
+    void OnDraw(CDC* pDC) override;
 
     void SetToolParams(int nStyle, BOOL bArrowStart, BOOL bArrowEnd);
 
@@ -24,7 +26,7 @@ public:
     BOOL m_bArrowEnd = TRUE;
 
 private:
-    // FALSE when (x, y) repeats the last point.
-    bool AppendPoint(int x, int y);
+    // Nothing when (x, y) repeats the last point.
+    void AppendPoint(CDC* pDC, int x, int y);
     void Finish();
 };

@@ -12,7 +12,7 @@ void CAddLinkMode::Activate() {
     SetCursor(IDC_CROSS);
 }
 
-BOOL CAddLinkMode::OnLButtonDown(CDC*, UINT, int x, int y) {
+BOOL CAddLinkMode::OnLButtonDown(CDC* pDC, UINT, int x, int y) {
     CClassIcon* pIcon = GetDocument()->IconAt(x, y);
     if (m_nPhase == PHASE_SOURCE) {
         if (pIcon) {
@@ -28,14 +28,14 @@ BOOL CAddLinkMode::OnLButtonDown(CDC*, UINT, int x, int y) {
             CompleteLine(pIcon);
             return TRUE;
         }
-        AppendPoint(x, y);
+        AppendPoint(pDC, x, y);
         return FALSE;
     }
     SetCursor(IDC_ARROW);
     return TRUE;
 }
 
-BOOL CAddLinkMode::OnLButtonUp(CDC*, UINT, int x, int y) {
+BOOL CAddLinkMode::OnLButtonUp(CDC* pDC, UINT, int x, int y) {
     if (m_nPhase != PHASE_POINTS) {
         // A press that found no source icon ends the tool here.
         SetCursor(IDC_ARROW);
@@ -43,7 +43,7 @@ BOOL CAddLinkMode::OnLButtonUp(CDC*, UINT, int x, int y) {
     }
     CClassIcon* pIcon = GetDocument()->IconAt(x, y);
     if (!pIcon) {
-        AppendPoint(x, y);
+        AppendPoint(pDC, x, y);
         return FALSE;
     }
     if (pIcon == m_pSource && m_points.GetCount() == 1) {
@@ -55,11 +55,22 @@ BOOL CAddLinkMode::OnLButtonUp(CDC*, UINT, int x, int y) {
 }
 
 BOOL CAddLinkMode::OnMouseMove(CDC* pDC, UINT, int x, int y, BOOL) {
-    if (m_nPhase == PHASE_POINTS && m_pSource && !m_points.IsEmpty()) {
+    if (HasFeedback()) {
         MoveInvertedLine(pDC, m_points.GetTail(), m_ptLast, x, y);
     }
     SetCursor(IDC_CROSS);
     return FALSE;
+}
+
+void CAddLinkMode::OnDraw(CDC* pDC) {
+    // A repaint while the line is collected shows it again, as the moves left it.
+    if (HasFeedback()) {
+        DrawInvertedPath(pDC, m_points, m_ptLast);
+    }
+}
+
+bool CAddLinkMode::HasFeedback() const {
+    return m_nPhase == PHASE_POINTS && m_pSource && !m_points.IsEmpty();
 }
 
 void CAddLinkMode::SetToolParams(int nLinkKind, int nLineStyle) {
@@ -67,11 +78,15 @@ void CAddLinkMode::SetToolParams(int nLinkKind, int nLineStyle) {
     m_nLineStyle = nLineStyle;
 }
 
-void CAddLinkMode::AppendPoint(int x, int y) {
+void CAddLinkMode::AppendPoint(CDC* pDC, int x, int y) {
     const CPoint pt(x, y);
     if (m_points.IsEmpty() || m_points.GetTail() != pt) {
+        // The rubber band becomes the segment to the new point, wherever the last move left
+        // it, and goes on from there.
+        if (HasFeedback()) {
+            MoveInvertedLine(pDC, m_points.GetTail(), m_ptLast, x, y);
+        }
         m_points.AddTail(pt);
-        // The rubber band goes on from here; the line that ends here stays as drawn.
         m_ptLast = pt;
     }
 }

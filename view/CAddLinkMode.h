@@ -19,6 +19,8 @@ public:
     BOOL OnLButtonDown(CDC* pDC, UINT nFlags, int x, int y) override;
     BOOL OnLButtonUp(CDC* pDC, UINT nFlags, int x, int y) override;
     BOOL OnMouseMove(CDC* pDC, UINT nFlags, int x, int y, BOOL bButtonDown) override;
+    // The segments and the rubber band drawn so far.
+    void OnDraw(CDC* pDC) override;
 
     void SetToolParams(int nLinkKind, int nLineStyle);
 
@@ -30,6 +32,8 @@ public:
     int m_nLineStyle = LINE_SOLID;
 
 private:
-    void AppendPoint(int x, int y);
+    // While the source is chosen: the path so far and the rubber band are on screen.
+    bool HasFeedback() const;
+    void AppendPoint(CDC* pDC, int x, int y);
     void CompleteLine(CClassIcon* pTarget);
 };

@@ -8,6 +8,7 @@
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
 #include "platform/CDC.h"
+#include "platform/Cursors.h"
 #include "platform/VirtualKeys.h"
 #include "view/CTesseraView.h"
 #include "view/Feedback.h"
@@ -68,6 +69,7 @@ void CSelectMode::Activate() {
     m_pFreeLineCopy.reset();
     m_rcBand = CRect(0, 0, 0, 0);
     ClearSelection();
+    SetCursor(IDC_ARROW);
 }
 
 BOOL CSelectMode::OnLButtonDown(CDC*, UINT nFlags, int x, int y) {
@@ -250,6 +252,8 @@ BOOL CSelectMode::OnLButtonUp(CDC*, UINT, int x, int y) {
         ClearSelection();
         CRect rc = m_rcBand;
         rc.NormalizeRect();
+        // Back to the press point: the band is over, and no repaint may show it again.
+        m_rcBand = CRect(m_rcBand.left, m_rcBand.top, m_rcBand.left, m_rcBand.top);
         pDoc->IconsInRect(rc.left, rc.top, rc.right, rc.bottom, m_icons);
         pDoc->CommentsInRect(rc.left, rc.top, rc.right, rc.bottom, m_comments);
         pDoc->LinksInRect(rc.left, rc.top, rc.right, rc.bottom, m_links);
@@ -337,6 +341,37 @@ void CSelectMode::OnDraw(CDC* pDC) {
     }
     pDC->SelectObject(pOldPen);
     penThin.DeleteObject();
+
+    DrawFeedback(pDC);
+}
+
+void CSelectMode::DrawFeedback(CDC* pDC) {
+    switch (m_nState) {
+    case SEL_MOVE:
+        if (m_pDragRect) {
+            DrawInvertedRect(pDC, *m_pDragRect);
+        }
+        break;
+    case SEL_DRAG_LINK_POINT:
+        // The line inverted where it lies, and the copy being dragged.
+        if (m_pLinkCopy && !m_links.IsEmpty()) {
+            DrawInvertedLink(pDC, m_links.GetHead());
+            DrawInvertedLink(pDC, m_pLinkCopy.get());
+        }
+        break;
+    case SEL_DRAG_FREELINE_POINT:
+        if (m_pFreeLineCopy && !m_freeLines.IsEmpty()) {
+            DrawInvertedFreeLine(pDC, m_freeLines.GetHead());
+            DrawInvertedFreeLine(pDC, m_pFreeLineCopy.get());
+        }
+        break;
+    case SEL_BAND:
+        // Empty, and so invisible, outside a drag.
+        DrawInvertedRect(pDC, m_rcBand);
+        break;
+    default:
+        break;
+    }
 }
 
 void CSelectMode::ClearSelection() {

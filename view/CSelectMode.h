@@ -33,7 +33,7 @@ public:
     BOOL OnLButtonUp(CDC* pDC, UINT nFlags, int x, int y) override;
     BOOL OnMouseMove(CDC* pDC, UINT nFlags, int x, int y, BOOL bButtonDown) override;
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    // The red selection marks.
+    // The red selection marks, and the feedback of a drag in progress.
     void OnDraw(CDC* pDC) override;
 
     void ClearSelection();
@@ -75,6 +75,8 @@ public:
     CPoint m_ptPress;
 
 private:
+    // What a drag shows in invert mode: drawn once it is on screen, twice it is gone.
+    void DrawFeedback(CDC* pDC);
     void MoveSelection(int dx, int dy);
     void MoveDragRect(CDC* pDC, int x, int y);
     void DragLinkPoint(CDC* pDC, int x, int y);

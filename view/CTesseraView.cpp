@@ -34,6 +34,26 @@ CPoint DeviceToLogical(const CDC& dc, CPoint point) {
 
 } // namespace
 
+// The client surface the tools get: scrolled, and with the document's font as a repaint has
+// it, so that feedback drawn now and the same feedback drawn again by a repaint cover the same
+// pixels, qualifier boxes included.
+class CTesseraView::CToolDC : public CClientDC {
+public:
+    explicit CToolDC(CTesseraView* pView) : CClientDC(pView) {
+        pView->OnPrepareDC(this);
+        const CTesseraDoc* pDoc = pView->GetDocument();
+        m_font.CreatePointFont(pDoc->m_nFontSize, pDoc->m_strFontName, this);
+        SelectObject(&m_font);
+        SetMeasureCache(&pView->m_measureCache);
+    }
+    ~CToolDC() override { SetMeasureCache(nullptr); }
+    CToolDC(const CToolDC&) = delete;
+    CToolDC& operator=(const CToolDC&) = delete;
+
+private:
+    CFont m_font;
+};
+
 CTesseraView::CTesseraView(QWidget* pParent) : CTesseraViewBase(pParent) {
     for (CEditMode* pMode : std::initializer_list<CEditMode*>{
              &m_selectMode, &m_addIconMode, &m_addLinkMode, &m_addCommentMode, &m_addPackageMode,
@@ -112,8 +132,7 @@ void CTesseraView::OnLButtonDown(UINT nFlags, CPoint point) {
         return;
     }
     {
-        CClientDC dc(this);
-        OnPrepareDC(&dc);
+        CToolDC dc(this);
         const CPoint pt = DeviceToLogical(dc, point);
         if (m_pMode->OnLButtonDown(&dc, nFlags, pt.x, pt.y)) {
             // A placing tool is done: the same press selects what it created.
@@ -127,8 +146,7 @@ void CTesseraView::OnLButtonDown(UINT nFlags, CPoint point) {
 
 void CTesseraView::OnLButtonUp(UINT nFlags, CPoint point) {
     if (m_bButtonDown && GetDocument()) {
-        CClientDC dc(this);
-        OnPrepareDC(&dc);
+        CToolDC dc(this);
         const CPoint pt = DeviceToLogical(dc, point);
         if (m_pMode->OnLButtonUp(&dc, nFlags, pt.x, pt.y)) {
             ResetToSelection();
@@ -142,8 +160,7 @@ void CTesseraView::OnMouseMove(UINT nFlags, CPoint point) {
     if (!GetDocument()) {
         return;
     }
-    CClientDC dc(this);
-    OnPrepareDC(&dc);
+    CToolDC dc(this);
     const CPoint pt = DeviceToLogical(dc, point);
     if (m_pMode->OnMouseMove(&dc, nFlags, pt.x, pt.y, m_bButtonDown)) {
         ResetToSelection();
@@ -156,8 +173,7 @@ void CTesseraView::OnLButtonDblClk(UINT nFlags, CPoint point) {
     }
     CPoint pt;
     {
-        CClientDC dc(this);
-        OnPrepareDC(&dc);
+        CToolDC dc(this);
         pt = DeviceToLogical(dc, point);
         if (m_pMode->OnLButtonDblClk(&dc, nFlags, pt.x, pt.y)) {
             ResetToSelection();
@@ -202,6 +218,20 @@ void CTesseraView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CTesseraViewBase::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
+void CTesseraView::OnCancelMode() {
+    // A drag whose release goes elsewhere ends as Escape ends it: nothing moves, and the
+    // repaint takes its feedback away.
+    if (!m_bButtonDown) {
+        return;
+    }
+    m_bButtonDown = FALSE;
+    ReleaseCapture();
+    if (CTesseraDoc* pDoc = GetDocument()) {
+        ResetToSelection();
+        pDoc->UpdateAllViews(nullptr);
+    }
+}
+
 void CTesseraView::OnContextMenu(QWidget*, CPoint point) {
     // The edit popup of the document menu; its commands are routed like the menu bar's.
     const std::vector<CMenuItem>* pMenuBar = CResources::GetMenu(IDR_TESSERATYPE);
@@ -214,9 +244,12 @@ void CTesseraView::OnContextMenu(QWidget*, CPoint point) {
     pPopup->exec(QPoint(point.x, point.y));
 }
 
+// Whenever the tool changes, the old tool's feedback must leave the screen; the next repaint
+// shows only what the new tool draws.
 void CTesseraView::ResetToSelection() {
     m_pMode = &m_selectMode;
     m_selectMode.Activate();
+    Invalidate();
 }
 
 void CTesseraView::SelectElements(const CIconList& icons, const CLinkList& links,
@@ -253,4 +286,5 @@ void CTesseraView::SelectNextIcon() {
 void CTesseraView::SetMode(CEditMode* pMode) {
     m_pMode = pMode;
     m_pMode->Activate();
+    Invalidate();
 }

@@ -40,6 +40,7 @@ public:
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnContextMenu(QWidget* pWnd, CPoint point) override;
+    void OnCancelMode() override;
 
     // CTesseraViewBase: what the document asks of its views.
     void ResetToSelection() override;
@@ -118,6 +119,8 @@ public:
     BOOL m_bButtonDown = FALSE;
 
 private:
+    class CToolDC;
+
     // Text extents survive from one paint to the next; only the document's font changes them.
     CTextMeasureCache m_measureCache;
 

@@ -42,6 +42,20 @@ void MoveInvertedLine(CDC* pDC, CPoint ptFrom, CPoint& ptLast, int x, int y) {
     DrawInvertedLine(pDC, ptFrom.x, ptFrom.y, x, y);
 }
 
+void DrawInvertedPath(CDC* pDC, const CList<CPoint>& points, CPoint ptLast) {
+    POSITION pos = points.GetHeadPosition();
+    if (!pos) {
+        return;
+    }
+    CPoint ptFrom = points.GetNext(pos);
+    while (pos) {
+        const CPoint pt = points.GetNext(pos);
+        DrawInvertedLine(pDC, ptFrom.x, ptFrom.y, pt.x, pt.y);
+        ptFrom = pt;
+    }
+    DrawInvertedLine(pDC, ptFrom.x, ptFrom.y, ptLast.x, ptLast.y);
+}
+
 void DrawInvertedLink(CDC* pDC, CLinkLine* pLink) {
     CInvertMode mode(pDC);
     pLink->CalcLayout(pDC);

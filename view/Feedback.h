@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CList.h"
 #include "platform/CRect.h"
 
 class CDC;
@@ -13,5 +14,8 @@ void DrawInvertedLine(CDC* pDC, int x1, int y1, int x2, int y2);
 // Moves the rubber band from ptFrom: erases the line to ptLast and draws one to (x, y), which
 // becomes ptLast.
 void MoveInvertedLine(CDC* pDC, CPoint ptFrom, CPoint& ptLast, int x, int y);
+// What a line tool shows while it collects points: the segments between them and the rubber
+// band from the last one to ptLast, each drawn as it was drawn when it was added.
+void DrawInvertedPath(CDC* pDC, const CList<CPoint>& points, CPoint ptLast);
 void DrawInvertedLink(CDC* pDC, CLinkLine* pLink);
 void DrawInvertedFreeLine(CDC* pDC, CFreeLine* pFreeLine);
