@@ -25,7 +25,7 @@ void CheckLinkIcons(const CIconList& icons, const CLinkList& links) {
         if (!known.count(pLink->m_endA.m_pIcon) || !known.count(pLink->m_endB.m_pIcon)) {
             throw CArchiveException(
                 CArchiveException::badIndex,
-                QStringLiteral("a link refers to an icon outside the icon list"));
+                QString::fromUtf8("関連線がアイコンの一覧にないアイコンを指しています"));
         }
     }
 }

@@ -88,13 +88,14 @@ void CLinkEnd::Serialize(CArchive& ar) {
     ar >> nKind;
     // The dialogs index their radio buttons with the kind; nothing else is ever written.
     if (nKind < END_ASSOCIATION || nKind > END_QUALIFIER) {
-        throw CArchiveException(CArchiveException::generic,
-                                QStringLiteral("link end kind %1 is not one of 0 to 5").arg(nKind));
+        throw CArchiveException(
+            CArchiveException::generic,
+            QString::fromUtf8("関連線の端の種類 %1 は 0 から 5 のどれでもありません").arg(nKind));
     }
     CObject* pObject = ar.ReadObjectReference(RUNTIME_CLASS(CClassIcon));
     if (!pObject || !pObject->IsKindOf(RUNTIME_CLASS(CClassIcon))) {
         throw CArchiveException(CArchiveException::badClass,
-                                QStringLiteral("a link end does not refer to a class icon"));
+                                QString::fromUtf8("関連線の端がアイコンを指していません"));
     }
     m_nKind = nKind;
     m_pIcon = static_cast<CClassIcon*>(pObject);

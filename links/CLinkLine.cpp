@@ -399,14 +399,15 @@ void CLinkLine::Serialize(CArchive& ar) {
     if (nLineStyle != LINE_SOLID && nLineStyle != LINE_DOTTED) {
         throw CArchiveException(
             CArchiveException::generic,
-            QStringLiteral("link line style %1 is neither 0 nor 1").arg(nLineStyle));
+            QString::fromUtf8("関連線の線種 %1 は 0 でも 1 でもありません").arg(nLineStyle));
     }
     int nCount = 0;
     ar >> nCount;
     if (nCount < 2) {
         throw CArchiveException(
             CArchiveException::generic,
-            QStringLiteral("a link path needs at least two points, the record has %1").arg(nCount));
+            QString::fromUtf8("関連線には 2 点以上が必要ですが、記録には %1 点しかありません")
+                .arg(nCount));
     }
     std::unique_ptr<CLinePath> pPath = CLinePath::LoadPoints(ar, nCount);
 

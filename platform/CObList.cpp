@@ -29,11 +29,11 @@ void CObList::Serialize(CArchive& ar, const CRuntimeClass* pClass) {
         CObject* pObj = ar.ReadObject(pClass);
         if (!pObj) {
             throw CArchiveException(CArchiveException::badIndex,
-                                    QStringLiteral("a list holds a null reference"));
+                                    QString::fromUtf8("一覧に空の参照があります"));
         }
         if (!seen.insert(pObj).second) {
             throw CArchiveException(CArchiveException::badIndex,
-                                    QStringLiteral("a list holds the same object twice"));
+                                    QString::fromUtf8("一覧に同じオブジェクトが 2 回あります"));
         }
         AddTail(pObj);
     }

@@ -148,12 +148,15 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
     const BITMAPINFOHEADER& h = info.bmiHeader;
     const int nDepth = h.biBitCount;
     if (nDepth != 24 && nDepth != 32) {
-        return fail(QStringLiteral("%1 bits per pixel cannot be written").arg(nDepth));
+        return fail(
+            QString::fromUtf8("1 ピクセル %1 ビットのビットマップは書き込めません").arg(nDepth));
     }
     const int nWidth = h.biWidth;
     const int nHeight = h.biHeight;
     if (nWidth <= 0 || nHeight <= 0) {
-        return fail(QStringLiteral("a bitmap of %1 x %2 has no pixels").arg(nWidth).arg(nHeight));
+        return fail(QString::fromUtf8("%1 x %2 のビットマップにはピクセルがありません")
+                        .arg(nWidth)
+                        .arg(nHeight));
     }
     const long long nRowSize = DibRowSize(nWidth, nDepth);
     if (nBandRows <= 0) {
