@@ -1,4 +1,4 @@
-#include "platform/CFontMap.h"
+#include "surface/CFontMap.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CSize.h"
+#include "core/CSize.h"
 
 class CTesseraDoc;
 

@@ -1,8 +1,8 @@
 #include "bench/DiagramGenerator.h"
 #include "document/CTesseraDoc.h"
-#include "platform/CDC.h"
-#include "platform/CGdiObject.h"
-#include "platform/CMemFile.h"
+#include "surface/CDC.h"
+#include "surface/CGdiObject.h"
+#include "core/CMemFile.h"
 #include "view/BitmapExport.h"
 
 #include <QFileInfo>

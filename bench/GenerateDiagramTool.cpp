@@ -1,7 +1,7 @@
 #include "bench/DiagramGenerator.h"
 #include "document/CTesseraDoc.h"
-#include "platform/CDC.h"
-#include "platform/CFontMap.h"
+#include "surface/CDC.h"
+#include "surface/CFontMap.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "bench/DiagramGenerator.h"
 #include "document/CRecoveryJournal.h"
 #include "document/CTesseraDoc.h"
-#include "platform/CDC.h"
+#include "surface/CDC.h"
 
 #include <QFileInfo>
 #include <QImage>

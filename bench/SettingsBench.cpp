@@ -1,5 +1,5 @@
 #include "document/Settings.h"
-#include "platform/CStringList.h"
+#include "core/CStringList.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "elements/CClassIcon.h"
-#include "platform/DataExchange.h"
+#include "framework/DataExchange.h"
 
 #include <QComboBox>
 

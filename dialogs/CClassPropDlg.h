@@ -1,11 +1,11 @@
 #pragma once
 
 #include "dialogs/CIconPropDlg.h"
-#include "dialogs/CTabCtrl.h"
-#include "platform/CRect.h"
-#include "platform/CString.h"
-#include "platform/CStringList.h"
-#include "platform/Types.h"
+#include "framework/CTabCtrl.h"
+#include "core/CRect.h"
+#include "core/CString.h"
+#include "core/CStringList.h"
+#include "core/Types.h"
 
 class CClassIcon;
 

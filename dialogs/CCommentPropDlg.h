@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dialogs/CTabCtrl.h"
-#include "platform/CDialog.h"
-#include "platform/CString.h"
-#include "platform/Types.h"
+#include "framework/CTabCtrl.h"
+#include "framework/CDialog.h"
+#include "core/CString.h"
+#include "core/Types.h"
 
 class CComment;
 

@@ -1,7 +1,7 @@
 #include "dialogs/CFreeLinePropDlg.h"
 
 #include "dialogs/DialogResources.h"
-#include "platform/DataExchange.h"
+#include "framework/DataExchange.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
-#include "platform/CDialog.h"
-#include "platform/Types.h"
+#include "framework/CDialog.h"
+#include "core/Types.h"
 
 #include <QTabWidget>
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogResources.h"
 #include "dialogs/EndKindRadios.h"
-#include "platform/DataExchange.h"
+#include "framework/DataExchange.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "elements/CClassIcon.h"
-#include "platform/DataExchange.h"
+#include "framework/DataExchange.h"
 
 CNotePropDlg::CNotePropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_NOTE_PROP, pParentWnd) {
     SetTemplate(252, 195, DIALOG_FACE_GOTHIC, 12, TRUE);

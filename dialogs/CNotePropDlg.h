@@ -1,10 +1,10 @@
 #pragma once
 
 #include "dialogs/CIconPropDlg.h"
-#include "dialogs/CTabCtrl.h"
-#include "platform/CRect.h"
-#include "platform/CString.h"
-#include "platform/Types.h"
+#include "framework/CTabCtrl.h"
+#include "core/CRect.h"
+#include "core/CString.h"
+#include "core/Types.h"
 
 class CClassIcon;
 

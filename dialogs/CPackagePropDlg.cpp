@@ -3,7 +3,7 @@
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "elements/CClassIcon.h"
-#include "platform/DataExchange.h"
+#include "framework/DataExchange.h"
 
 CPackagePropDlg::CPackagePropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_PACKAGE_PROP, pParentWnd) {
     SetTemplate(261, 189, DIALOG_FACE_GOTHIC, 12, TRUE);

@@ -2,7 +2,7 @@
 
 #include "dialogs/CTextEntryDlg.h"
 #include "dialogs/DialogResources.h"
-#include "platform/DataExchange.h"
+#include "framework/DataExchange.h"
 
 namespace {
 

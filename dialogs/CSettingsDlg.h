@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dialogs/CListBox.h"
-#include "platform/CDialog.h"
-#include "platform/CStringList.h"
-#include "platform/Types.h"
+#include "framework/CListBox.h"
+#include "framework/CDialog.h"
+#include "core/CStringList.h"
+#include "core/Types.h"
 
 // The undo limit, the canvas size and the stereotype names, edited together.
 class CSettingsDlg : public CDialog {

@@ -4,7 +4,7 @@
 #include "dialogs/PropertyPages.h"
 #include "elements/CClassIcon.h"
 #include "elements/IconKinds.h"
-#include "platform/DataExchange.h"
+#include "framework/DataExchange.h"
 
 namespace {
 

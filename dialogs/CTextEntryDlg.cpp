@@ -1,7 +1,7 @@
 #include "dialogs/CTextEntryDlg.h"
 
 #include "dialogs/DialogResources.h"
-#include "platform/DataExchange.h"
+#include "framework/DataExchange.h"
 
 CTextEntryDlg::CTextEntryDlg(QWidget* pParentWnd) : CDialog(IDD_TEXT_ENTRY, pParentWnd) {
     SetTemplate(117, 47, DIALOG_FACE_PGOTHIC, 9, FALSE);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/CDialog.h"
-#include "platform/CString.h"
-#include "platform/Types.h"
+#include "framework/CDialog.h"
+#include "core/CString.h"
+#include "core/Types.h"
 
 // One line of text, such as a new stereotype name.
 class CTextEntryDlg : public CDialog {

@@ -1,6 +1,6 @@
 #include "dialogs/EndKindRadios.h"
 
-#include "platform/CDialog.h"
+#include "framework/CDialog.h"
 
 void AddEndKindRadios(CDialog* pDlg, const int (&ids)[END_KIND_RADIOS], int x, int y) {
     struct Radio {

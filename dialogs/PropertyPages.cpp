@@ -1,10 +1,10 @@
 #include "dialogs/PropertyPages.h"
 
-#include "dialogs/CTabCtrl.h"
+#include "framework/CTabCtrl.h"
 #include "dialogs/DialogResources.h"
-#include "platform/CDialog.h"
-#include "platform/CommonDialogs.h"
-#include "platform/DataExchange.h"
+#include "framework/CDialog.h"
+#include "framework/CommonDialogs.h"
+#include "framework/DataExchange.h"
 
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>

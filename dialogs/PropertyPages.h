@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/Types.h"
+#include "core/CString.h"
+#include "core/Types.h"
 
 #include <climits>
 #include <initializer_list>

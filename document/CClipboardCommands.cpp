@@ -7,10 +7,10 @@
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "platform/CClipboard.h"
-#include "platform/CCmdUI.h"
-#include "platform/CException.h"
-#include "platform/CMemFile.h"
+#include "framework/CClipboard.h"
+#include "framework/CCmdUI.h"
+#include "core/CException.h"
+#include "core/CMemFile.h"
 
 #include <new>
 #include <utility>

@@ -4,9 +4,9 @@
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "platform/CArchive.h"
-#include "platform/CException.h"
-#include "platform/CMemFile.h"
+#include "core/CArchive.h"
+#include "core/CException.h"
+#include "core/CMemFile.h"
 
 #include <unordered_set>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/CObList.h"
-#include "platform/CObject.h"
-#include "platform/Types.h"
+#include "core/CObList.h"
+#include "core/CObject.h"
+#include "core/Types.h"
 
 class CArchive;
 class CClassIcon;

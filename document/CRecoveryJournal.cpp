@@ -2,13 +2,13 @@
 
 #include "document/CTesseraDoc.h"
 #include "document/Settings.h"
-#include "platform/CArchive.h"
-#include "platform/CDocument.h"
-#include "platform/CException.h"
-#include "platform/CMemFile.h"
-#include "platform/CSafeFile.h"
-#include "platform/FileRead.h"
-#include "platform/SystemError.h"
+#include "core/CArchive.h"
+#include "framework/CDocument.h"
+#include "core/CException.h"
+#include "core/CMemFile.h"
+#include "core/CSafeFile.h"
+#include "core/FileRead.h"
+#include "core/SystemError.h"
 
 #include <QCoreApplication>
 #include <QDir>

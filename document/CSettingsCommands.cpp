@@ -3,11 +3,11 @@
 #include "dialogs/CSettingsDlg.h"
 #include "document/CTesseraDoc.h"
 #include "document/Settings.h"
-#include "platform/CGdiObject.h"
-#include "platform/CScrollView.h"
-#include "platform/CStringList.h"
-#include "platform/CWinApp.h"
-#include "platform/CommonDialogs.h"
+#include "surface/CGdiObject.h"
+#include "framework/CScrollView.h"
+#include "core/CStringList.h"
+#include "framework/CWinApp.h"
+#include "framework/CommonDialogs.h"
 
 #include <QFileInfo>
 

@@ -11,12 +11,12 @@
 #include "elements/CFreeLine.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "platform/CArchive.h"
-#include "platform/CDC.h"
-#include "platform/CException.h"
-#include "platform/CMemFile.h"
-#include "platform/GuardedCall.h"
-#include "platform/Resource.h"
+#include "core/CArchive.h"
+#include "surface/CDC.h"
+#include "core/CException.h"
+#include "core/CMemFile.h"
+#include "core/GuardedCall.h"
+#include "resources/Resource.h"
 
 #include <QImage>
 #include <algorithm>

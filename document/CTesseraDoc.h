@@ -2,13 +2,13 @@
 
 #include "document/CElementLists.h"
 #include "document/CUndoHistory.h"
-#include "platform/CDocument.h"
-#include "platform/CList.h"
-#include "platform/CPoint.h"
-#include "platform/CRect.h"
-#include "platform/CSize.h"
-#include "platform/CString.h"
-#include "platform/Types.h"
+#include "framework/CDocument.h"
+#include "core/CList.h"
+#include "core/CPoint.h"
+#include "core/CRect.h"
+#include "core/CSize.h"
+#include "core/CString.h"
+#include "core/Types.h"
 
 #include <QString>
 

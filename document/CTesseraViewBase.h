@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/CElementLists.h"
-#include "platform/CScrollView.h"
+#include "framework/CScrollView.h"
 
 // What the document needs from its views. Views live in a higher layer, so the document
 // reaches them through its view list and this interface; the diagram view derives from it.

@@ -1,6 +1,6 @@
 #include "document/CUndoHistory.h"
 
-#include "platform/CException.h"
+#include "core/CException.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/CMemFile.h"
-#include "platform/CObject.h"
-#include "platform/Types.h"
+#include "core/CMemFile.h"
+#include "core/CObject.h"
+#include "core/Types.h"
 
 #include <functional>
 #include <list>

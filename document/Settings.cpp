@@ -1,7 +1,7 @@
 #include "document/Settings.h"
 
-#include "platform/CProfile.h"
-#include "platform/ModulePath.h"
+#include "core/CProfile.h"
+#include "core/ModulePath.h"
 
 #include <string_view>
 #include <unordered_map>

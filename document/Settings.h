@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/CSize.h"
-#include "platform/CString.h"
-#include "platform/CStringList.h"
-#include "platform/Types.h"
+#include "core/CSize.h"
+#include "core/CString.h"
+#include "core/CStringList.h"
+#include "core/Types.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CPoint.h"
+#include "core/CPoint.h"
 
 // Hit tolerance of every line hit test, vertex search, snap and straightening.
 constexpr int PATH_TOLERANCE = 5;

@@ -1,9 +1,9 @@
 #include "elements/CClassIcon.h"
 
 #include "elements/TextMeasure.h"
-#include "platform/CArchive.h"
-#include "platform/CDC.h"
-#include "platform/CException.h"
+#include "core/CArchive.h"
+#include "surface/CDC.h"
+#include "core/CException.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "elements/IconKinds.h"
-#include "platform/CObject.h"
-#include "platform/CRect.h"
-#include "platform/CString.h"
-#include "platform/Types.h"
+#include "core/CObject.h"
+#include "core/CRect.h"
+#include "core/CString.h"
+#include "core/Types.h"
 
 class CArchive;
 class CDC;

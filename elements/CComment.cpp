@@ -2,8 +2,8 @@
 
 #include "elements/ArrowGeometry.h"
 #include "elements/TextMeasure.h"
-#include "platform/CArchive.h"
-#include "platform/CDC.h"
+#include "core/CArchive.h"
+#include "surface/CDC.h"
 
 #include <algorithm>
 

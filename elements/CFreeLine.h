@@ -2,10 +2,10 @@
 
 #include "elements/CLinePath.h"
 #include "elements/LineStyles.h"
-#include "platform/CList.h"
-#include "platform/CObject.h"
-#include "platform/CRect.h"
-#include "platform/Types.h"
+#include "core/CList.h"
+#include "core/CObject.h"
+#include "core/CRect.h"
+#include "core/Types.h"
 
 class CArchive;
 class CDC;

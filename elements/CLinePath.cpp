@@ -1,9 +1,9 @@
 #include "elements/CLinePath.h"
 
 #include "elements/LineStyles.h"
-#include "platform/CArchive.h"
-#include "platform/CDC.h"
-#include "platform/CGdiObject.h"
+#include "core/CArchive.h"
+#include "surface/CDC.h"
+#include "surface/CGdiObject.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "elements/ArrowGeometry.h"
-#include "platform/CList.h"
-#include "platform/CObject.h"
-#include "platform/CPoint.h"
-#include "platform/CRect.h"
+#include "core/CList.h"
+#include "core/CObject.h"
+#include "core/CPoint.h"
+#include "core/CRect.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "elements/TextMeasure.h"
 
-#include "platform/CDC.h"
+#include "surface/CDC.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CSize.h"
-#include "platform/CString.h"
+#include "core/CSize.h"
+#include "core/CString.h"
 
 class CDC;
 

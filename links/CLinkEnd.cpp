@@ -2,9 +2,9 @@
 
 #include "elements/ArrowGeometry.h"
 #include "elements/CClassIcon.h"
-#include "platform/CArchive.h"
-#include "platform/CDC.h"
-#include "platform/CException.h"
+#include "core/CArchive.h"
+#include "surface/CDC.h"
+#include "core/CException.h"
 
 #include <algorithm>
 

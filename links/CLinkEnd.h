@@ -1,9 +1,9 @@
 #pragma once
 
 #include "links/EndKinds.h"
-#include "platform/CRect.h"
-#include "platform/CSize.h"
-#include "platform/CString.h"
+#include "core/CRect.h"
+#include "core/CSize.h"
+#include "core/CString.h"
 
 class CArchive;
 class CClassIcon;

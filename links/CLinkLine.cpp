@@ -3,10 +3,10 @@
 #include "elements/ArrowGeometry.h"
 #include "elements/CClassIcon.h"
 #include "elements/CLinePath.h"
-#include "platform/CArchive.h"
-#include "platform/CDC.h"
-#include "platform/CException.h"
-#include "platform/CGdiObject.h"
+#include "core/CArchive.h"
+#include "surface/CDC.h"
+#include "core/CException.h"
+#include "surface/CGdiObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,12 +3,12 @@
 #include "elements/LineStyles.h"
 #include "links/CLinkEnd.h"
 #include "links/EndKinds.h"
-#include "platform/CList.h"
-#include "platform/CObject.h"
-#include "platform/CPoint.h"
-#include "platform/CRect.h"
-#include "platform/CString.h"
-#include "platform/Types.h"
+#include "core/CList.h"
+#include "core/CObject.h"
+#include "core/CPoint.h"
+#include "core/CRect.h"
+#include "core/CString.h"
+#include "core/Types.h"
 
 class CArchive;
 class CClassIcon;

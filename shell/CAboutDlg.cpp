@@ -1,7 +1,7 @@
 #include "shell/CAboutDlg.h"
 
-#include "platform/CResources.h"
-#include "platform/Resource.h"
+#include "framework/CResources.h"
+#include "resources/Resource.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CDialog.h"
+#include "framework/CDialog.h"
 
 // The version box of the Help menu: the program's icon, its name and version, and OK.
 class CAboutDlg : public CDialog {

@@ -1,6 +1,6 @@
 #include "shell/CChildFrame.h"
 
-#include "platform/CWinApp.h"
+#include "framework/CWinApp.h"
 
 void CChildFrame::ActivateFrame(int /*nCmdShow*/) {
     CMDIChildWnd::ActivateFrame(SW_SHOWMAXIMIZED);

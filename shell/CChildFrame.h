@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CMDIChildWnd.h"
+#include "framework/CMDIChildWnd.h"
 
 // The frame of a document window; document windows always open maximized.
 class CChildFrame : public CMDIChildWnd {

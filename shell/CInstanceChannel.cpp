@@ -1,6 +1,6 @@
 #include "shell/CInstanceChannel.h"
 
-#include "platform/GuardedCall.h"
+#include "core/GuardedCall.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

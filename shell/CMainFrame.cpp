@@ -1,6 +1,6 @@
 #include "shell/CMainFrame.h"
 
-#include "platform/Resource.h"
+#include "resources/Resource.h"
 
 namespace {
 const UINT indicators[] = {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/CMDIFrameWnd.h"
-#include "platform/CStatusBar.h"
-#include "platform/CToolBar.h"
+#include "framework/CMDIFrameWnd.h"
+#include "framework/CStatusBar.h"
+#include "framework/CToolBar.h"
 
 // The main window: menus, the main, element and line toolbars and the status bar around the
 // document windows.

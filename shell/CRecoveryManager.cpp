@@ -2,9 +2,9 @@
 
 #include "document/CTesseraDoc.h"
 #include "document/Settings.h"
-#include "platform/CDocument.h"
-#include "platform/CView.h"
-#include "platform/CWinApp.h"
+#include "framework/CDocument.h"
+#include "framework/CView.h"
+#include "framework/CWinApp.h"
 #include "shell/CTesseraApp.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/CRecoveryJournal.h"
-#include "platform/CDocTemplate.h"
+#include "framework/CDocTemplate.h"
 #include "shell/CRecoveryDlg.h"
 
 #include <csignal>

@@ -1,8 +1,9 @@
 #include "shell/CTesseraApp.h"
 
-#include "platform/CCommandLineInfo.h"
-#include "platform/CMultiDocTemplate.h"
-#include "platform/Resource.h"
+#include "core/CCommandLineInfo.h"
+#include "framework/CMultiDocTemplate.h"
+#include "resources/CTesseraResources.h"
+#include "resources/Resource.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CChildFrame.h"
 #include "shell/CInstanceChannel.h"
@@ -20,7 +21,8 @@
 
 CTesseraApp::CTesseraApp(CDocTemplate::DocumentFactory createDocument,
                          CDocTemplate::ViewFactory createView)
-    : m_createDocument(std::move(createDocument)), m_createView(std::move(createView)) {
+    : CWinApp(nullptr, &CTesseraResources::Instance()), m_createDocument(std::move(createDocument)),
+      m_createView(std::move(createView)) {
     MapCommand(ID_APP_ABOUT, &CTesseraApp::OnAppAbout);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CDocTemplate.h"
-#include "platform/CWinApp.h"
+#include "framework/CDocTemplate.h"
+#include "framework/CWinApp.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,10 +3,10 @@
 
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
-#include "platform/CException.h"
-#include "platform/CFontMap.h"
-#include "platform/CMemFile.h"
-#include "platform/FileRead.h"
+#include "core/CException.h"
+#include "surface/CFontMap.h"
+#include "core/CMemFile.h"
+#include "core/FileRead.h"
 #include "view/BitmapExport.h"
 
 #include <QByteArray>

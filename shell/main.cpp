@@ -1,6 +1,6 @@
 #include "document/CTesseraDoc.h"
-#include "platform/CCommandLineInfo.h"
-#include "platform/CFontMap.h"
+#include "core/CCommandLineInfo.h"
+#include "surface/CFontMap.h"
 #include "shell/CInstanceChannel.h"
 #include "shell/CTesseraApp.h"
 #include "shell/CommandLine.h"

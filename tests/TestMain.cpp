@@ -1,15 +1,28 @@
-#include "platform/CFontMap.h"
+#include "surface/CFontMap.h"
+
+#include <gtest/gtest.h>
+#ifdef TESSERA_TEST_WIDGETS
+#include "framework/CResources.h"
+#include "resources/CTesseraResources.h"
 
 #include <QApplication>
-#include <gtest/gtest.h>
+using CTestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using CTestApplication = QGuiApplication;
+#endif
 
-// Widgets, fonts and the clipboard need an application object; tests run without a screen.
+// Fonts, widgets and the clipboard need an application object; tests run without a screen.
+// Layers below the window framework are tested without Qt Widgets.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    CTestApplication app(argc, argv);
+#ifdef TESSERA_TEST_WIDGETS
+    CResources::SetTable(&CTesseraResources::Instance());
+#endif
     InstallFontSubstitutions();
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,9 @@
 #include "view/BitmapExport.h"
 
 #include "document/CTesseraDoc.h"
-#include "platform/CDC.h"
-#include "platform/CException.h"
-#include "platform/CSafeFile.h"
+#include "surface/CDC.h"
+#include "core/CException.h"
+#include "core/CSafeFile.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "core/Types.h"
 
 #include <QString>
 #include <functional>

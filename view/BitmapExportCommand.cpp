@@ -1,10 +1,10 @@
 // File > bitmap output: asks for a name and writes the whole canvas as a bitmap file.
 
 #include "document/CTesseraDoc.h"
-#include "platform/CDialog.h"
-#include "platform/CException.h"
-#include "platform/CWinApp.h"
-#include "platform/CommonDialogs.h"
+#include "framework/CDialog.h"
+#include "core/CException.h"
+#include "framework/CWinApp.h"
+#include "framework/CommonDialogs.h"
 #include "view/BitmapExport.h"
 #include "view/CTesseraView.h"
 

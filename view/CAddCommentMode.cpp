@@ -1,7 +1,7 @@
 #include "view/CAddCommentMode.h"
 
 #include "document/CTesseraDoc.h"
-#include "platform/Cursors.h"
+#include "core/Cursors.h"
 
 void CAddCommentMode::Activate() {
     SetCursor(IDC_CROSS);

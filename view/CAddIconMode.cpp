@@ -1,7 +1,7 @@
 #include "view/CAddIconMode.h"
 
 #include "document/CTesseraDoc.h"
-#include "platform/Cursors.h"
+#include "core/Cursors.h"
 
 CAddIconMode::CAddIconMode() : m_strName("class") {}
 

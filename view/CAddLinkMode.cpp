@@ -2,7 +2,7 @@
 
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
-#include "platform/Cursors.h"
+#include "core/Cursors.h"
 #include "view/Feedback.h"
 
 void CAddLinkMode::Activate() {

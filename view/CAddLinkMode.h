@@ -2,8 +2,8 @@
 
 #include "elements/LineStyles.h"
 #include "links/EndKinds.h"
-#include "platform/CList.h"
-#include "platform/CPoint.h"
+#include "core/CList.h"
+#include "core/CPoint.h"
 #include "view/CEditMode.h"
 
 class CClassIcon;

@@ -7,9 +7,9 @@
 #include "elements/CFreeLine.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "platform/CDC.h"
-#include "platform/Cursors.h"
-#include "platform/VirtualKeys.h"
+#include "surface/CDC.h"
+#include "core/Cursors.h"
+#include "core/VirtualKeys.h"
 #include "view/CTesseraView.h"
 #include "view/Feedback.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/CElementLists.h"
-#include "platform/CPoint.h"
-#include "platform/CRect.h"
+#include "core/CPoint.h"
+#include "core/CRect.h"
 #include "view/CEditMode.h"
 
 #include <memory>

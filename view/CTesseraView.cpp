@@ -5,12 +5,12 @@
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "platform/CClientDC.h"
-#include "platform/CFrameWnd.h"
-#include "platform/CResources.h"
-#include "platform/CWinApp.h"
-#include "platform/Resource.h"
-#include "platform/VirtualKeys.h"
+#include "framework/CClientDC.h"
+#include "framework/CFrameWnd.h"
+#include "framework/CResources.h"
+#include "framework/CWinApp.h"
+#include "resources/Resource.h"
+#include "core/VirtualKeys.h"
 
 #include <QMenu>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CTextMeasureCache.h"
+#include "surface/CTextMeasureCache.h"
 
 #include "document/CTesseraViewBase.h"
 #include "view/CAddCommentMode.h"

@@ -2,7 +2,7 @@
 
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "platform/CDC.h"
+#include "surface/CDC.h"
 
 namespace {
 

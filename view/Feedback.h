@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CList.h"
-#include "platform/CRect.h"
+#include "core/CList.h"
+#include "core/CRect.h"
 
 class CDC;
 class CFreeLine;

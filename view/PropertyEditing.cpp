@@ -17,7 +17,7 @@
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "platform/CStringList.h"
+#include "core/CStringList.h"
 #include "view/CTesseraView.h"
 
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "document/CClipboardCommands.h"
 #include "document/CTesseraDoc.h"
-#include "platform/CCmdUI.h"
-#include "platform/CDialog.h"
-#include "platform/CommonDialogs.h"
-#include "platform/Resource.h"
-#include "platform/VirtualKeys.h"
+#include "framework/CCmdUI.h"
+#include "framework/CDialog.h"
+#include "framework/CommonDialogs.h"
+#include "resources/Resource.h"
+#include "core/VirtualKeys.h"
 #include "view/CTesseraView.h"
 
 void CTesseraView::MapCommands() {

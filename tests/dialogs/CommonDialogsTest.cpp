@@ -1,6 +1,6 @@
 #include "DialogTestUtil.h"
 
-#include "platform/CommonDialogs.h"
+#include "framework/CommonDialogs.h"
 
 #include <QColorDialog>
 #include <QFontDialog>

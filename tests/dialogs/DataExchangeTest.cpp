@@ -1,6 +1,6 @@
 #include "DialogTestUtil.h"
 
-#include "platform/DataExchange.h"
+#include "framework/DataExchange.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CDialog.h"
-#include "platform/CString.h"
+#include "framework/CDialog.h"
+#include "core/CString.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,9 +8,9 @@
 #include "elements/CFreeLine.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "platform/CClipboard.h"
-#include "platform/CCmdUI.h"
-#include "platform/CMemFile.h"
+#include "framework/CClipboard.h"
+#include "framework/CCmdUI.h"
+#include "core/CMemFile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -5,8 +5,8 @@
 #include "elements/CFreeLine.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "platform/CArchive.h"
-#include "platform/CException.h"
+#include "core/CArchive.h"
+#include "core/CException.h"
 
 #include <QDir>
 #include <QFile>

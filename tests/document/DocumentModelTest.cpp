@@ -5,8 +5,8 @@
 #include "elements/CFreeLine.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "platform/CFixedMetricsDC.h"
-#include "platform/Resource.h"
+#include "surface/CFixedMetricsDC.h"
+#include "resources/Resource.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "document/CTesseraDoc.h"
 #include "document/CTesseraViewBase.h"
-#include "platform/CList.h"
-#include "platform/CMemFile.h"
-#include "platform/CPoint.h"
+#include "core/CList.h"
+#include "core/CMemFile.h"
+#include "core/CPoint.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

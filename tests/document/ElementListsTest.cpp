@@ -4,7 +4,7 @@
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "platform/CException.h"
+#include "core/CException.h"
 
 #include <gtest/gtest.h>
 #include <memory>

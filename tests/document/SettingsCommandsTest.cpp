@@ -6,7 +6,7 @@
 #include "document/CSettingsCommands.h"
 #include "document/Settings.h"
 #include "elements/CClassIcon.h"
-#include "platform/CommonDialogs.h"
+#include "framework/CommonDialogs.h"
 
 #include <QFile>
 #include <QFontDialog>

@@ -5,7 +5,7 @@
 #include "dialogs/CSettingsDlg.h"
 #include "document/CSettingsCommands.h"
 #include "document/Settings.h"
-#include "platform/CommonDialogs.h"
+#include "framework/CommonDialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

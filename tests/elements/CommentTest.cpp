@@ -1,8 +1,8 @@
 #include "elements/CComment.h"
-#include "platform/CArchive.h"
-#include "platform/CException.h"
-#include "platform/CFixedMetricsDC.h"
-#include "platform/CMemFile.h"
+#include "core/CArchive.h"
+#include "core/CException.h"
+#include "surface/CFixedMetricsDC.h"
+#include "core/CMemFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "elements/CFreeLine.h"
-#include "platform/CArchive.h"
-#include "platform/CException.h"
-#include "platform/CMemFile.h"
+#include "core/CArchive.h"
+#include "core/CException.h"
+#include "core/CMemFile.h"
 
 #include <climits>
 #include <gtest/gtest.h>

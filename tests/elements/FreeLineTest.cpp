@@ -1,8 +1,8 @@
 #include "elements/CFreeLine.h"
-#include "platform/CArchive.h"
-#include "platform/CDC.h"
-#include "platform/CException.h"
-#include "platform/CMemFile.h"
+#include "core/CArchive.h"
+#include "surface/CDC.h"
+#include "core/CException.h"
+#include "core/CMemFile.h"
 
 #include <gtest/gtest.h>
 

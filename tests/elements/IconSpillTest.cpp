@@ -1,5 +1,5 @@
 #include "elements/CClassIcon.h"
-#include "platform/CFixedMetricsDC.h"
+#include "surface/CFixedMetricsDC.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "elements/ArrowGeometry.h"
 #include "elements/CLinePath.h"
-#include "platform/CDC.h"
+#include "surface/CDC.h"
 
 #include <gtest/gtest.h>
 

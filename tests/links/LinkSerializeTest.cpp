@@ -1,10 +1,10 @@
 #include "elements/CClassIcon.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "platform/CArchive.h"
-#include "platform/CException.h"
-#include "platform/CFixedMetricsDC.h"
-#include "platform/CMemFile.h"
+#include "core/CArchive.h"
+#include "core/CException.h"
+#include "surface/CFixedMetricsDC.h"
+#include "core/CMemFile.h"
 
 #include <gtest/gtest.h>
 

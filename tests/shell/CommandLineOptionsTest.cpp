@@ -1,4 +1,4 @@
-#include "platform/CCommandLineInfo.h"
+#include "core/CCommandLineInfo.h"
 #include "shell/CommandLine.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
-#include "platform/CMemFile.h"
+#include "core/CMemFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "shell/CommandLine.h"
 
 #include "document/CTesseraDoc.h"
-#include "platform/CMemFile.h"
+#include "core/CMemFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "ShellTestSupport.h"
 
-#include "platform/CRecentFileList.h"
+#include "framework/CRecentFileList.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

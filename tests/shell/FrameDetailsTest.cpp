@@ -1,6 +1,6 @@
 #include "ShellTestSupport.h"
 
-#include "platform/CStatusBar.h"
+#include "framework/CStatusBar.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -2,7 +2,7 @@
 #include "ShellTestSupport.h"
 #include "shell/CommandLine.h"
 
-#include "platform/CRecentFileList.h"
+#include "framework/CRecentFileList.h"
 
 #include <QDropEvent>
 #include <QFileInfo>

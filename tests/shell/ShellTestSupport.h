@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/CArchive.h"
-#include "platform/CCmdUI.h"
-#include "platform/CDC.h"
-#include "platform/CDocument.h"
-#include "platform/CMDIChildWnd.h"
-#include "platform/CScrollView.h"
-#include "platform/Resource.h"
+#include "core/CArchive.h"
+#include "framework/CCmdUI.h"
+#include "surface/CDC.h"
+#include "framework/CDocument.h"
+#include "framework/CMDIChildWnd.h"
+#include "framework/CScrollView.h"
+#include "resources/Resource.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTesseraApp.h"
 

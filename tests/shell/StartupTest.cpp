@@ -1,9 +1,9 @@
 #include "ShellTestSupport.h"
 
-#include "platform/CRecentFileList.h"
-#include "platform/CResources.h"
-#include "platform/CStatusBar.h"
-#include "platform/CToolBar.h"
+#include "framework/CRecentFileList.h"
+#include "framework/CResources.h"
+#include "framework/CStatusBar.h"
+#include "framework/CToolBar.h"
 #include "shell/CAboutDlg.h"
 
 #include <QFile>

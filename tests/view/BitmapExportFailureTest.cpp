@@ -1,7 +1,7 @@
 #include "SmallFileSystem.h"
 #include "ViewTestSupport.h"
 
-#include "platform/Resource.h"
+#include "resources/Resource.h"
 #include "view/BitmapExport.h"
 
 #include <QDir>

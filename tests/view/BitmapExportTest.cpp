@@ -4,8 +4,8 @@
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "links/CLinkLine.h"
-#include "platform/CDC.h"
-#include "platform/CGdiObject.h"
+#include "surface/CDC.h"
+#include "surface/CGdiObject.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 
 #include "ViewTestSupport.h"
 
-#include "platform/CDC.h"
-#include "platform/Resource.h"
+#include "surface/CDC.h"
+#include "resources/Resource.h"
 #include "view/Feedback.h"
 
 #include <QFocusEvent>

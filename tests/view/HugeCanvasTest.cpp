@@ -1,6 +1,6 @@
 #include "ViewTestSupport.h"
 
-#include "platform/Resource.h"
+#include "resources/Resource.h"
 #include "view/BitmapExport.h"
 
 #include <QFile>

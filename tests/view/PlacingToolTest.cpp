@@ -1,6 +1,6 @@
 #include "ViewTestSupport.h"
 
-#include "platform/Resource.h"
+#include "resources/Resource.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "dialogs/CStatePropDlg.h"
 #include "dialogs/DialogResources.h"
 #include "document/Settings.h"
-#include "platform/CStringList.h"
-#include "platform/Resource.h"
+#include "core/CStringList.h"
+#include "resources/Resource.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

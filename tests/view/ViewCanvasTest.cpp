@@ -1,9 +1,9 @@
 #include "ViewTestSupport.h"
 
-#include "platform/Resource.h"
+#include "resources/Resource.h"
 
-#include "platform/CFrameWnd.h"
-#include "platform/CWinApp.h"
+#include "framework/CFrameWnd.h"
+#include "framework/CWinApp.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 #include "ViewTestSupport.h"
 
-#include "platform/CClipboard.h"
-#include "platform/Resource.h"
+#include "framework/CClipboard.h"
+#include "resources/Resource.h"
 
 #include <QClipboard>
 #include <QColorDialog>

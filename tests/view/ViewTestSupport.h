@@ -5,8 +5,8 @@
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "platform/CCmdUI.h"
-#include "platform/CDialog.h"
+#include "framework/CCmdUI.h"
+#include "framework/CDialog.h"
 #include "view/CTesseraView.h"
 
 #include <QApplication>

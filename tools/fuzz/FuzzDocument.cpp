@@ -5,9 +5,9 @@
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
 #include "elements/CClassIcon.h"
-#include "platform/CException.h"
-#include "platform/CFixedMetricsDC.h"
-#include "platform/CMemFile.h"
+#include "core/CException.h"
+#include "surface/CFixedMetricsDC.h"
+#include "core/CMemFile.h"
 
 #include <QGuiApplication>
 #include <QImage>

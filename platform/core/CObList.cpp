@@ -1,0 +1,40 @@
+#include "core/CObList.h"
+
+#include "core/CArchive.h"
+#include "core/CException.h"
+
+#include <unordered_set>
+
+void CObList::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<DWORD>(GetCount()));
+        for (POSITION pos = GetHeadPosition(); pos;) {
+            ar.WriteObject(GetNext(pos));
+        }
+        return;
+    }
+    // One element at a time: the count comes from the data and is never trusted for memory.
+    for (DWORD n = ar.ReadCount(); n > 0; --n) {
+        AddTail(ar.ReadObject(nullptr));
+    }
+}
+
+void CObList::Serialize(CArchive& ar, const CRuntimeClass* pClass) {
+    if (ar.IsStoring()) {
+        Serialize(ar);
+        return;
+    }
+    std::unordered_set<const CObject*> seen;
+    for (DWORD n = ar.ReadCount(); n > 0; --n) {
+        CObject* pObj = ar.ReadObject(pClass);
+        if (!pObj) {
+            throw CArchiveException(CArchiveException::badIndex,
+                                    QString::fromUtf8("一覧に空の参照があります"));
+        }
+        if (!seen.insert(pObj).second) {
+            throw CArchiveException(CArchiveException::badIndex,
+                                    QString::fromUtf8("一覧に同じオブジェクトが 2 回あります"));
+        }
+        AddTail(pObj);
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/CList.h"
+#include "core/CString.h"
+
+class CStringList : public CList<CString> {};

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "framework/CCmdTarget.h"
+#include "framework/CDialog.h"   // IDOK, IDCANCEL, SW_HIDE, SW_SHOW
+#include "framework/CFrameWnd.h" // so that the main window converts to a dialog parent
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class CCmdUI;
+class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+
+// Message box styles and answers of the framework's prompts.
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_OKCANCEL = 0x0001;
+constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_YESNO = 0x0004;
+constexpr UINT MB_ICONHAND = 0x0010;
+constexpr UINT MB_ICONQUESTION = 0x0020;
+constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+constexpr UINT MB_ICONINFORMATION = 0x0040;
+constexpr UINT MB_TYPEMASK = 0x000F;
+constexpr UINT MB_ICONMASK = 0x00F0;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+
+// The application: its document templates, main window, per-user profile (the recent-file
+// list) and the commands New, Open, recent files and Exit. One instance at a time;
+// AfxGetApp() returns it.
+class CResourceTable;
+
+class CWinApp : public CCmdTarget {
+public:
+    // The name comes from string 57344 when none is given.
+    // The program's resources are installed first, so the title can come from them.
+    explicit CWinApp(const char* pszAppName = nullptr, const CResourceTable* pResources = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance() { return TRUE; }
+    // Saves the profile; returns the exit code.
+    virtual int ExitInstance();
+    // InitInstance, the event loop, ExitInstance.
+    virtual int Run();
+
+    const QString& GetAppName() const { return m_strAppName; }
+
+    // The per-user profile lives under organisation strRegistryKey, application GetAppName().
+    void SetRegistryKey(const QString& strRegistryKey);
+    const QString& GetRegistryKey() const { return m_strRegistryKey; }
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    virtual void AddToRecentFileList(const QString& strPathName);
+
+    // Takes ownership.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const {
+        return m_templates;
+    }
+    int GetOpenDocumentCount() const;
+
+    // An empty path creates a new document. An already open file is activated instead.
+    virtual CDocument* OpenDocumentFile(const QString& strFileName);
+    // Offers every modified document for saving; FALSE when the user cancels.
+    virtual BOOL SaveAllModified();
+    // Closes every document without asking.
+    virtual void CloseAllDocuments(BOOL bEndSession);
+
+    // Parses the program's arguments, or those given to SetArguments (without the program).
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    void SetArguments(const QStringList& arguments);
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    // Shell integration is installed with the program on this platform; files dropped on
+    // the main window are opened (CMDIFrameWnd::DragAcceptFiles).
+    void EnableShellOpen() {}
+    void RegisterShellFileTypes(BOOL bCompat = FALSE) { (void)bCompat; }
+
+    // The file dialog of Open and Save As. strFileName carries the initial name in and the
+    // chosen one out; FALSE when cancelled. Tests answer it by overriding.
+    virtual BOOL DoPromptFileName(QString& strFileName, BOOL bOpenFileDialog,
+                                  CDocTemplate* pTemplate);
+    // Every framework prompt goes through here; tests answer it by overriding. Returns IDOK,
+    // IDCANCEL, IDYES or IDNO.
+    virtual int DoMessageBox(const QString& strPrompt, UINT nType);
+    // The box itself. Without a screen it prints the prompt and answers the safe way:
+    // cancel where cancelling is possible.
+    static int ShowMessageBox(const QString& strPrompt, UINT nType);
+
+    // Command handlers.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+    void OnOpenRecentFile(UINT nID);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
+    CFrameWnd* m_pMainWnd = nullptr; // owned
+    int m_nCmdShow = SW_SHOWNORMAL;
+
+private:
+    QString m_strAppName;
+    QString m_strRegistryKey;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    CWinApp* m_pPreviousApp = nullptr;
+    QStringList m_arguments;
+    bool m_bArgumentsSet = false;
+};
+
+CWinApp* AfxGetApp();
+CFrameWnd* AfxGetMainWnd();

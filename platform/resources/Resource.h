@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/FrameworkIds.h"
+
+// Command, string and resource ids. The framework's ids keep their customary values because
+// menus, accelerators and the string table are keyed by them.
+
+// Resources.
+constexpr UINT IDD_ABOUTBOX = 100;
+constexpr UINT IDR_MAINFRAME = 128;   // main menu, accelerators, icon, main toolbar, title
+constexpr UINT IDR_TESSERATYPE = 129; // document menu, document icon, template string
+constexpr UINT IDR_ICONBAR = 142;     // element toolbar
+constexpr UINT IDR_LINEBAR = 144;     // line and text toolbar
+
+// The program's own commands.
+constexpr UINT ID_ADD_CLASS = 32771;
+constexpr UINT ID_ADD_ASSOCIATION = 32772;
+constexpr UINT ID_ADD_TEXT = 32773;
+constexpr UINT ID_SETTINGS = 32774;
+constexpr UINT ID_DELETE = 32775;
+constexpr UINT ID_ADD_PACKAGE = 32776;
+constexpr UINT ID_ADD_NOTE = 32777;
+constexpr UINT ID_ADD_FREELINE_ARROW = 32778;
+constexpr UINT ID_ADD_USECASE = 32779;
+constexpr UINT ID_ADD_OBJECT = 32780;
+constexpr UINT ID_ADD_ACTOR = 32781;
+constexpr UINT ID_ADD_GENERALIZATION = 32788;
+constexpr UINT ID_ADD_AGGREGATION = 32789;
+constexpr UINT ID_ADD_COMPOSITION = 32790;
+constexpr UINT ID_ADD_DEPENDENCY = 32791;
+constexpr UINT ID_ADD_INTERFACE = 32793;
+constexpr UINT ID_PROPERTIES = 32794;
+constexpr UINT ID_SET_COLOR = 32795;
+constexpr UINT ID_SET_TEXT_COLOR = 32796;
+constexpr UINT ID_RELATED_DOCUMENT = 32797;
+constexpr UINT ID_BITMAP_EXPORT = 32799;
+constexpr UINT ID_FONT = 32800;
+constexpr UINT ID_ADD_FINAL_STATE = 32806;
+constexpr UINT ID_ADD_INITIAL_STATE = 32807;
+constexpr UINT ID_ADD_STATE = 32808;
+constexpr UINT ID_ADD_DECISION = 32809;
+constexpr UINT ID_ADD_FORK_V = 32810;
+constexpr UINT ID_ADD_FORK_H = 32811;
+constexpr UINT ID_ADD_FREELINE = 32813;
+constexpr UINT ID_ADD_SIGNAL_RECEIVE = 32814;
+constexpr UINT ID_ADD_SIGNAL_SEND = 32815;
+constexpr UINT ID_ADD_DIRECTED_ASSOCIATION = 32816;
+constexpr UINT ID_ALIGN_LEFT = 32817;
+constexpr UINT ID_ALIGN_RIGHT = 32818;
+constexpr UINT ID_ALIGN_BOTTOM = 32819;
+constexpr UINT ID_ALIGN_TOP = 32820;

@@ -1,0 +1,34 @@
+#include "surface/CFixedMetricsDC.h"
+
+#include <algorithm>
+#include <climits>
+
+CSize CFixedMetricsDC::MeasureLine(const CString& line) {
+    long long cx = static_cast<long long>(FIXED_CHAR_WIDTH) * line.GetLength();
+    return CSize(static_cast<int>(std::min<long long>(cx, INT_MAX)), FIXED_LINE_HEIGHT);
+}
+
+void CFixedMetricsDC::PaintLine(int x, int y, const CString& line, const CSize& size,
+                                const CRect* pClip) {
+    CRect cell(x, y, x + size.cx, y + size.cy);
+    if (GetBkMode() == OPAQUE) {
+        // Inverted, the cell already covers its blocks: each pixel must flip only once.
+        FillDeviceRect(cell, GetBkColor(), pClip);
+        if (GetROP2() == R2_NOT) {
+            return;
+        }
+    }
+    // Only the cells that can reach the clip.
+    long long first = 0;
+    long long last = line.GetLength();
+    if (pClip != nullptr) {
+        first = std::max<long long>(
+            0, (static_cast<long long>(pClip->left) - x) / FIXED_CHAR_WIDTH - 1);
+        last = std::min<long long>(
+            last, (static_cast<long long>(pClip->right) - x) / FIXED_CHAR_WIDTH + 1);
+    }
+    for (long long i = first; i < last; ++i) {
+        int cx = x + static_cast<int>(i) * FIXED_CHAR_WIDTH;
+        FillDeviceRect(CRect(cx + 2, y + 4, cx + 5, y + 12), GetTextColor(), pClip);
+    }
+}

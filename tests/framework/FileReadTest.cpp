@@ -1,0 +1,102 @@
+#include "core/FileRead.h"
+#include "HostileFiles.h"
+#include "core/CArchive.h"
+#include "framework/CDocument.h"
+#include "core/CException.h"
+#include "core/CProfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void WriteBytes(const QString& strPath, const QByteArray& bytes) {
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class CValueDoc : public CDocument {
+public:
+    void Serialize(CArchive& ar) override {
+        if (!ar.IsStoring()) {
+            ar >> m_nValue;
+        }
+    }
+    int m_nValue = 0;
+    QString m_strReported;
+
+protected:
+    void ReportSaveLoadException(const QString&, const CException* e, BOOL) override {
+        m_strReported = e ? e->GetErrorMessage() : QString();
+    }
+};
+
+TEST(FileReadTest, ReadsRegularFilesWholeUpToTheLimit) {
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath(QStringLiteral("ten.bin"));
+    WriteBytes(strPath, QByteArray("0123456789"));
+    QByteArray data("left over");
+    EXPECT_EQ(ReadRegularFile(strPath, 10, data), QString());
+    EXPECT_EQ(data, QByteArray("0123456789"));
+    EXPECT_EQ(ReadRegularFile(strPath, 9, data), DescribeFileTooLarge(9));
+    EXPECT_TRUE(data.isEmpty());
+
+    const QString strEmpty = dir.filePath(QStringLiteral("empty.bin"));
+    WriteBytes(strEmpty, QByteArray());
+    EXPECT_EQ(ReadRegularFile(strEmpty, 10, data), QString());
+    EXPECT_TRUE(data.isEmpty());
+    // Missing files and folders say so.
+    EXPECT_FALSE(ReadRegularFile(dir.filePath(QStringLiteral("none")), 10, data).isEmpty());
+    EXPECT_FALSE(ReadRegularFile(dir.path(), 10, data).isEmpty());
+}
+
+TEST(FileReadTest, HugeFilesFifosAndDevicesAreRefusedAtOnce) {
+    CHostileFiles files;
+    ASSERT_TRUE(files.IsReady());
+    for (const QString& strPath : files.All()) {
+        SCOPED_TRACE(strPath.toStdString());
+        QString strReason;
+        QByteArray data;
+        ASSERT_TRUE(files.EndsWithin(
+            [&] { strReason = ReadRegularFile(strPath, READ_MAX_DOCUMENT_SIZE, data); }));
+        EXPECT_FALSE(strReason.isEmpty());
+        EXPECT_TRUE(data.isEmpty());
+    }
+    QByteArray data;
+    EXPECT_EQ(ReadRegularFile(files.Huge(), READ_MAX_DOCUMENT_SIZE, data),
+              DescribeFileTooLarge(READ_MAX_DOCUMENT_SIZE));
+}
+
+// Opening through the framework and reading the settings take the same road.
+TEST(FileReadTest, DocumentsAndSettingsRefuseThemWithoutWaiting) {
+    CHostileFiles documents;
+    CHostileFiles settings(QStringLiteral(".ini"));
+    ASSERT_TRUE(documents.IsReady() && settings.IsReady());
+    for (const QString& strPath : documents.All()) {
+        SCOPED_TRACE(strPath.toStdString());
+        CValueDoc doc;
+        doc.m_nValue = 5;
+        BOOL bOpened = TRUE;
+        ASSERT_TRUE(documents.EndsWithin([&] { bOpened = doc.OnOpenDocument(strPath); }));
+        EXPECT_FALSE(bOpened);
+        EXPECT_EQ(doc.m_nValue, 5);
+        // The reason names the file.
+        EXPECT_TRUE(doc.m_strReported.startsWith(strPath)) << doc.m_strReported.toStdString();
+    }
+    for (const QString& strPath : settings.All()) {
+        SCOPED_TRACE(strPath.toStdString());
+        CProfile profile;
+        BOOL bLoaded = TRUE;
+        ASSERT_TRUE(settings.EndsWithin([&] { bLoaded = profile.Load(strPath); }));
+        EXPECT_FALSE(bLoaded);
+        // Readers get the defaults, and writers leave the file alone.
+        EXPECT_EQ(GetPrivateProfileString("config", "fontName", "System", strPath), "System");
+        EXPECT_FALSE(WritePrivateProfileString("config", "undo", "TRUE", strPath));
+    }
+    EXPECT_EQ(QFileInfo(settings.Huge()).size(), qint64(30) << 30);
+}
+
+} // namespace
