@@ -1,6 +1,7 @@
 #include "golden/Showcase.h"
 
 #include "document/CTesseraDoc.h"
+#include "document/DocumentTestSupport.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
@@ -30,14 +31,6 @@ constexpr const char* GOLDEN_FACE = "IPAPGothic";
 
 CString Text(const char* pszUtf8) {
     return CString::FromUtf8(pszUtf8);
-}
-
-CList<CPoint> Points(std::initializer_list<CPoint> points) {
-    CList<CPoint> list;
-    for (const CPoint& pt : points) {
-        list.AddTail(pt);
-    }
-    return list;
 }
 
 // Stands in for the editor's tools and property dialogs: each call is the one document
@@ -90,8 +83,7 @@ public:
         return Checked(m_doc.AddIcon(CString(pszName), x, y, nKind, bShow));
     }
 
-    // The class dialog (class, interface, actor) and the note, package and use case dialogs:
-    // they start from the icon's own values.
+    // The class dialog (class, interface, actor): it starts from the icon's own values.
     void ClassProperties(CClassIcon* pIcon, const char* pszStereotype, const char* pszName,
                          const char* pszAttributes, const char* pszOperations,
                          COLORREF crColor = RGB(255, 255, 255)) {
@@ -104,9 +96,14 @@ public:
         edited.m_crColor = crColor;
         SetIconProperties(pIcon, edited);
     }
+    // The note, package and use case dialogs: the name and the colours, nothing else.
     void NameProperties(CClassIcon* pIcon, const char* pszName,
                         COLORREF crColor = RGB(255, 255, 255)) {
-        ClassProperties(pIcon, "", pszName, "", "", crColor);
+        CClassIcon edited;
+        edited.CopyPropertiesFrom(*pIcon);
+        edited.m_strName = Text(pszName);
+        edited.m_crColor = crColor;
+        SetIconProperties(pIcon, edited);
     }
     // The object dialog: object name and class name (kept as the stereotype).
     void ObjectProperties(CClassIcon* pIcon, const char* pszName, const char* pszClass) {

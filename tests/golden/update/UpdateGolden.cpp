@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -65,8 +66,13 @@ int main(int argc, char** argv) {
 
     CTesseraDoc built(strIni);
     built.OnNewDocument();
-    BuildShowcase(built);
-    const QByteArray cdg = SavedBytes(built);
+    QByteArray cdg;
+    try {
+        BuildShowcase(built);
+        cdg = SavedBytes(built);
+    } catch (const std::exception& e) {
+        return Fail(QStringLiteral("the showcase cannot be built: ") + QString::fromUtf8(e.what()));
+    }
 
     // The dump and the picture come from the file, as --dump and --export-bmp make them.
     CTesseraDoc saved(strIni);
