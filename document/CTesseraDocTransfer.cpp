@@ -57,8 +57,7 @@ void CTesseraDoc::CutElements(const CPublishStaged& pfnPublish) {
         CElementLists staging;
         StageSelection(staging, pfnPublish);
         // The one history step; links of a deleted icon go with it, copied or not.
-        DeleteElements(staging.m_icons, staging.m_links, staging.m_comments,
-                       staging.m_freeLines);
+        DeleteElements(staging.m_icons, staging.m_links, staging.m_comments, staging.m_freeLines);
     });
 }
 
