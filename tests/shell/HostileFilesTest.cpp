@@ -106,7 +106,7 @@ public:
     CMainFrame* MainFrame() const { return static_cast<CMainFrame*>(m_pMainWnd); }
 };
 
-TEST_F(ShellTest, AnOpenThatThrowsLeavesNoHalfBuiltWindow) {
+TEST_F(HostileFilesEditorTest, AnOpenThatThrowsLeavesNoHalfBuiltWindow) {
     CThrowingApp app;
     app.SetArguments({});
     ASSERT_TRUE(app.InitInstance());
