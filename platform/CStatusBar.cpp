@@ -80,4 +80,3 @@ void CStatusBar::SetIndicatorOn(UINT nID, bool bOn) {
     pane.bOn = bOn;
     pane.pLabel->setText(bOn ? pane.strText : QString());
 }
-
