@@ -21,12 +21,6 @@ void CCmdUI::SetCheck(int nCheck) {
     }
 }
 
-void CCmdUI::SetText(const CString& strText) {
-    if (m_pAction) {
-        m_pAction->setText(strText.ToUnicode());
-    }
-}
-
 void CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
     m_bEnableChanged = FALSE;
     m_bCheckChanged = FALSE;
