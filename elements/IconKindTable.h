@@ -29,6 +29,8 @@ enum IconDialogPlace {
 
 // Everything that differs between the kinds of an icon, one row per kind.
 struct CIconKind {
+    // The row's own kind code, so that the table's order is checked when it compiles.
+    int nKind;
     // A new icon's rectangle, relative to the point it is placed at.
     CRect rcCreated;
     // Layout keeps the rectangle's centre and gives it the created size again, so that
