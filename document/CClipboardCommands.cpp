@@ -9,26 +9,14 @@
 #include "links/CLinkLine.h"
 #include "platform/CClipboard.h"
 #include "platform/CCmdUI.h"
-#include "platform/CException.h"
 #include "platform/CMemFile.h"
+#include "platform/GuardedCall.h"
 
-#include <new>
 #include <utility>
 
 namespace {
 
 constexpr int PASTE_STEP = 10;
-
-// Framework exceptions end the command with their standard report.
-template <class F> void Reported(F&& command) {
-    try {
-        command();
-    } catch (const CException& e) {
-        e.ReportError();
-    } catch (const std::bad_alloc&) {
-        CMemoryException().ReportError();
-    }
-}
 
 // Shared by Copy and Cut: the first view's selection staged and put on the clipboard.
 void CopyToClipboard(CTesseraDoc* pDoc, CElementLists& staging) {
@@ -89,14 +77,14 @@ void AdoptStaged(CTesseraDoc* pDoc, const CElementLists& staging) {
 } // namespace
 
 void CClipboardCommands::OnEditCopy(CTesseraDoc* pDoc) {
-    Reported([&] {
+    GuardedCall([&] {
         CElementLists staging;
         CopyToClipboard(pDoc, staging);
     });
 }
 
 void CClipboardCommands::OnEditCut(CTesseraDoc* pDoc) {
-    Reported([&] {
+    GuardedCall([&] {
         pDoc->m_history.EnsureBaseline();
         CElementLists staging;
         CopyToClipboard(pDoc, staging);
@@ -107,7 +95,7 @@ void CClipboardCommands::OnEditCut(CTesseraDoc* pDoc) {
 }
 
 void CClipboardCommands::OnEditPaste(CTesseraDoc* pDoc) {
-    Reported([&] {
+    GuardedCall([&] {
         pDoc->m_history.EnsureBaseline();
         std::vector<BYTE> data;
         if (!CClipboard::GetData(data)) {

@@ -4,9 +4,9 @@
 #include "document/Settings.h"
 #include "platform/CArchive.h"
 #include "platform/CDocument.h"
-#include "platform/CException.h"
 #include "platform/CMemFile.h"
 #include "platform/CSafeFile.h"
+#include "platform/ErrorReport.h"
 #include "platform/FileRead.h"
 #include "platform/SystemError.h"
 
@@ -272,11 +272,8 @@ bool CRecoveryJournal::WriteFiles(CTracked& tracked, QString& strReason) {
         CArchive ar(&memFile, CArchive::store);
         ar.m_pDocument = tracked.pDoc;
         tracked.pDoc->Serialize(ar);
-    } catch (const CException& e) {
-        strReason = e.GetErrorMessage();
-        return false;
-    } catch (const std::bad_alloc&) {
-        strReason = CMemoryException().GetErrorMessage();
+    } catch (...) {
+        strReason = CurrentExceptionText();
         return false;
     }
 
@@ -446,12 +443,9 @@ QString CRecoveryJournal::ReadInto(CDocument* pDoc, const QByteArray& data) {
         CArchive ar(&memFile, CArchive::load);
         ar.m_pDocument = pDoc;
         pDoc->Serialize(ar);
-    } catch (const CException& e) {
+    } catch (...) {
         pDoc->DeleteContents();
-        return e.GetErrorMessage();
-    } catch (const std::bad_alloc&) {
-        pDoc->DeleteContents();
-        return CMemoryException().GetErrorMessage();
+        return CurrentExceptionText();
     }
     return QString();
 }

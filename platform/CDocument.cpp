@@ -8,6 +8,7 @@
 #include "platform/CMemFile.h"
 #include "platform/CView.h"
 #include "platform/CWinApp.h"
+#include "platform/ErrorReport.h"
 #include "platform/FileRead.h"
 #include "platform/Resource.h"
 
@@ -115,8 +116,8 @@ BOOL CDocument::OnOpenDocument(const QString& strPathName) {
     QByteArray data;
     const QString strReason = ReadRegularFile(strPathName, READ_MAX_DOCUMENT_SIZE, data);
     if (!strReason.isEmpty()) {
-        CFileException e(strPathName, strReason);
-        ReportSaveLoadException(strPathName, &e, FALSE);
+        ReportSaveLoadException(strPathName,
+                                CFileException(strPathName, strReason).GetErrorMessage(), FALSE);
         return FALSE;
     }
 
@@ -127,14 +128,9 @@ BOOL CDocument::OnOpenDocument(const QString& strPathName) {
         CArchive ar(&memFile, CArchive::load);
         ar.m_pDocument = this;
         Serialize(ar);
-    } catch (const CException& e) {
+    } catch (...) {
         DeleteContents();
-        ReportSaveLoadException(strPathName, &e, FALSE);
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        DeleteContents();
-        CMemoryException e;
-        ReportSaveLoadException(strPathName, &e, FALSE);
+        ReportSaveLoadException(strPathName, CurrentExceptionText(), FALSE);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
@@ -147,12 +143,8 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
         CArchive ar(&memFile, CArchive::store);
         ar.m_pDocument = this;
         Serialize(ar);
-    } catch (const CException& e) {
-        ReportSaveLoadException(strPathName, &e, TRUE);
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        CMemoryException e;
-        ReportSaveLoadException(strPathName, &e, TRUE);
+    } catch (...) {
+        ReportSaveLoadException(strPathName, CurrentExceptionText(), TRUE);
         return FALSE;
     }
     // Written beside the target and renamed over it, so a failed save leaves the old file.
@@ -166,24 +158,19 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
         if (file.AnotherPlaceHelps()) {
             strReason += QString::fromUtf8("\n「名前を付けて保存」で別の場所に保存してください。");
         }
-        CFileException e(strPathName, strReason);
-        ReportSaveLoadException(strPathName, &e, TRUE);
+        ReportSaveLoadException(strPathName,
+                                CFileException(strPathName, strReason).GetErrorMessage(), TRUE);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
-void CDocument::ReportSaveLoadException(const QString& strPathName, const CException* e,
+void CDocument::ReportSaveLoadException(const QString& strPathName, const QString& strReason,
                                         BOOL bSaving) {
     QString text = bSaving ? QString::fromUtf8("%1 を保存できませんでした。\n%2")
                            : QString::fromUtf8("%1 を開けませんでした。\n%2");
-    text = text.arg(QFileInfo(strPathName).fileName(), e ? e->GetErrorMessage() : QString());
-    if (CWinApp* pApp = AfxGetApp()) {
-        pApp->DoMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-    } else {
-        CWinApp::ShowMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-    }
+    ReportErrorText(text.arg(QFileInfo(strPathName).fileName(), strReason));
 }
 
 void CDocument::OnCloseDocument() {

@@ -1,8 +1,6 @@
 #include "platform/CException.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
+#include "platform/ErrorReport.h"
 
 const char* CException::what() const noexcept {
     m_what = GetErrorMessage().toUtf8();
@@ -10,13 +8,7 @@ const char* CException::what() const noexcept {
 }
 
 void CException::ReportError() const {
-    QString message = GetErrorMessage();
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (app && QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Tessera"), message);
-        return;
-    }
-    std::fprintf(stderr, "tessera: %s\n", message.toUtf8().constData());
+    ReportErrorText(GetErrorMessage());
 }
 
 QString CMemoryException::GetErrorMessage() const {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "platform/CException.h"
-
-#include <new>
+#include "platform/ErrorReport.h"
 
 // Runs a handler from Qt's event delivery, which no exception may leave: it is reported instead.
-template <class F> void GuardedCall(F&& fn) {
+// Returns whether fn ran to its end.
+template <class F> bool GuardedCall(F&& fn) {
     try {
         fn();
-    } catch (const CException& e) {
-        e.ReportError();
-    } catch (const std::bad_alloc&) {
-        CMemoryException().ReportError();
+        return true;
+    } catch (...) {
+        ReportCurrentException();
+        return false;
     }
 }

@@ -3,9 +3,9 @@
 
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
-#include "platform/CException.h"
 #include "platform/CFontMap.h"
 #include "platform/CMemFile.h"
+#include "platform/ErrorReport.h"
 #include "platform/FileRead.h"
 #include "view/BitmapExport.h"
 
@@ -16,7 +16,6 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -29,11 +28,22 @@ constexpr const char* USAGE =
     "usage: tessera [--] [FILE.cdg ...] | tessera --export-bmp IN.cdg OUT.bmp | "
     "tessera --dump IN.cdg | tessera --help | tessera --version";
 
-int Fail(std::FILE* pErr, const QString& strFile, const QString& strReason) {
-    // One line, whatever the reason's text holds.
-    QString strLine = strFile + QStringLiteral(": ") + strReason;
-    strLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(pErr, "tessera: %s\n", strLine.toUtf8().constData());
+// The headless commands' reporter: one line on pErr for each report, whatever its text holds.
+class CLineReporter : public IErrorReporter {
+public:
+    explicit CLineReporter(std::FILE* pErr) : m_pErr(pErr) {}
+    void Report(const QString& strText) override {
+        QString strLine = strText;
+        strLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::fprintf(m_pErr, "tessera: %s\n", strLine.toUtf8().constData());
+    }
+
+private:
+    std::FILE* m_pErr;
+};
+
+int Fail(const QString& strFile, const QString& strReason) {
+    ReportErrorText(strFile + QStringLiteral(": ") + strReason);
     return EXIT_FILE_ERROR;
 }
 
@@ -60,49 +70,40 @@ bool LoadDocument(const QString& strPath, CTesseraDoc& doc, QString& strReason) 
     try {
         CMemFile memFile(data.constData(), static_cast<std::size_t>(data.size()));
         doc.ReadDocument(&memFile);
-    } catch (const CException& e) {
-        strReason = e.GetErrorMessage();
-        return false;
-    } catch (const std::bad_alloc&) {
-        strReason = CMemoryException().GetErrorMessage();
+    } catch (...) {
+        strReason = CurrentExceptionText();
         return false;
     }
     return true;
 }
 
-int ExportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) {
+int ExportCommand(const QString& strIn, const QString& strOut) {
     CTesseraDoc doc;
     QString strReason;
     if (!LoadDocument(strIn, doc, strReason)) {
-        return Fail(pErr, strIn, strReason);
+        return Fail(strIn, strReason);
     }
-    try {
-        if (!ExportBitmap(strOut, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, &strReason)) {
-            return Fail(pErr, strOut, strReason);
-        }
-    } catch (const CException& e) {
-        return Fail(pErr, strOut, e.GetErrorMessage());
-    } catch (const std::bad_alloc&) {
-        return Fail(pErr, strOut, CMemoryException().GetErrorMessage());
+    if (!ExportBitmap(strOut, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, &strReason)) {
+        return Fail(strOut, strReason);
     }
     return EXIT_OK;
 }
 
-int DumpCommand(const QString& strIn, std::FILE* pOut, std::FILE* pErr) {
+int DumpCommand(const QString& strIn, std::FILE* pOut) {
     CTesseraDoc doc;
     QString strReason;
     if (!LoadDocument(strIn, doc, strReason)) {
-        return Fail(pErr, strIn, strReason);
+        return Fail(strIn, strReason);
     }
     QByteArray text;
     try {
         text = DumpDocument(doc);
-    } catch (const std::bad_alloc&) {
-        return Fail(pErr, strIn, CMemoryException().GetErrorMessage());
+    } catch (...) {
+        return Fail(strIn, CurrentExceptionText());
     }
     const auto nSize = static_cast<std::size_t>(text.size());
     if (std::fwrite(text.constData(), 1, nSize, pOut) != nSize || std::fflush(pOut) != 0) {
-        return Fail(pErr, QStringLiteral("standard output"),
+        return Fail(QStringLiteral("standard output"),
                     QString::fromLocal8Bit(std::strerror(errno)));
     }
     return EXIT_OK;
@@ -218,6 +219,8 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         QtMessageHandler pfnOld = qInstallMessageHandler(QuietMessages);
         ~CRestoreMessages() { qInstallMessageHandler(pfnOld); }
     } restoreMessages;
+    CLineReporter reporter(pErr);
+    CScopedErrorReporter installed(&reporter);
 
     // Fonts need a GUI application; "offscreen" needs no display.
     std::unique_ptr<QGuiApplication> pApp;
@@ -233,7 +236,7 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
 
     const QString strIn = QFile::decodeName(args.files[0]);
     if (bExport) {
-        return ExportCommand(strIn, QFile::decodeName(args.files[1]), pErr);
+        return ExportCommand(strIn, QFile::decodeName(args.files[1]));
     }
-    return DumpCommand(strIn, pOut, pErr);
+    return DumpCommand(strIn, pOut);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportCapture.h"
 #include "platform/CArchive.h"
 #include "platform/CCmdUI.h"
 #include "platform/CDC.h"
