@@ -1,3 +1,4 @@
+#include "ReportCapture.h"
 #include "platform/CCmdUI.h"
 #include "platform/CDocument.h"
 #include "platform/CException.h"
@@ -187,7 +188,10 @@ TEST_F(FrameworkRoutingTest, AFailingCommandIsReportedNotThrownIntoQt) {
     });
     QAction* pCopy = m_pMain->GetCommandAction(ID_EDIT_COPY);
     ASSERT_NE(pCopy, nullptr);
+    CReportCapture reports;
     EXPECT_NO_THROW(pCopy->trigger());
     EXPECT_NO_THROW(pCopy->trigger());
     EXPECT_EQ(nRuns, 2);
+    EXPECT_EQ(reports.m_reports, (QStringList{QStringLiteral("probe: failed"),
+                                              QString::fromUtf8("メモリが不足しています。")}));
 }
