@@ -222,7 +222,7 @@ int CWinApp::ShowMessageBox(const QString& strPrompt, UINT nType) {
     UINT nButtons = nType & MB_TYPEMASK;
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app || !s_pApp || !s_pApp->IsRunning()) {
-        // No one to answer: said where reports go.
+        // No one to answer: the prompt is reported and answered the safe way.
         ReportErrorText(strPrompt);
         switch (nButtons) {
         case MB_YESNO:
