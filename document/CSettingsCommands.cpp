@@ -8,6 +8,7 @@
 #include "core/CStringList.h"
 #include "framework/CWinApp.h"
 #include "framework/CommonDialogs.h"
+#include "core/ErrorReport.h"
 
 #include <QFileInfo>
 
@@ -18,11 +19,7 @@ namespace {
 void ReportWriteFailure(const QString& strIniPath, const QString& strReason) {
     const QString strText = QString::fromUtf8("設定ファイル %1 を保存できませんでした。\n%2")
                                 .arg(QFileInfo(strIniPath).fileName(), strReason);
-    if (CWinApp* pApp = AfxGetApp()) {
-        pApp->DoMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
-    } else {
-        CWinApp::ShowMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
-    }
+    ReportErrorText(strText);
 }
 
 } // namespace

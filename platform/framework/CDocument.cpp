@@ -10,6 +10,7 @@
 #include "framework/CWinApp.h"
 #include "core/FileRead.h"
 #include "framework/FrameworkIds.h"
+#include "core/ErrorReport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -114,8 +115,8 @@ BOOL CDocument::OnNewDocument() {
 BOOL CDocument::OnOpenDocument(const QString& strPathName) {
     try {
         LoadFile(strPathName);
-    } catch (const CException& e) {
-        ReportSaveLoadException(strPathName, &e, FALSE);
+    } catch (...) {
+        ReportSaveLoadException(strPathName, CurrentExceptionText(), FALSE);
         return FALSE;
     }
     return TRUE;
@@ -135,12 +136,9 @@ void CDocument::LoadFile(const QString& strPathName) {
         CArchive ar(&memFile, CArchive::load);
         ar.m_pDocument = this;
         Serialize(ar);
-    } catch (const CException&) {
+    } catch (...) {
         DeleteContents();
         throw;
-    } catch (const std::bad_alloc&) {
-        DeleteContents();
-        throw CMemoryException();
     }
     SetModifiedFlag(FALSE);
 }
@@ -151,12 +149,8 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
         CArchive ar(&memFile, CArchive::store);
         ar.m_pDocument = this;
         Serialize(ar);
-    } catch (const CException& e) {
-        ReportSaveLoadException(strPathName, &e, TRUE);
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        CMemoryException e;
-        ReportSaveLoadException(strPathName, &e, TRUE);
+    } catch (...) {
+        ReportSaveLoadException(strPathName, CurrentExceptionText(), TRUE);
         return FALSE;
     }
     // Written beside the target and renamed over it, so a failed save leaves the old file.
@@ -170,24 +164,19 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
         if (file.AnotherPlaceHelps()) {
             strReason += QString::fromUtf8("\n「名前を付けて保存」で別の場所に保存してください。");
         }
-        CFileException e(strPathName, strReason);
-        ReportSaveLoadException(strPathName, &e, TRUE);
+        ReportSaveLoadException(strPathName,
+                                CFileException(strPathName, strReason).GetErrorMessage(), TRUE);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
-void CDocument::ReportSaveLoadException(const QString& strPathName, const CException* e,
+void CDocument::ReportSaveLoadException(const QString& strPathName, const QString& strReason,
                                         BOOL bSaving) {
     QString text = bSaving ? QString::fromUtf8("%1 を保存できませんでした。\n%2")
                            : QString::fromUtf8("%1 を開けませんでした。\n%2");
-    text = text.arg(QFileInfo(strPathName).fileName(), e ? e->GetErrorMessage() : QString());
-    if (CWinApp* pApp = AfxGetApp()) {
-        pApp->DoMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-    } else {
-        CWinApp::ShowMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-    }
+    ReportErrorText(text.arg(QFileInfo(strPathName).fileName(), strReason));
 }
 
 void CDocument::OnCloseDocument() {
