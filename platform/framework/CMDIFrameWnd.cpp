@@ -30,7 +30,7 @@
 #include <algorithm>
 
 namespace {
-const char* const PROP_WINDOW_LIST = "tesseraWindowList";
+const char* const PROP_WINDOW_LIST = "frameWindowList";
 constexpr int IDLE_UPDATE_MS = 200;
 // X11 key state bits of the lock keys.
 constexpr quint32 X_LOCK_MASK = 0x02;
