@@ -1,5 +1,6 @@
 #include "document/DocumentDump.h"
 
+#include "core/NoRestrictWarning.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
@@ -65,8 +66,10 @@ public:
     }
 
     static std::string Rect(const CRect& rc) {
+        TESSERA_NO_RESTRICT_WARNING_BEGIN
         return "[" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ", " +
                std::to_string(rc.right) + ", " + std::to_string(rc.bottom) + "]";
+        TESSERA_NO_RESTRICT_WARNING_END
     }
 
     static std::string Points(const CLinePath* pPath) {
@@ -77,7 +80,9 @@ public:
                 if (out.size() > 1) {
                     out += ", ";
                 }
+                TESSERA_NO_RESTRICT_WARNING_BEGIN
                 out += "[" + std::to_string(pt.x) + ", " + std::to_string(pt.y) + "]";
+                TESSERA_NO_RESTRICT_WARNING_END
             }
         }
         return out + "]";

@@ -2,6 +2,7 @@
 
 #include "core/CSafeFile.h"
 #include "core/FileRead.h"
+#include "core/NoRestrictWarning.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -158,7 +159,9 @@ BOOL CProfile::Load(const QString& strPath) {
     std::string_view all(data.constData(), static_cast<std::size_t>(data.size()));
     std::size_t firstLf = all.find('\n');
     if (firstLf != std::string_view::npos && (firstLf == 0 || all[firstLf - 1] != '\r')) {
+        TESSERA_NO_RESTRICT_WARNING_BEGIN
         m_strEol = "\n";
+        TESSERA_NO_RESTRICT_WARNING_END
     }
     try {
         while (!all.empty()) {
@@ -383,7 +386,9 @@ BOOL CProfile::SetString(const CString& strSection, const CString& strKey,
         if (!m_lines.empty()) {
             TerminateLine(static_cast<int>(m_lines.size()) - 1);
         }
+        TESSERA_NO_RESTRICT_WARNING_BEGIN
         m_lines.push_back("[" + std::string(section) + "]" + m_strEol);
+        TESSERA_NO_RESTRICT_WARNING_END
         m_lines.push_back(strLine + m_strEol);
         m_bModified = TRUE;
         return TRUE;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NoRestrictWarning.h"
+
 #include <QString>
 #include <compare>
 #include <string>
@@ -32,7 +34,9 @@ public:
     char operator[](int nIndex) const { return GetAt(nIndex); }
 
     CString& operator=(const char* psz) {
+        TESSERA_NO_RESTRICT_WARNING_BEGIN
         m_str = psz ? psz : "";
+        TESSERA_NO_RESTRICT_WARNING_END
         return *this;
     }
     CString& operator+=(const CString& str) {

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-class CCreateContext;
+struct CCreateContext;
 class CDocument;
 class CStatusBar;
 class CView;

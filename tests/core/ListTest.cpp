@@ -68,7 +68,9 @@ TEST(CList, CopiesAndSelfAppendTakeEachElementOnce) {
     copy.RemoveHead();
     EXPECT_EQ(list.GetCount(), 4);
     list = copy;
-    list = list;
+    // Through a reference, so that clang does not flag the self-assignment under test.
+    const CList<int>& self = list;
+    list = self;
     EXPECT_EQ(Forward(list), (std::vector<int>{2, 1, 2}));
     EXPECT_EQ(Backward(list), (std::vector<int>{2, 1, 2}));
 }

@@ -3,6 +3,7 @@
 
 #include "ViewTestSupport.h"
 
+#include "core/NoRestrictWarning.h"
 #include "view/BitmapExport.h"
 
 #include <QFile>
@@ -18,7 +19,9 @@ constexpr int NAME_LINES = 30;
 CString Lines(const char* pszSep, int n = NAME_LINES) {
     std::string s;
     for (int i = 0; i < n; ++i) {
+        TESSERA_NO_RESTRICT_WARNING_BEGIN
         s += (i ? pszSep : "") + std::string("L") + std::to_string(i);
+        TESSERA_NO_RESTRICT_WARNING_END
     }
     return CString(s.c_str());
 }
