@@ -7,8 +7,8 @@
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "framework/CClipboard.h"
-#include "framework/CCmdUI.h"
+#include "core/CClipboardStore.h"
+#include "core/CCmdUI.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
 
@@ -38,7 +38,7 @@ void CopyToClipboard(CTesseraDoc* pDoc, CElementLists& staging) {
     CMemFile file;
     staging.Store(&file, pDoc);
     if (file.GetLength() > 0) {
-        CClipboard::SetData(file.GetData());
+        CClipboardStore::Put(file.GetData());
     }
     pDoc->m_ptPasteOffset = CPoint(PASTE_STEP, PASTE_STEP);
 }
@@ -110,7 +110,7 @@ void CClipboardCommands::OnEditPaste(CTesseraDoc* pDoc) {
     Reported([&] {
         pDoc->m_history.EnsureBaseline();
         std::vector<BYTE> data;
-        if (!CClipboard::GetData(data)) {
+        if (!CClipboardStore::Take(data)) {
             return;
         }
         CMemFile file(std::move(data));
@@ -134,7 +134,7 @@ void CClipboardCommands::OnEditPaste(CTesseraDoc* pDoc) {
 }
 
 BOOL CClipboardCommands::CanPaste() {
-    return CClipboard::IsFormatAvailable();
+    return CClipboardStore::IsAvailable();
 }
 
 void CClipboardCommands::OnUpdateEditPaste(CCmdUI* pCmdUI) {

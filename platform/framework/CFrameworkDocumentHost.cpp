@@ -1,6 +1,7 @@
 #include "framework/CFrameworkDocumentHost.h"
 
 #include "core/CDocument.h"
+#include "framework/CClipboard.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CView.h"
@@ -13,6 +14,7 @@ void CFrameworkDocumentHost::InstallOnce() {
     static CFrameworkDocumentHost host;
     if (CDocumentHost::Get() != &host) {
         CDocumentHost::Install(&host);
+        AfxInstallSystemClipboard();
     }
 }
 

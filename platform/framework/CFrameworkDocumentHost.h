@@ -5,8 +5,9 @@
 class CFrameWnd;
 
 // The document's window services in the editor: the application's message boxes, recent
-// files and Save As dialog, and the frames around the views. Installed by the application and
-// by the first view, so frames are looked after even where no application object exists.
+// files and Save As dialog, the frames around the views, and (installed with it) the system
+// clipboard. Installed by the application and by the first view, so frames are looked after
+// even where no application object exists.
 class CFrameworkDocumentHost : public CDocumentHost {
 public:
     static void InstallOnce();

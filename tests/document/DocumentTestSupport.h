@@ -2,6 +2,8 @@
 
 #include "document/CTesseraDoc.h"
 #include "document/CTesseraViewBase.h"
+#include "core/CDocument.h"
+#include "core/CViewBase.h"
 #include "core/CList.h"
 #include "core/CMemFile.h"
 #include "core/CPoint.h"
@@ -62,10 +64,19 @@ inline CList<CPoint> Points(std::initializer_list<CPoint> points) {
 }
 
 // Records what the document asks of its views.
-class CFakeView : public CTesseraViewBase {
+class CFakeView : public CViewBase, public CTesseraViewBase {
 public:
-    void OnDraw(CDC*) override {}
-    void OnUpdate(CView*, LPARAM, CObject*) override { ++m_nUpdates; }
+    CFakeView() = default;
+    CFakeView(const CFakeView&) = delete;
+    CFakeView& operator=(const CFakeView&) = delete;
+    // Leaves the document's list as a window's view does.
+    ~CFakeView() override {
+        if (m_pDocument) {
+            m_pDocument->RemoveView(this);
+        }
+    }
+    void SetDocument(CDocument* pDocument) override { m_pDocument = pDocument; }
+    void OnDocumentUpdate(CViewBase*, LPARAM, CObject*) override { ++m_nUpdates; }
     void ResetToSelection() override {
         ++m_nResets;
         m_nSelected = 0;
@@ -76,7 +87,10 @@ public:
             icons.GetCount() + links.GetCount() + comments.GetCount() + freeLines.GetCount();
     }
     void CopySelection(CElementLists*) override {}
+    void SetCanvasSize(CSize sizeCanvas) override { m_sizeCanvas = sizeCanvas; }
 
+    CDocument* m_pDocument = nullptr;
+    CSize m_sizeCanvas{-1, -1};
     int m_nResets = 0;
     int m_nUpdates = 0;
     int m_nSelected = -1;
