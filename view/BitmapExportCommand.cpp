@@ -5,7 +5,7 @@
 #include "core/CException.h"
 #include "framework/CWinApp.h"
 #include "framework/CommonDialogs.h"
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 #include "view/CTesseraView.h"
 
 #include <QFileInfo>

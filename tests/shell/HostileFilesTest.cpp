@@ -1,6 +1,6 @@
 #include "HostileFiles.h"
 #include "ShellTestSupport.h"
-#include "shell/CommandLine.h"
+#include "headless/CommandLine.h"
 
 #include "framework/CRecentFileList.h"
 

@@ -3,7 +3,7 @@
 
 #include "ViewTestSupport.h"
 
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 
 #include <QFile>
 #include <algorithm>

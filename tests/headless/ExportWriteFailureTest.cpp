@@ -1,5 +1,5 @@
 #include "SmallFileSystem.h"
-#include "shell/CommandLine.h"
+#include "headless/CommandLine.h"
 
 #include "document/CTesseraDoc.h"
 #include "core/CMemFile.h"

@@ -1,5 +1,5 @@
 #include "core/CCommandLineInfo.h"
-#include "shell/CommandLine.h"
+#include "headless/CommandLine.h"
 
 #include <QDir>
 #include <algorithm>
