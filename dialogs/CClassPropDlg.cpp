@@ -1,5 +1,6 @@
 #include "dialogs/CClassPropDlg.h"
 
+#include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "elements/CClassIcon.h"
@@ -38,12 +39,7 @@ void CClassPropDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_NAME, m_strName);
     DDX_Text(pDX, IDC_ATTRIBUTES, m_strAttributes);
     DDX_Text(pDX, IDC_OPERATIONS, m_strOperations);
-    DDX_ColorPart(pDX, IDC_RED, m_nRed);
-    DDX_ColorPart(pDX, IDC_GREEN, m_nGreen);
-    DDX_ColorPart(pDX, IDC_BLUE, m_nBlue);
-    DDX_ColorPart(pDX, IDC_TEXT_RED, m_nTextRed);
-    DDX_ColorPart(pDX, IDC_TEXT_GREEN, m_nTextGreen);
-    DDX_ColorPart(pDX, IDC_TEXT_BLUE, m_nTextBlue);
+    DDX_ColorRows(pDX, *this);
     DDX_CBString(pDX, IDC_STEREOTYPE, m_strStereotype);
     DDX_Text(pDX, IDC_DOCUMENT, m_strDocument);
     DDV_MaxChars(pDX, m_strDocument, 255);
@@ -62,8 +58,7 @@ BOOL CClassPropDlg::OnInitDialog() {
         m_strName = m_pIcon->m_strName;
         m_strAttributes = m_pIcon->m_strAttributes;
         m_strOperations = m_pIcon->m_strOperations;
-        SplitColor(m_pIcon->m_crColor, m_nRed, m_nGreen, m_nBlue);
-        SplitColor(m_pIcon->m_crTextColor, m_nTextRed, m_nTextGreen, m_nTextBlue);
+        SplitColors(*this, m_pIcon->m_crColor, m_pIcon->m_crTextColor);
         if (m_pIcon->m_nKind >= 0 && m_pIcon->m_nKind <= 2) {
             m_nKindRadio = m_pIcon->m_nKind;
         }

@@ -1,5 +1,6 @@
 #include "dialogs/CCommentPropDlg.h"
 
+#include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "elements/CComment.h"
@@ -25,20 +26,15 @@ void CCommentPropDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TAB, m_tab);
     DDX_Text(pDX, IDC_NAME, m_strText);
-    DDX_ColorPart(pDX, IDC_RED, m_nRed);
-    DDX_ColorPart(pDX, IDC_GREEN, m_nGreen);
-    DDX_ColorPart(pDX, IDC_BLUE, m_nBlue);
-    DDX_ColorPart(pDX, IDC_TEXT_RED, m_nTextRed);
-    DDX_ColorPart(pDX, IDC_TEXT_GREEN, m_nTextGreen);
-    DDX_ColorPart(pDX, IDC_TEXT_BLUE, m_nTextBlue);
+    DDX_ColorRows(pDX, *this);
 }
 
 COLORREF CCommentPropDlg::GetColor() const {
-    return MakeColor(m_nRed, m_nGreen, m_nBlue);
+    return FillColorOf(*this);
 }
 
 COLORREF CCommentPropDlg::GetTextColor() const {
-    return MakeColor(m_nTextRed, m_nTextGreen, m_nTextBlue);
+    return TextColorOf(*this);
 }
 
 BOOL CCommentPropDlg::OnInitDialog() {
@@ -48,8 +44,7 @@ BOOL CCommentPropDlg::OnInitDialog() {
     ShowDisplayPage(SW_HIDE);
     if (m_pComment) {
         m_strText = m_pComment->m_strText;
-        SplitColor(m_pComment->m_crColor, m_nRed, m_nGreen, m_nBlue);
-        SplitColor(m_pComment->m_crTextColor, m_nTextRed, m_nTextGreen, m_nTextBlue);
+        SplitColors(*this, m_pComment->m_crColor, m_pComment->m_crTextColor);
     }
     UpdateData(FALSE);
     return TRUE;
@@ -71,13 +66,9 @@ void CCommentPropDlg::ShowDisplayPage(int nCmdShow) {
 }
 
 void CCommentPropDlg::OnColor() {
-    if (ChooseColor(this, GetColor(), m_nRed, m_nGreen, m_nBlue)) {
-        UpdateData(FALSE);
-    }
+    OnFillColorButton(*this);
 }
 
 void CCommentPropDlg::OnTextColor() {
-    if (ChooseColor(this, GetTextColor(), m_nTextRed, m_nTextGreen, m_nTextBlue)) {
-        UpdateData(FALSE);
-    }
+    OnTextColorButton(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "framework/CDialog.h"
@@ -14,10 +15,8 @@
 // LayoutControls.
 template <class TDlg> class CIconPropDlg : public CDialog {
 public:
-    COLORREF GetColor() const { return MakeColor(Self().m_nRed, Self().m_nGreen, Self().m_nBlue); }
-    COLORREF GetTextColor() const {
-        return MakeColor(Self().m_nTextRed, Self().m_nTextGreen, Self().m_nTextBlue);
-    }
+    COLORREF GetColor() const { return FillColorOf(Self()); }
+    COLORREF GetTextColor() const { return TextColorOf(Self()); }
 
     void OnOK() override {
         Self().m_rcWindow = GetWindowRect();
@@ -82,18 +81,8 @@ protected:
         Self().ShowDocumentPage(PageShowState(nSel, 2));
     }
 
-    void OnColor() {
-        if (ChooseColor(this, GetColor(), Self().m_nRed, Self().m_nGreen, Self().m_nBlue)) {
-            UpdateData(FALSE);
-        }
-    }
-
-    void OnTextColor() {
-        if (ChooseColor(this, GetTextColor(), Self().m_nTextRed, Self().m_nTextGreen,
-                        Self().m_nTextBlue)) {
-            UpdateData(FALSE);
-        }
-    }
+    void OnColor() { OnFillColorButton(Self()); }
+    void OnTextColor() { OnTextColorButton(Self()); }
 
     void OnBrowseDocument() {
         if (BrowseDocument(this, Self().m_strDocument)) {

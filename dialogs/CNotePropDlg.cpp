@@ -1,5 +1,6 @@
 #include "dialogs/CNotePropDlg.h"
 
+#include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "elements/CClassIcon.h"
@@ -22,12 +23,7 @@ void CNotePropDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TAB, m_tab);
     DDX_Text(pDX, IDC_NAME, m_strName);
-    DDX_ColorPart(pDX, IDC_RED, m_nRed);
-    DDX_ColorPart(pDX, IDC_GREEN, m_nGreen);
-    DDX_ColorPart(pDX, IDC_BLUE, m_nBlue);
-    DDX_ColorPart(pDX, IDC_TEXT_RED, m_nTextRed);
-    DDX_ColorPart(pDX, IDC_TEXT_GREEN, m_nTextGreen);
-    DDX_ColorPart(pDX, IDC_TEXT_BLUE, m_nTextBlue);
+    DDX_ColorRows(pDX, *this);
     DDX_Text(pDX, IDC_DOCUMENT, m_strDocument);
 }
 
@@ -36,8 +32,7 @@ BOOL CNotePropDlg::OnInitDialog() {
 
     if (m_pIcon) {
         m_strName = m_pIcon->m_strName;
-        SplitColor(m_pIcon->m_crColor, m_nRed, m_nGreen, m_nBlue);
-        SplitColor(m_pIcon->m_crTextColor, m_nTextRed, m_nTextGreen, m_nTextBlue);
+        SplitColors(*this, m_pIcon->m_crColor, m_pIcon->m_crTextColor);
         m_strDocument = m_pIcon->m_strDocument;
     }
     UpdateData(FALSE);

@@ -1,5 +1,6 @@
 #include "dialogs/CObjectPropDlg.h"
 
+#include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "elements/CClassIcon.h"
@@ -36,12 +37,7 @@ void CObjectPropDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_OPERATIONS, m_strOperations);
     DDX_Check(pDX, IDC_SHOW_ATTRIBUTES, m_bShowAttributes);
     DDX_Check(pDX, IDC_SHOW_OPERATIONS, m_bShowOperations);
-    DDX_ColorPart(pDX, IDC_RED, m_nRed);
-    DDX_ColorPart(pDX, IDC_GREEN, m_nGreen);
-    DDX_ColorPart(pDX, IDC_BLUE, m_nBlue);
-    DDX_ColorPart(pDX, IDC_TEXT_RED, m_nTextRed);
-    DDX_ColorPart(pDX, IDC_TEXT_GREEN, m_nTextGreen);
-    DDX_ColorPart(pDX, IDC_TEXT_BLUE, m_nTextBlue);
+    DDX_ColorRows(pDX, *this);
     DDX_Text(pDX, IDC_DOCUMENT, m_strDocument);
 }
 
@@ -55,8 +51,7 @@ BOOL CObjectPropDlg::OnInitDialog() {
         m_strOperations = m_pIcon->m_strOperations;
         m_bShowAttributes = m_pIcon->m_bShowAttributes;
         m_bShowOperations = m_pIcon->m_bShowOperations;
-        SplitColor(m_pIcon->m_crColor, m_nRed, m_nGreen, m_nBlue);
-        SplitColor(m_pIcon->m_crTextColor, m_nTextRed, m_nTextGreen, m_nTextBlue);
+        SplitColors(*this, m_pIcon->m_crColor, m_pIcon->m_crTextColor);
         m_strDocument = m_pIcon->m_strDocument;
     }
     UpdateData(FALSE);

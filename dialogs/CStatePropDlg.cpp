@@ -1,5 +1,6 @@
 #include "dialogs/CStatePropDlg.h"
 
+#include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "elements/CClassIcon.h"
@@ -46,12 +47,7 @@ void CStatePropDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_ATTRIBUTES, m_strName);
     DDX_Text(pDX, IDC_OPERATIONS, m_strAttributes);
     // Green is exchanged before red, in the order of the members.
-    DDX_ColorPart(pDX, IDC_GREEN, m_nGreen);
-    DDX_ColorPart(pDX, IDC_RED, m_nRed);
-    DDX_ColorPart(pDX, IDC_BLUE, m_nBlue);
-    DDX_ColorPart(pDX, IDC_TEXT_RED, m_nTextRed);
-    DDX_ColorPart(pDX, IDC_TEXT_GREEN, m_nTextGreen);
-    DDX_ColorPart(pDX, IDC_TEXT_BLUE, m_nTextBlue);
+    DDX_ColorRows(pDX, *this, EColorOrder::GREEN_FIRST);
     DDX_Radio(pDX, IDC_KIND_FIRST, m_nKindRadio);
 }
 
@@ -70,8 +66,7 @@ BOOL CStatePropDlg::OnInitDialog() {
             m_nKindRadio = m_pIcon->m_nKind - ICON_INITIAL;
         }
         m_bShowAttributes = m_pIcon->m_bShowAttributes;
-        SplitColor(m_pIcon->m_crColor, m_nRed, m_nGreen, m_nBlue);
-        SplitColor(m_pIcon->m_crTextColor, m_nTextRed, m_nTextGreen, m_nTextBlue);
+        SplitColors(*this, m_pIcon->m_crColor, m_pIcon->m_crTextColor);
         m_strDocument = m_pIcon->m_strDocument;
     }
     UpdateData(FALSE);

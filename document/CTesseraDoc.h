@@ -11,6 +11,7 @@
 #include "core/Types.h"
 
 #include <QString>
+#include <functional>
 
 class CArchive;
 class CClassIcon;
@@ -69,6 +70,19 @@ public:
                               COLORREF crTextColor);
     void SetFillColor(COLORREF crColor, const CIconList& icons, const CCommentList& comments);
     void SetTextColor(COLORREF crColor, const CIconList& icons, const CCommentList& comments);
+
+    // Transfers. The document stages the first view's selection (links only with both icons)
+    // and owns the steps; the caller moves the bytes. Copy and Cut hand the staged lists to
+    // pfnPublish and start the paste offset again.
+    using CPublishStaged = std::function<void(CElementLists&)>;
+    void CopyElements(const CPublishStaged& pfnPublish);
+    // As Copy, then the staged elements (and every link of a staged icon) go as one step.
+    void CutElements(const CPublishStaged& pfnPublish);
+    // One step: pfnLoad fills the staging lists with new elements, which the document takes,
+    // shifted by a paste offset that grows by 10 with each paste, and selects in the first
+    // view. Nothing staged changes nothing; a load that throws keeps nothing it read.
+    using CLoadStaged = std::function<void(CElementLists&)>;
+    void PasteElements(const CLoadStaged& pfnLoad);
 
     // Queries. IconAt, LinkAt, LinkLabelAt and CommentAt find the topmost element,
     // FreeLineAt the lowest.
@@ -151,4 +165,7 @@ private:
     void AlignEdges(const CIconList& icons, const CCommentList& comments,
                     void (CClassIcon::*pfnIcon)(int), void (CComment::*pfnComment)(int), int nEdge);
     void Init();
+    // Copy and Cut: the first view's selection staged, published, and the paste offset reset.
+    void StageSelection(CElementLists& staging, const CPublishStaged& pfnPublish);
+    void AdoptStaged(const CElementLists& staging);
 };

@@ -5,8 +5,6 @@
 #include "document/DocumentDump.h"
 #include "core/CException.h"
 #include "surface/CFontMap.h"
-#include "core/CMemFile.h"
-#include "core/FileRead.h"
 #include "headless/BitmapExport.h"
 
 #include <QByteArray>
@@ -50,21 +48,15 @@ int Usage(std::FILE* pErr) {
     return EXIT_USAGE;
 }
 
-// Reads the file into doc; the reason on failure.
+// Reads the file into doc; the reason on failure. The file's name is the caller's to add.
 bool LoadDocument(const QString& strPath, CTesseraDoc& doc, QString& strReason) {
-    QByteArray data;
-    strReason = ReadRegularFile(strPath, READ_MAX_DOCUMENT_SIZE, data);
-    if (!strReason.isEmpty()) {
-        return false;
-    }
     try {
-        CMemFile memFile(data.constData(), static_cast<std::size_t>(data.size()));
-        doc.ReadDocument(&memFile);
+        doc.LoadFile(strPath);
+    } catch (const CFileException& e) {
+        strReason = e.GetReason();
+        return false;
     } catch (const CException& e) {
         strReason = e.GetErrorMessage();
-        return false;
-    } catch (const std::bad_alloc&) {
-        strReason = CMemoryException().GetErrorMessage();
         return false;
     }
     return true;

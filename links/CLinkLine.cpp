@@ -302,10 +302,6 @@ CRect CLinkLine::GetBounds() const {
     return rc;
 }
 
-BOOL CLinkLine::IsAttachedTo(const CClassIcon* pIcon) const {
-    return m_endA.m_pIcon == pIcon || m_endB.m_pIcon == pIcon ? TRUE : FALSE;
-}
-
 BOOL CLinkLine::HitTest(int x, int y, int tol) const {
     if (!m_pPath) {
         return FALSE;

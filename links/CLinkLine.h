@@ -43,7 +43,6 @@ public:
     void Draw(CDC* pDC);
 
     CRect GetBounds() const;
-    BOOL IsAttachedTo(const CClassIcon* pIcon) const;
     BOOL HitTest(int x, int y, int tol) const;
     // End A is tested first.
     CLinkEnd* HitEndBox(int x, int y);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/CString.h"
 #include "core/Types.h"
 
 class CCmdTarget;
@@ -19,8 +18,6 @@ public:
     // 0 unchecked, 1 checked, 2 indeterminate (shown as checked).
     virtual void SetCheck(int nCheck = 1);
     virtual void SetRadio(BOOL bOn = TRUE) { SetCheck(bOn ? 1 : 0); }
-    // Code page 932 text, as a handler would pass a resource string.
-    virtual void SetText(const CString& /*strText*/) {}
 
     // Routes the update through pTarget's chain. When no update handler answers and
     // bDisableIfNoHandler is set, the command is enabled exactly when a command handler is

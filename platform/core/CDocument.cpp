@@ -94,12 +94,20 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(const QString& strPathName) {
+    try {
+        LoadFile(strPathName);
+    } catch (const CException& e) {
+        ReportSaveLoadException(strPathName, &e, FALSE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDocument::LoadFile(const QString& strPathName) {
     QByteArray data;
     const QString strReason = ReadRegularFile(strPathName, READ_MAX_DOCUMENT_SIZE, data);
     if (!strReason.isEmpty()) {
-        CFileException e(strPathName, strReason);
-        ReportSaveLoadException(strPathName, &e, FALSE);
-        return FALSE;
+        throw CFileException(strPathName, strReason);
     }
 
     DeleteContents();
@@ -109,18 +117,14 @@ BOOL CDocument::OnOpenDocument(const QString& strPathName) {
         CArchive ar(&memFile, CArchive::load);
         ar.m_pDocument = this;
         Serialize(ar);
-    } catch (const CException& e) {
+    } catch (const CException&) {
         DeleteContents();
-        ReportSaveLoadException(strPathName, &e, FALSE);
-        return FALSE;
+        throw;
     } catch (const std::bad_alloc&) {
         DeleteContents();
-        CMemoryException e;
-        ReportSaveLoadException(strPathName, &e, FALSE);
-        return FALSE;
+        throw CMemoryException();
     }
     SetModifiedFlag(FALSE);
-    return TRUE;
 }
 
 BOOL CDocument::OnSaveDocument(const QString& strPathName) {

@@ -48,6 +48,11 @@ public:
     virtual void DeleteContents() {}
     virtual BOOL OnNewDocument();
     virtual BOOL OnOpenDocument(const QString& strPathName);
+    // The whole file through DeleteContents and Serialize, shared by Open and the headless
+    // commands. A file that cannot be read throws CFileException with the document untouched;
+    // one that does not decode leaves the document empty and throws what Serialize threw
+    // (running out of memory as CMemoryException).
+    void LoadFile(const QString& strPathName);
     virtual BOOL OnSaveDocument(const QString& strPathName);
     // Closes every frame of the document and destroys it; `this` is gone afterwards.
     virtual void OnCloseDocument();

@@ -17,12 +17,6 @@ void CActionCmdUI::SetCheck(int nCheck) {
     }
 }
 
-void CActionCmdUI::SetText(const CString& strText) {
-    if (m_pAction) {
-        m_pAction->setText(strText.ToUnicode());
-    }
-}
-
 void CActionCmdUI::OnCheckUnset() {
     if (m_pAction && m_pAction->isCheckable()) {
         m_pAction->setChecked(false);

@@ -11,7 +11,6 @@ public:
 
     void Enable(BOOL bOn = TRUE) override;
     void SetCheck(int nCheck = 1) override;
-    void SetText(const CString& strText) override;
 
     QAction* m_pAction;
 

@@ -11,6 +11,4 @@ class CView;
 struct CCreateContext {
     std::function<CView*()> m_pfnCreateView;
     CDocument* m_pCurrentDoc = nullptr;
-    CDocTemplate* m_pNewDocTemplate = nullptr;
-    CFrameWnd* m_pCurrentFrame = nullptr;
 };

@@ -33,7 +33,7 @@ CDocument* CDocTemplate::CreateNewDocument() {
     return pDoc;
 }
 
-CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
+CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* /*pOther*/) {
     CFrameWnd* pFrame = m_createFrame ? m_createFrame() : nullptr;
     if (!pFrame) {
         return nullptr;
@@ -41,8 +41,6 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
     CCreateContext context;
     context.m_pfnCreateView = m_createView;
     context.m_pCurrentDoc = pDoc;
-    context.m_pNewDocTemplate = this;
-    context.m_pCurrentFrame = pOther;
     if (!pFrame->LoadFrame(m_nIDResource, AfxGetMainWnd(), &context)) {
         // LoadFrame destroys a frame that failed.
         return nullptr;

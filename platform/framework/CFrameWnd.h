@@ -39,8 +39,6 @@ public:
     virtual CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
     virtual CDocument* GetActiveDocument();
-    // The frame whose view has the commands: the active child of an MDI frame.
-    virtual CFrameWnd* GetActiveFrame() { return this; }
     // Shows and activates the frame; -1 means the frame's usual way.
     virtual void ActivateFrame(int nCmdShow = -1);
     // Sends OnInitialUpdate to the frame's views and shows the frame.

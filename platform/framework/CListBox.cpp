@@ -28,12 +28,6 @@ int CListBox::DeleteString(int nIndex) {
     return m_pList->count();
 }
 
-void CListBox::ResetContent() {
-    if (m_pList) {
-        m_pList->clear();
-    }
-}
-
 int CListBox::GetCount() const {
     return m_pList ? m_pList->count() : 0;
 }

@@ -16,7 +16,6 @@ public:
     int AddString(const CString& str);
     // Removes entry nIndex; returns the number left, or LB_ERR.
     int DeleteString(int nIndex);
-    void ResetContent();
     int GetCount() const;
     // The selected entry, or LB_ERR when none is selected.
     int GetCurSel() const;

@@ -146,11 +146,6 @@ CView* CMDIFrameWnd::GetActiveView() const {
     return pChild ? pChild->GetActiveView() : nullptr;
 }
 
-CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
-    CMDIChildWnd* pChild = MDIGetActive();
-    return pChild ? static_cast<CFrameWnd*>(pChild) : this;
-}
-
 BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CMDIChildWnd* pChild = MDIGetActive();
         pChild && pChild->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) {

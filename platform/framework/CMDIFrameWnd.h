@@ -33,7 +33,6 @@ public:
     void MDINext(bool bPrevious = false);
 
     CView* GetActiveView() const override;
-    CFrameWnd* GetActiveFrame() override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 

@@ -80,8 +80,3 @@ void CStatusBar::SetIndicatorOn(UINT nID, bool bOn) {
     pane.bOn = bOn;
     pane.pLabel->setText(bOn ? pane.strText : QString());
 }
-
-bool CStatusBar::IsIndicatorOn(UINT nID) const {
-    int nIndex = CommandToIndex(nID);
-    return nIndex >= 0 && m_panes[static_cast<std::size_t>(nIndex)].bOn;
-}

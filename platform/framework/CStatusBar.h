@@ -26,7 +26,6 @@ public:
     QString GetPaneText(int nIndex) const;
     // An indicator that is off keeps its width and shows nothing.
     void SetIndicatorOn(UINT nID, bool bOn);
-    bool IsIndicatorOn(UINT nID) const;
 
     UINT GetDlgCtrlID() const { return m_nID; }
 

@@ -350,16 +350,6 @@ void CView::SetCursor(UINT nIDCursor) {
     viewport()->setCursor(CursorShape(nIDCursor));
 }
 
-CPoint CView::ClientToScreen(CPoint point) const {
-    QPoint global = viewport()->mapToGlobal(QPoint(point.x, point.y));
-    return CPoint(global.x(), global.y());
-}
-
-CPoint CView::ScreenToClient(CPoint point) const {
-    QPoint local = viewport()->mapFromGlobal(QPoint(point.x, point.y));
-    return CPoint(local.x(), local.y());
-}
-
 QImage& CView::GetScreen() {
     EnsureScreenSize();
     return m_imgScreen;

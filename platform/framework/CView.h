@@ -75,9 +75,6 @@ public:
     // One of the IDC_ cursors, shown over the viewport.
     void SetCursor(UINT nIDCursor);
 
-    CPoint ClientToScreen(CPoint point) const;
-    CPoint ScreenToClient(CPoint point) const;
-
     // The image of the visible area (Format_RGB32, the viewport's size). Rendered on demand:
     // call UpdateWindow first when it must be current.
     QImage& GetScreen();

@@ -87,10 +87,6 @@ int CFileDialog::DoModal() {
     return IDOK;
 }
 
-QString CFileDialog::GetFileName() const {
-    return QFileInfo(QDir::fromNativeSeparators(m_strPathName)).fileName();
-}
-
 CFontDialog::CFontDialog(const CString& strFaceName, int nPointSize, DWORD, QWidget* pParentWnd)
     : m_font(strFaceName.ToUnicode()), m_pParentWnd(pParentWnd) {
     if (nPointSize > 0) {

@@ -43,7 +43,6 @@ public:
     int DoModal();
     // The full path chosen, with the system's separators.
     QString GetPathName() const { return m_strPathName; }
-    QString GetFileName() const;
 
 private:
     BOOL m_bOpenFileDialog;

@@ -1,5 +1,7 @@
 #include "core/CProfile.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,20 +15,6 @@ namespace {
 class ProfileTest : public testing::Test {
 protected:
     QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
-
-    static void WriteBytes(const QString& path, const std::string& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
-
-    static std::string ReadBytes(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return "<missing>";
-        }
-        return file.readAll().toStdString();
-    }
 
     QStringList Entries() const {
         return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

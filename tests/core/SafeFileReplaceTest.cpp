@@ -2,6 +2,7 @@
 
 #include "AsUser.h"
 #include "SmallFileSystem.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,17 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& strPath) {
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteRaw(const QString& strPath, const QByteArray& data) {
-    QFile file(strPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(data), data.size());
-}
 
 struct stat Lstat(const QString& strPath) {
     struct stat st {};
@@ -58,7 +48,7 @@ TEST_F(SafeFileReplaceTest, TheReplacementKeepsPermissionsAndOwner) {
     for (const mode_t nMode : {0600, 0640, 0664, 0755, 02770}) {
         SCOPED_TRACE(nMode);
         const QString strPath = File("keep");
-        WriteRaw(strPath, "old");
+        WriteAll(strPath, "old");
         ASSERT_EQ(::chmod(Path(strPath), nMode), 0);
         ASSERT_EQ(WriteFileSafely(strPath, "new"), QString());
         EXPECT_EQ(ReadAll(strPath), "new");
@@ -69,7 +59,7 @@ TEST_F(SafeFileReplaceTest, TheReplacementKeepsPermissionsAndOwner) {
     }
     // Root saving another user's file must not take it from them.
     const QString strPath = File("theirs");
-    WriteRaw(strPath, "old");
+    WriteAll(strPath, "old");
     ASSERT_EQ(::chown(Path(strPath), CAsUser::OTHER_UID, CAsUser::OTHER_UID), 0);
     ASSERT_EQ(::chmod(Path(strPath), 0640), 0);
     ASSERT_EQ(WriteFileSafely(strPath, "new"), QString());
@@ -89,7 +79,7 @@ TEST_F(SafeFileReplaceTest, NewFilesTakeTheirOwnPermissionsExistingOnesKeepTheir
     EXPECT_EQ(Lstat(strNew).st_mode & 07777, 0600u);
 
     const QString strOld = File("shared");
-    WriteRaw(strOld, "old");
+    WriteAll(strOld, "old");
     ASSERT_EQ(::chmod(Path(strOld), 0644), 0);
     CSafeFile again(strOld);
     again.SetNewFilePermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -99,7 +89,7 @@ TEST_F(SafeFileReplaceTest, NewFilesTakeTheirOwnPermissionsExistingOnesKeepTheir
 
 TEST_F(SafeFileReplaceTest, SymbolicLinksStayAndTheirTargetsAreWritten) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("real"));
-    WriteRaw(File("real/file"), "old");
+    WriteAll(File("real/file"), "old");
     // A relative link, and a link to that link.
     ASSERT_EQ(::symlink("real/file", Path(File("link"))), 0);
     ASSERT_EQ(::symlink(Path(File("link")), Path(File("link2"))), 0);
@@ -124,7 +114,7 @@ TEST_F(SafeFileReplaceTest, SymbolicLinksStayAndTheirTargetsAreWritten) {
 
 TEST_F(SafeFileReplaceTest, ReadOnlyFilesAreRefusedEvenForRoot) {
     const QString strPath = File("readonly");
-    WriteRaw(strPath, "old");
+    WriteAll(strPath, "old");
     ASSERT_EQ(::chmod(Path(strPath), 0444), 0);
     CSafeFile file(strPath);
     EXPECT_FALSE(file.Open());
@@ -167,7 +157,7 @@ TEST_F(SafeFileReplaceTest, TargetsThatAreNotFilesAreRefusedAsTheyAre) {
 
 TEST_F(SafeFileReplaceTest, HardLinkedFilesAreRewrittenForEveryName) {
     const QString strPath = File("a");
-    WriteRaw(strPath, "the old contents");
+    WriteAll(strPath, "the old contents");
     ASSERT_EQ(::link(Path(strPath), Path(File("b"))), 0);
     const ino_t nInode = Lstat(strPath).st_ino;
     for (const QByteArray& data : {QByteArray("short"), QByteArray(100000, 'L'), QByteArray()}) {
@@ -188,7 +178,7 @@ TEST_F(SafeFileReplaceTest, HardLinkedFilesKeepTheirBytesOnAFullDisk) {
     }
     const QString strPath = fs.FilePath("a");
     const QByteArray old("the old contents\r\n");
-    WriteRaw(strPath, old);
+    WriteAll(strPath, old);
     ASSERT_EQ(::link(Path(strPath), Path(fs.FilePath("b"))), 0);
     fs.Fill();
     for (const int nSize : {5, 4096, 16384, 65536}) {
@@ -214,12 +204,12 @@ TEST_F(SafeFileReplaceTest, AFolderThatCannotBeWrittenIsNamedAsTheReason) {
     ASSERT_EQ(::chmod(Path(m_dir.path()), 0755), 0);
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("locked"));
     const QString strLocked = File("locked/diagram.cdg");
-    WriteRaw(strLocked, "old");
+    WriteAll(strLocked, "old");
     ASSERT_EQ(::chmod(Path(strLocked), 0666), 0);
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("open"));
     ASSERT_EQ(::chmod(Path(File("open")), 0777), 0);
     const QString strTheirs = File("open/theirs.cdg");
-    WriteRaw(strTheirs, "root's");
+    WriteAll(strTheirs, "root's");
     ASSERT_EQ(::chmod(Path(strTheirs), 0644), 0);
     {
         CAsUser user;
@@ -249,7 +239,7 @@ TEST_F(SafeFileReplaceTest, AReadOnlyFileSystemIsNamedAsTheReason) {
     if (!fs.IsMounted()) {
         GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
     }
-    WriteRaw(fs.FilePath("diagram.cdg"), "old");
+    WriteAll(fs.FilePath("diagram.cdg"), "old");
     ASSERT_EQ(::mount(nullptr, Path(m_dir.filePath("small")).constData(), nullptr,
                       MS_REMOUNT | MS_RDONLY, nullptr),
               0);

@@ -1,16 +1,12 @@
 #include "core/CSafeFile.h"
 
 #include "SmallFileSystem.h"
+#include "TestFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& strPath) {
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Sizes below, at and above Qt's 16 KB write buffer: the small ones only fail at the final
 // flush, which must still keep the old file.

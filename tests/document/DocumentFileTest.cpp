@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "TestFiles.h"
 
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
@@ -464,10 +465,6 @@ TEST_F(DocumentFileTest, OpenOfABrokenFileLeavesAnEmptyDocument) {
 // Saving goes through a file beside the target that replaces it only when complete.
 class DocumentSaveTest : public DocumentFileTest {
 protected:
-    static QByteArray ReadAll(const QString& strPath) {
-        QFile file(strPath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 };
 
 TEST_F(DocumentSaveTest, SaveWritesTheFileAndClearsTheModifiedFlag) {

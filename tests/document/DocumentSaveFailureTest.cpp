@@ -1,6 +1,7 @@
 #include "AsUser.h"
 #include "DocumentTestSupport.h"
 #include "SmallFileSystem.h"
+#include "TestFiles.h"
 
 #include "elements/CComment.h"
 
@@ -12,11 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& strPath) {
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class DocumentSaveFailureTest : public testing::Test {
 protected:

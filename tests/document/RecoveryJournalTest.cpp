@@ -1,5 +1,6 @@
 #include "DocumentTestSupport.h"
 #include "SmallFileSystem.h"
+#include "TestFiles.h"
 
 #include "document/CRecoveryJournal.h"
 #include "document/DocumentDump.h"
@@ -21,17 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& strPath) {
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& strPath, const QByteArray& data) {
-    QFile file(strPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(data);
-}
 
 int Mode(const QString& strPath) {
     struct stat st {};

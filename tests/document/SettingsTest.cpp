@@ -1,5 +1,7 @@
 #include "document/Settings.h"
 
+#include "TestFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,17 +14,6 @@ namespace {
 
 class SettingsTest : public testing::Test {
 protected:
-    void WriteBytes(const std::string& bytes) const {
-        QFile file(m_strIni);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
-
-    std::string ReadBytes() const {
-        QFile file(m_strIni);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
-    }
-
     static std::string Joined(const CStringList& list) {
         std::string s;
         for (POSITION pos = list.GetHeadPosition(); pos;) {
@@ -78,7 +69,7 @@ TEST_F(SettingsTest, UndoSwitchIsTrueOnlyForTrueInAnyCase) {
     } cases[] = {{"TRUE", TRUE}, {"True", TRUE},   {"tRuE", TRUE}, {" true ", TRUE},
                  {"1", FALSE},   {"FALSE", FALSE}, {"", FALSE},    {"TRUE1", FALSE}};
     for (const Case& c : cases) {
-        WriteBytes(std::string("[Config]\r\nUNDO=") + c.stored + "\r\n");
+        WriteBytes(m_strIni, std::string("[Config]\r\nUNDO=") + c.stored + "\r\n");
         EXPECT_EQ(ReadUndoFinite(m_strIni), c.expected) << c.stored;
     }
 }
@@ -100,9 +91,10 @@ TEST_F(SettingsTest, WrittenValuesReadBack) {
     EXPECT_EQ(strName, strFace);
     EXPECT_EQ(nSize, 120);
     EXPECT_EQ(ReadIniString(m_strIni, "other", "n", ""), "7");
-    EXPECT_EQ(ReadBytes(), "[config]\r\nundo=FALSE\r\nundoMax=-3\r\ndefaultScreenSizeX=640\r\n"
-                           "defaultScreenSizeY=480\r\nfontName=" +
-                               strFace.Bytes() + "\r\nfontSize=120\r\n[other]\r\nn=7\r\n");
+    EXPECT_EQ(ReadBytes(m_strIni),
+              "[config]\r\nundo=FALSE\r\nundoMax=-3\r\ndefaultScreenSizeX=640\r\n"
+              "defaultScreenSizeY=480\r\nfontName=" +
+                  strFace.Bytes() + "\r\nfontSize=120\r\n[other]\r\nn=7\r\n");
 
     EXPECT_TRUE(WriteUndoFinite(m_strIni, 5));
     EXPECT_TRUE(ReadUndoFinite(m_strIni));
@@ -119,7 +111,7 @@ TEST_F(SettingsTest, ShorterStereotypeListLeavesOldKeysUnread) {
     two.AddTail(CString::FromUtf8("境界"));
     ASSERT_TRUE(WriteStereotypes(m_strIni, two));
 
-    EXPECT_EQ(ReadBytes(),
+    EXPECT_EQ(ReadBytes(m_strIni),
               "[stereotype]\r\nitem0=entity\r\nitem1=" + CString::FromUtf8("境界").Bytes() +
                   "\r\nitem2=\r\nitem3=utility\r\nitem4=\r\n");
     CStringList read;
@@ -140,7 +132,7 @@ TEST_F(SettingsTest, BlankStereotypesDoNotCutTheList) {
 }
 
 TEST_F(SettingsTest, LongStringsAreCutTo255Bytes) {
-    WriteBytes("[config]\nfontName=" + std::string(400, 'f') + "\n");
+    WriteBytes(m_strIni, "[config]\nfontName=" + std::string(400, 'f') + "\n");
     int nSize = 0;
     CString strName;
     ReadFont(m_strIni, nSize, strName);
@@ -149,7 +141,7 @@ TEST_F(SettingsTest, LongStringsAreCutTo255Bytes) {
 }
 
 TEST_F(SettingsTest, UnwritableFileIsSilentlyNotPersisted) {
-    WriteBytes("[config]\r\nundoMax=20\r\n");
+    WriteBytes(m_strIni, "[config]\r\nundoMax=20\r\n");
     ASSERT_TRUE(QFile::setPermissions(m_strIni, QFileDevice::ReadOwner));
     EXPECT_FALSE(WriteUndoMax(m_strIni, 3));
     EXPECT_FALSE(WriteDefaultCanvasSize(m_strIni, 1, 1));
@@ -157,7 +149,7 @@ TEST_F(SettingsTest, UnwritableFileIsSilentlyNotPersisted) {
     names.AddTail("x");
     EXPECT_FALSE(WriteStereotypes(m_strIni, names));
     EXPECT_EQ(ReadUndoMax(m_strIni), 20);
-    EXPECT_EQ(ReadBytes(), "[config]\r\nundoMax=20\r\n");
+    EXPECT_EQ(ReadBytes(m_strIni), "[config]\r\nundoMax=20\r\n");
 
     QString strNoFolder = m_dir.filePath("gone/tessera.ini");
     EXPECT_FALSE(WriteFont(strNoFolder, 100, "x"));

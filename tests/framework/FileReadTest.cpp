@@ -1,5 +1,6 @@
 #include "core/FileRead.h"
 #include "HostileFiles.h"
+#include "TestFiles.h"
 #include "core/CArchive.h"
 #include "framework/CDocument.h"
 #include "core/CException.h"
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void WriteBytes(const QString& strPath, const QByteArray& bytes) {
-    QFile file(strPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 class CValueDoc : public CDocument {
 public:
@@ -37,7 +32,7 @@ protected:
 TEST(FileReadTest, ReadsRegularFilesWholeUpToTheLimit) {
     QTemporaryDir dir;
     const QString strPath = dir.filePath(QStringLiteral("ten.bin"));
-    WriteBytes(strPath, QByteArray("0123456789"));
+    WriteAll(strPath, QByteArray("0123456789"));
     QByteArray data("left over");
     EXPECT_EQ(ReadRegularFile(strPath, 10, data), QString());
     EXPECT_EQ(data, QByteArray("0123456789"));
@@ -45,7 +40,7 @@ TEST(FileReadTest, ReadsRegularFilesWholeUpToTheLimit) {
     EXPECT_TRUE(data.isEmpty());
 
     const QString strEmpty = dir.filePath(QStringLiteral("empty.bin"));
-    WriteBytes(strEmpty, QByteArray());
+    WriteAll(strEmpty, QByteArray());
     EXPECT_EQ(ReadRegularFile(strEmpty, 10, data), QString());
     EXPECT_TRUE(data.isEmpty());
     // Missing files and folders say so.

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "core/CArchive.h"
 #include "framework/CDocument.h"
 #include "core/CException.h"
@@ -30,10 +31,6 @@ public:
     void OnDraw(CDC*) override {}
 };
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 TEST(FrameworkDocumentTest, SavesAndOpensThroughSerialize) {

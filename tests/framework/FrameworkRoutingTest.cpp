@@ -127,7 +127,6 @@ TEST_F(FrameworkRoutingTest, ActionsFollowTheirUpdates) {
     m_pDoc->MapUpdateCommandUI(ID_PROBE, ID_PROBE, [&](CCmdUI* p) {
         p->Enable(nEnabled);
         p->SetCheck(nEnabled);
-        p->SetText(CString("Probe"));
     });
     QAction* pAction = m_pMain->GetCommandAction(ID_PROBE);
     for (int n : {0, 1}) {
@@ -136,7 +135,6 @@ TEST_F(FrameworkRoutingTest, ActionsFollowTheirUpdates) {
         cmdUI.DoUpdate(m_pMain, TRUE);
         EXPECT_EQ(pAction->isEnabled(), n == 1);
         EXPECT_EQ(pAction->isChecked(), n == 1);
-        EXPECT_EQ(pAction->text(), QStringLiteral("Probe"));
     }
     // Without a document window only the frames and the application are asked.
     m_pDoc->OnCloseDocument();

@@ -1,5 +1,6 @@
 #include "headless/BitmapExport.h"
 
+#include "TestFiles.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
@@ -22,10 +23,6 @@ class BitmapExportTest : public testing::Test {
 protected:
     void SetUp() override { m_doc.m_bAutoDelete = FALSE; }
 
-    static QByteArray ReadAll(const QString& strPath) {
-        QFile file(strPath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     static unsigned Field(const QByteArray& bytes, int nAt, int nSize) {
         unsigned n = 0;
         for (int i = nSize - 1; i >= 0; --i) {

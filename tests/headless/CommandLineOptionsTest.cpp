@@ -1,3 +1,4 @@
+#include "HeadlessRun.h"
 #include "core/CCommandLineInfo.h"
 #include "headless/CommandLine.h"
 
@@ -10,48 +11,13 @@
 
 namespace {
 
-struct COptionsRun {
-    int nExit = -1;
-    bool bHandled = false;
-    std::string strOut;
-    std::string strErr;
-};
-
-std::string ReadAll(std::FILE* pFile) {
-    std::string text;
-    std::rewind(pFile);
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pFile)) > 0;) {
-        text.append(buf, n);
-    }
-    std::fclose(pFile);
-    return text;
-}
-
-COptionsRun RunWith(std::vector<std::string> args) {
-    args.insert(args.begin(), "tessera");
-    std::vector<char*> argv;
-    for (std::string& s : args) {
-        argv.push_back(s.data());
-    }
-    argv.push_back(nullptr);
-    COptionsRun run;
-    std::FILE* pOut = std::tmpfile();
-    std::FILE* pErr = std::tmpfile();
-    run.nExit =
-        RunCommandLine(static_cast<int>(args.size()), argv.data(), &run.bHandled, pOut, pErr);
-    run.strOut = ReadAll(pOut);
-    run.strErr = ReadAll(pErr);
-    return run;
-}
-
 const std::string SAMPLE =
     QDir(QStringLiteral(TESSERA_TEST_DATA)).filePath("sample.cdg").toStdString();
 
 TEST(CommandLineOptionsTest, HelpAndVersionPrintAndExitZero) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--help"}, {"a.cdg", "--help"}, {"--version"}, {"--dump", SAMPLE, "--version"}}) {
-        const COptionsRun run = RunWith(args);
+        const CHeadlessRun run = RunHeadless(args);
         EXPECT_TRUE(run.bHandled) << args[0];
         EXPECT_EQ(run.nExit, 0) << args[0];
         EXPECT_TRUE(run.strErr.empty()) << run.strErr;
@@ -76,7 +42,7 @@ TEST(CommandLineOptionsTest, UnknownOptionIsWrongUsage) {
                                                {"--dump", "-x.cdg"},
                                                {"--dump", SAMPLE, "-style", "fusion"},
                                                {"--export-bmp", "--dump", SAMPLE}}) {
-        const COptionsRun run = RunWith(args);
+        const CHeadlessRun run = RunHeadless(args);
         EXPECT_TRUE(run.bHandled) << args.back();
         EXPECT_EQ(run.nExit, 2) << args.back();
         EXPECT_EQ(run.strErr.rfind("usage: tessera", 0), 0u) << run.strErr;
@@ -92,13 +58,13 @@ TEST(CommandLineOptionsTest, EditorTakesFilesAfterTheEndOfOptionsAndQtsOwnOption
                                                {"--reverse", "-stylesheet=a.qss", "a.cdg"},
                                                {"--desktop", "a.cdg"},
                                                {"-"}}) {
-        const COptionsRun run = RunWith(args);
+        const CHeadlessRun run = RunHeadless(args);
         EXPECT_FALSE(run.bHandled) << args.back();
         EXPECT_TRUE(run.strOut.empty());
         EXPECT_TRUE(run.strErr.empty()) << run.strErr;
     }
     // A headless command takes its files after "--" too.
-    const COptionsRun run = RunWith({"--dump", "--", SAMPLE});
+    const CHeadlessRun run = RunHeadless({"--dump", "--", SAMPLE});
     EXPECT_EQ(run.nExit, 0) << run.strErr;
     EXPECT_EQ(run.strOut.rfind("{", 0), 0u);
 }

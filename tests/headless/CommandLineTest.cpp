@@ -1,4 +1,5 @@
 #include "headless/CommandLine.h"
+#include "HeadlessRun.h"
 
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
@@ -18,42 +19,6 @@ namespace {
 
 const QString DATA = QStringLiteral(TESSERA_TEST_DATA);
 
-struct CRun {
-    int nExit = -1;
-    bool bHandled = false;
-    std::string strOut;
-    std::string strErr;
-};
-
-std::string ReadBack(std::FILE* pFile) {
-    std::string text;
-    std::rewind(pFile);
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pFile)) > 0;) {
-        text.append(buf, n);
-    }
-    std::fclose(pFile);
-    return text;
-}
-
-CRun RunTessera(const std::vector<std::string>& args) {
-    std::vector<std::string> strings = {"tessera"};
-    strings.insert(strings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& s : strings) {
-        argv.push_back(s.data());
-    }
-    argv.push_back(nullptr);
-    CRun run;
-    std::FILE* pOut = std::tmpfile();
-    std::FILE* pErr = std::tmpfile();
-    run.nExit =
-        RunCommandLine(static_cast<int>(strings.size()), argv.data(), &run.bHandled, pOut, pErr);
-    run.strOut = ReadBack(pOut);
-    run.strErr = ReadBack(pErr);
-    return run;
-}
-
 std::string Data(const char* pszName) {
     return QDir(DATA).filePath(pszName).toStdString();
 }
@@ -67,7 +32,7 @@ protected:
 TEST_F(CommandLineTest, OtherArgumentsStartTheEditor) {
     for (const auto& args :
          std::vector<std::vector<std::string>>{{}, {"a.cdg"}, {"-platform", "x"}}) {
-        const CRun run = RunTessera(args);
+        const CHeadlessRun run = RunHeadless(args);
         EXPECT_FALSE(run.bHandled);
         EXPECT_TRUE(run.strErr.empty());
     }
@@ -75,7 +40,7 @@ TEST_F(CommandLineTest, OtherArgumentsStartTheEditor) {
 
 TEST_F(CommandLineTest, ExportWritesTheWholeCanvas) {
     const std::string strOut = Temp("sample.bmp");
-    const CRun run = RunTessera({"--export-bmp", Data("sample.cdg"), strOut});
+    const CHeadlessRun run = RunHeadless({"--export-bmp", Data("sample.cdg"), strOut});
     EXPECT_TRUE(run.bHandled);
     EXPECT_EQ(run.nExit, 0) << run.strErr;
     EXPECT_TRUE(run.strErr.empty());
@@ -85,7 +50,7 @@ TEST_F(CommandLineTest, ExportWritesTheWholeCanvas) {
 }
 
 TEST_F(CommandLineTest, DumpPrintsTheJsonText) {
-    const CRun run = RunTessera({"--dump", Data("sample.cdg")});
+    const CHeadlessRun run = RunHeadless({"--dump", Data("sample.cdg")});
     EXPECT_EQ(run.nExit, 0) << run.strErr;
     CTesseraDoc doc(m_dir.filePath("none.ini"));
     doc.m_bAutoDelete = FALSE;
@@ -110,7 +75,7 @@ TEST_F(CommandLineTest, UnreadableOrUnwritableFilesExitWithOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[1] + " " + c.args.back());
-        const CRun run = RunTessera(c.args);
+        const CHeadlessRun run = RunHeadless(c.args);
         EXPECT_TRUE(run.bHandled);
         EXPECT_EQ(run.nExit, 1);
         EXPECT_TRUE(run.strOut.empty());
@@ -130,7 +95,7 @@ TEST_F(CommandLineTest, WrongUsageExitsWithTwo) {
         {"--dump", Data("sample.cdg"), "extra"},
     };
     for (const auto& args : cases) {
-        const CRun run = RunTessera(args);
+        const CHeadlessRun run = RunHeadless(args);
         EXPECT_TRUE(run.bHandled);
         EXPECT_EQ(run.nExit, 2);
         EXPECT_EQ(run.strErr.rfind("usage: tessera", 0), 0u) << run.strErr;

@@ -340,15 +340,11 @@ TEST_F(LinkEditTest, CloneIsASolidWorkingCopy) {
     EXPECT_EQ(Points(m_pLink->m_pPath)[1], CPoint(150, 200));
 }
 
-TEST_F(LinkEditTest, IconNamesAndAttachment) {
+TEST_F(LinkEditTest, IconNames) {
     m_pA->m_strName = CString::FromUtf8("顧客");
     m_pB->m_strName = "Order";
     EXPECT_EQ(m_pLink->GetIconNameA(), CString::FromUtf8("顧客"));
     EXPECT_EQ(m_pLink->GetIconNameB(), CString("Order"));
-    CClassIcon other;
-    EXPECT_TRUE(m_pLink->IsAttachedTo(m_pA.get()));
-    EXPECT_TRUE(m_pLink->IsAttachedTo(m_pB.get()));
-    EXPECT_FALSE(m_pLink->IsAttachedTo(&other));
 }
 
 TEST_F(LinkEditTest, BoundsBeforeTheFirstDrawAreTheVertices) {

@@ -23,7 +23,9 @@ int ReadValue(const QString& path) {
 }
 } // namespace
 
-TEST_F(ShellTest, NewDocumentsAreNumberedOnward) {
+class FileCommandsTest : public ShellTest {};
+
+TEST_F(FileCommandsTest, NewDocumentsAreNumberedOnward) {
     ASSERT_TRUE(Start());
     Command(ID_FILE_NEW);
     Command(ID_FILE_NEW);
@@ -35,7 +37,7 @@ TEST_F(ShellTest, NewDocumentsAreNumberedOnward) {
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 3);
 }
 
-TEST_F(ShellTest, SaveAsNamesTheDocumentAndSaveWritesIt) {
+TEST_F(FileCommandsTest, SaveAsNamesTheDocumentAndSaveWritesIt) {
     ASSERT_TRUE(Start());
     CTestDoc* pDoc = ActiveDoc();
     pDoc->m_nValue = 5;
@@ -57,7 +59,7 @@ TEST_F(ShellTest, SaveAsNamesTheDocumentAndSaveWritesIt) {
     EXPECT_EQ((*m_pApp->GetRecentFileList())[0], path + QStringLiteral(".cdg"));
 }
 
-TEST_F(ShellTest, SaveFailureKeepsTheDocumentModified) {
+TEST_F(FileCommandsTest, SaveFailureKeepsTheDocumentModified) {
     ASSERT_TRUE(Start());
     ActiveDoc()->SetModifiedFlag();
     m_pApp->m_fileNames = {FilePath(QStringLiteral("no/such/folder/x.cdg"))};
@@ -69,7 +71,7 @@ TEST_F(ShellTest, SaveFailureKeepsTheDocumentModified) {
 }
 
 // The save prompt on Close, on closing the last window and on Exit, answered three ways.
-TEST_F(ShellTest, SavePromptDecidesWhetherTheDocumentCloses) {
+TEST_F(FileCommandsTest, SavePromptDecidesWhetherTheDocumentCloses) {
     struct {
         const char* pszName;
         int nAnswer;
@@ -117,7 +119,7 @@ TEST_F(ShellTest, SavePromptDecidesWhetherTheDocumentCloses) {
     }
 }
 
-TEST_F(ShellTest, OnlyTheLastWindowOfADocumentAsksToSave) {
+TEST_F(FileCommandsTest, OnlyTheLastWindowOfADocumentAsksToSave) {
     ASSERT_TRUE(Start());
     CTestDoc* pDoc = ActiveDoc();
     Command(ID_WINDOW_NEW);
@@ -135,7 +137,7 @@ TEST_F(ShellTest, OnlyTheLastWindowOfADocumentAsksToSave) {
     EXPECT_EQ(Main()->GetMenuResource(), IDR_MAINFRAME);
 }
 
-TEST_F(ShellTest, UnmodifiedDocumentsCloseWithoutAsking) {
+TEST_F(FileCommandsTest, UnmodifiedDocumentsCloseWithoutAsking) {
     ASSERT_TRUE(Start());
     Command(ID_FILE_NEW);
     Command(ID_APP_EXIT);
@@ -144,7 +146,7 @@ TEST_F(ShellTest, UnmodifiedDocumentsCloseWithoutAsking) {
     EXPECT_FALSE(Main()->isVisible());
 }
 
-TEST_F(ShellTest, OpenUsesTheFileDialogAndReopeningActivates) {
+TEST_F(FileCommandsTest, OpenUsesTheFileDialogAndReopeningActivates) {
     QString path = WriteDocFile(QStringLiteral("open.cdg"), 42);
     ASSERT_TRUE(Start());
     m_pApp->m_fileNames = {path};
@@ -163,7 +165,7 @@ TEST_F(ShellTest, OpenUsesTheFileDialogAndReopeningActivates) {
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 3);
 }
 
-TEST_F(ShellTest, RecentFileListKeepsFourNewestFirst) {
+TEST_F(FileCommandsTest, RecentFileListKeepsFourNewestFirst) {
     QStringList paths;
     for (int i = 0; i < 5; ++i) {
         paths << WriteDocFile(QStringLiteral("r%1.cdg").arg(i), i);
@@ -212,7 +214,7 @@ TEST_F(ShellTest, RecentFileListKeepsFourNewestFirst) {
     EXPECT_EQ(m_pApp->GetRecentFileList()->GetCount(), 3);
 }
 
-TEST_F(ShellTest, DroppedFilesAreEachOpened) {
+TEST_F(FileCommandsTest, DroppedFilesAreEachOpened) {
     QString first = WriteDocFile(QStringLiteral("d1.cdg"), 1);
     QString second = WriteDocFile(QStringLiteral("d2.cdg"), 2);
     ASSERT_TRUE(Start());

@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QPointer>
 
-TEST_F(ShellTest, MenusGoWithTheMainFrame) {
+class FrameDetailsTest : public ShellTest {};
+
+TEST_F(FrameDetailsTest, MenusGoWithTheMainFrame) {
     ASSERT_TRUE(Start());
     std::vector<QPointer<QMenu>> menus;
     for (UINT nID : {IDR_MAINFRAME, IDR_TESSERATYPE}) {
@@ -45,7 +47,7 @@ QAction* ItemOf(QMenu* pMenu, UINT nID) {
 }
 } // namespace
 
-TEST_F(ShellTest, HighlightedMenuItemsShowTheirPromptEnabledOrNot) {
+TEST_F(FrameDetailsTest, HighlightedMenuItemsShowTheirPromptEnabledOrNot) {
     ASSERT_TRUE(Start());
     QMenu* pEdit = Main()->GetMenuPopups(IDR_TESSERATYPE)[1];
     Main()->menuBar()->setActiveAction(pEdit->menuAction());
@@ -71,7 +73,7 @@ TEST_F(ShellTest, HighlightedMenuItemsShowTheirPromptEnabledOrNot) {
     EXPECT_EQ(Main()->m_wndStatusBar.GetPaneText(0), U("ﾚﾃﾞｨ"));
 }
 
-TEST_F(ShellTest, SystemMenuItemsShowTheirPrompts) {
+TEST_F(FrameDetailsTest, SystemMenuItemsShowTheirPrompts) {
     ASSERT_TRUE(Start());
     Command(ID_FILE_NEW);
     QMdiSubWindow* pSub = ActiveChild()->GetSubWindow();
@@ -102,7 +104,7 @@ TEST_F(ShellTest, SystemMenuItemsShowTheirPrompts) {
 
 // Qt's own dialogs and the document window's menu speak Japanese whatever LANG says; this
 // fails where Qt's Japanese catalogue is not installed (tools/setup installs it).
-TEST_F(ShellTest, ToolkitSpeaksJapanese) {
+TEST_F(FrameDetailsTest, ToolkitSpeaksJapanese) {
     qputenv("LANG", "C");
     ASSERT_TRUE(Start());
     EXPECT_TRUE(m_pApp->IsToolkitTranslated());
@@ -125,7 +127,7 @@ TEST_F(ShellTest, ToolkitSpeaksJapanese) {
 
 // Cascaded windows share one size and are offset by one title bar each, the active one on
 // top, so every caption shows; they are large, not Qt's small default.
-TEST_F(ShellTest, CascadeStacksLargeWindowsWithEveryTitleBarShowing) {
+TEST_F(FrameDetailsTest, CascadeStacksLargeWindowsWithEveryTitleBarShowing) {
     ASSERT_TRUE(Start());
     Command(ID_FILE_NEW);
     Command(ID_FILE_NEW);
@@ -154,7 +156,7 @@ TEST_F(ShellTest, CascadeStacksLargeWindowsWithEveryTitleBarShowing) {
 }
 
 // Opened maximized, a window restored for the first time gets the usual size too.
-TEST_F(ShellTest, RestoredWindowGetsTheUsualSize) {
+TEST_F(FrameDetailsTest, RestoredWindowGetsTheUsualSize) {
     ASSERT_TRUE(Start());
     Main()->resize(1000, 800);
     QMdiSubWindow* pSub = ActiveChild()->GetSubWindow();

@@ -1,4 +1,5 @@
 #include "HostileFiles.h"
+#include "headless/HeadlessRun.h"
 #include "ShellTestSupport.h"
 #include "headless/CommandLine.h"
 
@@ -15,40 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct CHeadlessRun {
-    int nExit = -1;
-    std::string strOut;
-    std::string strErr;
-};
-
-std::string TakeText(std::FILE* pFile) {
-    std::string text;
-    std::rewind(pFile);
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pFile)) > 0;) {
-        text.append(buf, n);
-    }
-    std::fclose(pFile);
-    return text;
-}
-
-CHeadlessRun RunHeadless(std::vector<std::string> args) {
-    args.insert(args.begin(), "tessera");
-    std::vector<char*> argv;
-    for (std::string& s : args) {
-        argv.push_back(s.data());
-    }
-    argv.push_back(nullptr);
-    std::FILE* pOut = std::tmpfile();
-    std::FILE* pErr = std::tmpfile();
-    bool bHandled = false;
-    CHeadlessRun run;
-    run.nExit = RunCommandLine(static_cast<int>(args.size()), argv.data(), &bHandled, pOut, pErr);
-    run.strOut = TakeText(pOut);
-    run.strErr = TakeText(pErr);
-    return run;
-}
 
 TEST(HostileFilesTest, HeadlessCommandsRefuseThemWithOneLine) {
     CHostileFiles files;
@@ -139,7 +106,7 @@ public:
     CMainFrame* MainFrame() const { return static_cast<CMainFrame*>(m_pMainWnd); }
 };
 
-TEST_F(ShellTest, AnOpenThatThrowsLeavesNoHalfBuiltWindow) {
+TEST_F(HostileFilesEditorTest, AnOpenThatThrowsLeavesNoHalfBuiltWindow) {
     CThrowingApp app;
     app.SetArguments({});
     ASSERT_TRUE(app.InitInstance());

@@ -40,7 +40,9 @@ QString U(const char* psz) {
 }
 } // namespace
 
-TEST_F(ShellTest, StartsWithOneNewMaximizedDocument) {
+class StartupTest : public ShellTest {};
+
+TEST_F(StartupTest, StartsWithOneNewMaximizedDocument) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Main()->isVisible());
     ASSERT_EQ(Main()->GetChildFrames().size(), 1u);
@@ -59,7 +61,7 @@ TEST_F(ShellTest, StartsWithOneNewMaximizedDocument) {
     EXPECT_EQ(m_pApp->m_nClipboardFormat, CTesseraApp::RegisterClipboardFormat("Tessera"));
 }
 
-TEST_F(ShellTest, StartsWithTheFilesNamedOnTheCommandLine) {
+TEST_F(StartupTest, StartsWithTheFilesNamedOnTheCommandLine) {
     QString first = WriteDocFile(QStringLiteral("a.cdg"), 11);
     QString second = WriteDocFile(QStringLiteral("b.cdg"), 22);
     ASSERT_TRUE(Start({first, second}));
@@ -69,7 +71,7 @@ TEST_F(ShellTest, StartsWithTheFilesNamedOnTheCommandLine) {
     EXPECT_EQ(Main()->windowTitle(), U("Tessera - [b.cdg]"));
 }
 
-TEST_F(ShellTest, FileThatCannotBeOpenedEndsStartUp) {
+TEST_F(StartupTest, FileThatCannotBeOpenedEndsStartUp) {
     m_pApp = std::make_unique<CTestApp>();
     m_pApp->SetArguments({FilePath(QStringLiteral("missing.cdg"))});
     m_pApp->m_answers = {IDOK}; // the framework's open-failure message
@@ -79,7 +81,7 @@ TEST_F(ShellTest, FileThatCannotBeOpenedEndsStartUp) {
     EXPECT_FALSE(m_pApp->m_pMainWnd && m_pApp->m_pMainWnd->isVisible());
 }
 
-TEST_F(ShellTest, BrokenFileIsReportedAndNotOpened) {
+TEST_F(StartupTest, BrokenFileIsReportedAndNotOpened) {
     QString path = FilePath(QStringLiteral("short.cdg"));
     {
         QFile file(path);
@@ -96,7 +98,7 @@ TEST_F(ShellTest, BrokenFileIsReportedAndNotOpened) {
     EXPECT_EQ(m_pApp->GetRecentFileList()->GetCount(), 0);
 }
 
-TEST_F(ShellTest, MenuBarSwitchesBetweenMenus128And129) {
+TEST_F(StartupTest, MenuBarSwitchesBetweenMenus128And129) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(MenuBarTitles(Main()), (QStringList{U("ﾌｧｲﾙ(&F)"), U("編集(&E)"), U("設定(&C)"),
                                                   U("表示(&V)"), U("ｳｨﾝﾄﾞｳ(&W)"), U("ﾍﾙﾌﾟ(&H)")}));
@@ -110,7 +112,7 @@ TEST_F(ShellTest, MenuBarSwitchesBetweenMenus128And129) {
     EXPECT_EQ(MenuBarTitles(Main()).size(), 6);
 }
 
-TEST_F(ShellTest, MenusHoldEveryItemWithItsShortcutText) {
+TEST_F(StartupTest, MenusHoldEveryItemWithItsShortcutText) {
     ASSERT_TRUE(Start());
     QMenu* pFile = MenuBarPopup(Main(), 0);
     emit pFile->aboutToShow();
@@ -160,7 +162,7 @@ TEST_F(ShellTest, MenusHoldEveryItemWithItsShortcutText) {
     EXPECT_FALSE(pFile128->actions()[3]->isEnabled());
 }
 
-TEST_F(ShellTest, WindowMenuListsTheDocumentWindows) {
+TEST_F(StartupTest, WindowMenuListsTheDocumentWindows) {
     ASSERT_TRUE(Start());
     Command(ID_FILE_NEW);
     QMenu* pWindow = MenuBarPopup(Main(), 4);
@@ -174,7 +176,7 @@ TEST_F(ShellTest, WindowMenuListsTheDocumentWindows) {
     EXPECT_EQ(ActiveDoc()->GetTitle(), U("Tessera1"));
 }
 
-TEST_F(ShellTest, ActionsCarryPromptsAndTooltips) {
+TEST_F(StartupTest, ActionsCarryPromptsAndTooltips) {
     ASSERT_TRUE(Start());
     struct {
         UINT nID;
@@ -201,7 +203,7 @@ TEST_F(ShellTest, ActionsCarryPromptsAndTooltips) {
     EXPECT_TRUE(Main()->GetCommandAction(ID_DELETE)->statusTip().isEmpty());
 }
 
-TEST_F(ShellTest, ToolbarsAndStatusBarAreBuilt) {
+TEST_F(StartupTest, ToolbarsAndStatusBarAreBuilt) {
     ASSERT_TRUE(Start());
     struct {
         CToolBar* pBar;
@@ -244,7 +246,7 @@ TEST_F(ShellTest, ToolbarsAndStatusBarAreBuilt) {
     EXPECT_TRUE(status.GetPaneText(2).isEmpty());
 }
 
-TEST_F(ShellTest, AcceleratorTableMapsEveryKey) {
+TEST_F(StartupTest, AcceleratorTableMapsEveryKey) {
     ASSERT_TRUE(Start());
     std::map<QString, UINT> keys;
     for (QAction* pAction : Main()->GetAcceleratorActions()) {
@@ -278,7 +280,7 @@ TEST_F(ShellTest, AcceleratorTableMapsEveryKey) {
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 2);
 }
 
-TEST_F(ShellTest, AboutBoxShowsNameAndVersion) {
+TEST_F(StartupTest, AboutBoxShowsNameAndVersion) {
     CAboutDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), U("Tesseraのﾊﾞｰｼﾞｮﾝ情報"));
     QStringList texts;

@@ -9,7 +9,9 @@ QString U(const char* psz) {
 }
 } // namespace
 
-TEST_F(ShellTest, NewWindowsOpenMaximizedEvenAmongRestoredOnes) {
+class WindowCommandsTest : public ShellTest {};
+
+TEST_F(WindowCommandsTest, NewWindowsOpenMaximizedEvenAmongRestoredOnes) {
     ASSERT_TRUE(Start());
     ActiveChild()->GetSubWindow()->showNormal();
     ASSERT_FALSE(ActiveChild()->IsMaximized());
@@ -38,7 +40,7 @@ TEST_F(ShellTest, NewWindowsOpenMaximizedEvenAmongRestoredOnes) {
     EXPECT_EQ(pFirst->windowTitle(), U("Tessera2"));
 }
 
-TEST_F(ShellTest, ViewToolbarItemTogglesOnlyTheMainToolbar) {
+TEST_F(WindowCommandsTest, ViewToolbarItemTogglesOnlyTheMainToolbar) {
     ASSERT_TRUE(Start());
     QAction* pItem = Main()->GetCommandAction(ID_VIEW_TOOLBAR);
     Main()->UpdateMenuCmdUI(Main()->GetMenuPopups(IDR_TESSERATYPE)[3]);
@@ -56,7 +58,7 @@ TEST_F(ShellTest, ViewToolbarItemTogglesOnlyTheMainToolbar) {
 }
 
 // Which commands the menus and buttons offer with a document window and without one.
-TEST_F(ShellTest, CommandsAreEnabledOnlyWithAReachableHandler) {
+TEST_F(WindowCommandsTest, CommandsAreEnabledOnlyWithAReachableHandler) {
     struct {
         UINT nID;
         bool bWithDocument;
@@ -88,7 +90,7 @@ TEST_F(ShellTest, CommandsAreEnabledOnlyWithAReachableHandler) {
     EXPECT_FALSE(Command(ID_FILE_SAVE));
 }
 
-TEST_F(ShellTest, NextAndPreviousPaneCycleThroughTheWindows) {
+TEST_F(WindowCommandsTest, NextAndPreviousPaneCycleThroughTheWindows) {
     ASSERT_TRUE(Start());
     Command(ID_FILE_NEW);
     Command(ID_FILE_NEW);
@@ -101,7 +103,7 @@ TEST_F(ShellTest, NextAndPreviousPaneCycleThroughTheWindows) {
     EXPECT_EQ(Main()->GetMenuResource(), IDR_TESSERATYPE);
 }
 
-TEST_F(ShellTest, CascadeAndTileRestoreTheWindows) {
+TEST_F(WindowCommandsTest, CascadeAndTileRestoreTheWindows) {
     ASSERT_TRUE(Start());
     Command(ID_FILE_NEW);
     Command(ID_WINDOW_TILE_HORZ);

@@ -37,7 +37,9 @@ std::function<void(QDialog*)> AnswerSave(CSaveAnswer* pAnswer) {
 
 } // namespace
 
-TEST_F(ViewTest, BitmapExportOffersTheDocumentNameAndWritesTheCanvas) {
+class BitmapExportCommandTest : public ViewTest {};
+
+TEST_F(BitmapExportCommandTest, BitmapExportOffersTheDocumentNameAndWritesTheCanvas) {
     const QString strFolder = m_dir.filePath(QStringLiteral("v1.2"));
     ASSERT_TRUE(QDir().mkpath(strFolder));
     m_pDoc->SetPathName(strFolder + QStringLiteral("/diagram.cdg"), FALSE);
@@ -65,7 +67,7 @@ TEST_F(ViewTest, BitmapExportOffersTheDocumentNameAndWritesTheCanvas) {
     EXPECT_EQ(bytes.left(2), QByteArray("BM"));
 }
 
-TEST_F(ViewTest, BitmapExportCutsAtTheLastDotEvenInTheFolderName) {
+TEST_F(BitmapExportCommandTest, BitmapExportCutsAtTheLastDotEvenInTheFolderName) {
     m_pDoc->SetPathName(m_dir.filePath(QStringLiteral("v1.2/diagram")), FALSE);
     CSaveAnswer answer;
     {
@@ -77,7 +79,7 @@ TEST_F(ViewTest, BitmapExportCutsAtTheLastDotEvenInTheFolderName) {
         << answer.selected[0].toStdString();
 }
 
-TEST_F(ViewTest, BitmapExportLeavesNothingWhenTheFileCannotBeCreated) {
+TEST_F(BitmapExportCommandTest, BitmapExportLeavesNothingWhenTheFileCannotBeCreated) {
     CSaveAnswer answer;
     answer.strAnswer = m_dir.filePath(QStringLiteral("missing/folder/out.bmp"));
     {

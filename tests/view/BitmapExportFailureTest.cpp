@@ -1,4 +1,5 @@
 #include "SmallFileSystem.h"
+#include "TestFiles.h"
 #include "ViewTestSupport.h"
 
 #include "resources/Resource.h"
@@ -11,17 +12,6 @@
 #include <string>
 
 namespace {
-
-QByteArray ReadAll(const QString& strPath) {
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteRaw(const QString& strPath, const QByteArray& data) {
-    QFile file(strPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(data), data.size());
-}
 
 // Canvases whose bitmaps are a few bytes, about 4 KB, just under 16 KB and about 64 KB: below,
 // at and above Qt's 16 KB write buffer.
@@ -63,7 +53,7 @@ TEST_F(BitmapExportFailureTest, FullDiskKeepsTheOldBitmapAndTheMenuSaysSo) {
     }
     const QString strPath = fs.FilePath("out.bmp");
     const QByteArray old(1254, 'o');
-    WriteRaw(strPath, old);
+    WriteAll(strPath, old);
     AddClass(10, 10);
     fs.Fill();
     for (const CSize& size : CANVASES) {
@@ -107,7 +97,7 @@ TEST_F(BitmapExportFailureTest, PathsOutsideCodePage932StayAsChosen) {
 
     // The initial name comes from the document's own name, unchanged.
     const QByteArray other("plan? is someone else's");
-    WriteRaw(m_dir.filePath("plan?.bmp"), other);
+    WriteAll(m_dir.filePath("plan?.bmp"), other);
     m_pDoc->SetPathName(m_dir.filePath(QString::fromUtf8("plané.cdg")), FALSE);
     QStringList offered;
     const QString strPlane = m_dir.filePath(QString::fromUtf8("plané.bmp"));

@@ -46,9 +46,11 @@ private:
 
 } // namespace
 
+class HugeCanvasViewTest : public ViewTest {};
+
 // The largest canvas a file can hold: painting, scrolling to its far corner and dragging out
 // of the window there all stay within the coordinates (the sanitizer build checks the sums).
-TEST_F(ViewTest, LargestCanvasPaintsScrollsAndDrags) {
+TEST_F(HugeCanvasViewTest, LargestCanvasPaintsScrollsAndDrags) {
     for (const CSize& size : {CSize(INT_MAX, INT_MAX), CSize(INT_MAX - 1, INT_MAX - 1)}) {
         m_pDoc->m_sizeCanvas = size;
         m_pView->OnInitialUpdate();
@@ -88,7 +90,7 @@ TEST(HugeCanvasExportTest, TooLargeIsTheReasonWhateverTheSize) {
     EXPECT_EQ(CheckBitmapCanvas(32768, 43690), QString());
 }
 
-TEST_F(ViewTest, BitmapExportOfALargestCanvasSaysWhyNot) {
+TEST_F(HugeCanvasViewTest, BitmapExportOfALargestCanvasSaysWhyNot) {
     m_pDoc->m_sizeCanvas = CSize(INT_MAX, 1000);
     const QString strOut = m_dir.filePath(QStringLiteral("out.bmp"));
     CCaptureStderr capture;

@@ -77,7 +77,9 @@ TEST(OffSurfaceDrawTest, ExportIsTheSameWhateverTheBandHeight) {
     }
 }
 
-TEST_F(ViewTest, ScrolledViewShowsWhatTheUnscrolledOneShowsThere) {
+class OffSurfaceViewTest : public ViewTest {};
+
+TEST_F(OffSurfaceViewTest, ScrolledViewShowsWhatTheUnscrolledOneShowsThere) {
     m_pDoc->m_sizeCanvas = CSize(1000, 2000);
     AddSpillingIcons(m_pDoc.get());
     m_pView->OnInitialUpdate();

@@ -31,7 +31,9 @@ const CIconToolCase ICON_TOOLS[] = {
 
 } // namespace
 
-TEST_F(ViewTest, EachIconToolPlacesExactlyOneIconOfItsKindPerChoice) {
+class PlacingToolTest : public ViewTest {};
+
+TEST_F(PlacingToolTest, EachIconToolPlacesExactlyOneIconOfItsKindPerChoice) {
     for (const CIconToolCase& c : ICON_TOOLS) {
         SCOPED_TRACE(c.nID);
         m_pDoc->DeleteAllElements();
@@ -52,7 +54,7 @@ TEST_F(ViewTest, EachIconToolPlacesExactlyOneIconOfItsKindPerChoice) {
     }
 }
 
-TEST_F(ViewTest, TextToolPlacesOneTextAtThePress) {
+TEST_F(PlacingToolTest, TextToolPlacesOneTextAtThePress) {
     Command(ID_ADD_TEXT);
     Click(QPoint(300, 200));
     ASSERT_EQ(m_pDoc->m_commentList.GetCount(), 1);
@@ -63,7 +65,7 @@ TEST_F(ViewTest, TextToolPlacesOneTextAtThePress) {
     EXPECT_EQ(m_pDoc->m_commentList.GetCount(), 1);
 }
 
-TEST_F(ViewTest, PlacingPressSelectsTheNewIconAndDragsItOnWithoutRelease) {
+TEST_F(PlacingToolTest, PlacingPressSelectsTheNewIconAndDragsItOnWithoutRelease) {
     Command(ID_ADD_CLASS);
     Press(QPoint(200, 150));
     ASSERT_EQ(m_pDoc->m_iconList.GetCount(), 1);
@@ -84,7 +86,7 @@ TEST_F(ViewTest, PlacingPressSelectsTheNewIconAndDragsItOnWithoutRelease) {
     EXPECT_EQ(HistoryCount(), nSteps + 1);
 }
 
-TEST_F(ViewTest, PlacingPressOverATextSelectsTheTextInstead) {
+TEST_F(PlacingToolTest, PlacingPressOverATextSelectsTheTextInstead) {
     CComment* pComment = m_pDoc->AddComment(CString("text"), 190, 140);
     Command(ID_ADD_CLASS);
     Press(QPoint(195, 145));
@@ -227,7 +229,7 @@ TEST_F(LinkToolTest, RubberBandIsErasedByTheNextMove) {
 
 // ---- Free-line tool -----------------------------------------------------------------------
 
-TEST_F(ViewTest, FreeLineCollectsClicksAndEndsWithADoubleClick) {
+TEST_F(PlacingToolTest, FreeLineCollectsClicksAndEndsWithADoubleClick) {
     Command(ID_ADD_FREELINE_ARROW);
     Click(QPoint(100, 100));
     Click(QPoint(200, 120));
@@ -244,14 +246,14 @@ TEST_F(ViewTest, FreeLineCollectsClicksAndEndsWithADoubleClick) {
     EXPECT_EQ(Sel().m_freeLines.GetHead(), pLine);
 }
 
-TEST_F(ViewTest, FreeLineDoubleClickOnItsOnlyPointCreatesNothing) {
+TEST_F(PlacingToolTest, FreeLineDoubleClickOnItsOnlyPointCreatesNothing) {
     Command(ID_ADD_FREELINE);
     DoubleClick(QPoint(100, 100));
     EXPECT_TRUE(m_pDoc->m_freeLineList.IsEmpty());
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
 }
 
-TEST_F(ViewTest, FreeLineTakesTheSameSpotOnce) {
+TEST_F(PlacingToolTest, FreeLineTakesTheSameSpotOnce) {
     Command(ID_ADD_FREELINE);
     Click(QPoint(100, 100));
     Click(QPoint(100, 100));
@@ -266,7 +268,7 @@ TEST_F(ViewTest, FreeLineTakesTheSameSpotOnce) {
     EXPECT_EQ(pLine->m_bArrowEnd, FALSE);
 }
 
-TEST_F(ViewTest, DeleteCommandFinishesAFreeLineOrKeepsTheToolWhenTooShort) {
+TEST_F(PlacingToolTest, DeleteCommandFinishesAFreeLineOrKeepsTheToolWhenTooShort) {
     Command(ID_ADD_FREELINE_ARROW);
     Click(QPoint(100, 100));
     Command(ID_DELETE);
@@ -280,7 +282,7 @@ TEST_F(ViewTest, DeleteCommandFinishesAFreeLineOrKeepsTheToolWhenTooShort) {
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
 }
 
-TEST_F(ViewTest, AnyKeyButTabAndEscapeFinishesAFreeLine) {
+TEST_F(PlacingToolTest, AnyKeyButTabAndEscapeFinishesAFreeLine) {
     Command(ID_ADD_FREELINE);
     Click(QPoint(100, 100));
     Click(QPoint(200, 100));

@@ -41,7 +41,9 @@ void SetEditText(QDialog* pDialog, int nID, const char* pszUtf8) {
 
 } // namespace
 
-TEST_F(ViewTest, DoubleClickOpensTheDialogOfTheIconsKind) {
+class PropertyEditingTest : public ViewTest {};
+
+TEST_F(PropertyEditingTest, DoubleClickOpensTheDialogOfTheIconsKind) {
     const struct {
         int nKind;
         const std::type_info& dialog;
@@ -81,7 +83,7 @@ TEST_F(ViewTest, DoubleClickOpensTheDialogOfTheIconsKind) {
     }
 }
 
-TEST_F(ViewTest, DoubleClickPrefersTextsThenFreeLinesThenEndBoxesThenLinesThenIcons) {
+TEST_F(PropertyEditingTest, DoubleClickPrefersTextsThenFreeLinesThenEndBoxesThenLinesThenIcons) {
     CClassIcon* pA = AddClass(100, 100, "A");
     CClassIcon* pB = AddClass(400, 100, "B");
     CLinkLine* pLink = AddLink(pA, pB, {});
@@ -109,7 +111,7 @@ TEST_F(ViewTest, DoubleClickPrefersTextsThenFreeLinesThenEndBoxesThenLinesThenIc
     EXPECT_STREQ(dialogAt(QPoint(700, 500)), "none");
 }
 
-TEST_F(ViewTest, ClassDialogAppliesItsValuesAsOneStepAndOkWithoutChangesStillRecords) {
+TEST_F(PropertyEditingTest, ClassDialogAppliesItsValuesAsOneStepAndOkWithoutChangesStillRecords) {
     WriteStereotypes(m_pDoc->GetIniPath(), [] {
         CStringList list;
         list.AddTail(CString("entity"));
@@ -162,7 +164,7 @@ TEST_F(ViewTest, ClassDialogAppliesItsValuesAsOneStepAndOkWithoutChangesStillRec
     EXPECT_EQ(pIcon->m_strName, CString("New"));
 }
 
-TEST_F(ViewTest, StateDialogEmptiesStereotypeAndOperationsAndCanChangeTheSymbol) {
+TEST_F(PropertyEditingTest, StateDialogEmptiesStereotypeAndOperationsAndCanChangeTheSymbol) {
     CClassIcon* pIcon = m_pDoc->AddIcon(CString("s"), 200, 200, ICON_STATE, FALSE);
     pIcon->m_strStereotype = CString("st");
     pIcon->m_strOperations = CString("op");
@@ -184,7 +186,7 @@ TEST_F(ViewTest, StateDialogEmptiesStereotypeAndOperationsAndCanChangeTheSymbol)
     EXPECT_EQ(pIcon->m_strName, CString("s"));
 }
 
-TEST_F(ViewTest, PackageAndNoteDialogsKeepTheFieldsTheyDoNotShow) {
+TEST_F(PropertyEditingTest, PackageAndNoteDialogsKeepTheFieldsTheyDoNotShow) {
     for (int nKind : {ICON_PACKAGE, ICON_USECASE, ICON_NOTE}) {
         SCOPED_TRACE(nKind);
         m_pDoc->DeleteAllElements();
@@ -210,7 +212,7 @@ TEST_F(ViewTest, PackageAndNoteDialogsKeepTheFieldsTheyDoNotShow) {
     }
 }
 
-TEST_F(ViewTest, ObjectDialogKeepsItsKindAndTakesTheClassNameAsStereotype) {
+TEST_F(PropertyEditingTest, ObjectDialogKeepsItsKindAndTakesTheClassNameAsStereotype) {
     CClassIcon* pIcon = m_pDoc->AddIcon(CString("a"), 200, 200, ICON_OBJECT, FALSE);
     Screen();
     {
@@ -228,7 +230,7 @@ TEST_F(ViewTest, ObjectDialogKeepsItsKindAndTakesTheClassNameAsStereotype) {
     EXPECT_EQ(pIcon->m_strName, CString("a"));
 }
 
-TEST_F(ViewTest, IconDialogsRememberWhereTheyWereClosedPerKindGroup) {
+TEST_F(PropertyEditingTest, IconDialogsRememberWhereTheyWereClosedPerKindGroup) {
     CClassIcon* pClass = AddClass(100, 100);
     CClassIcon* pState = m_pDoc->AddIcon(CString(), 300, 100, ICON_FINAL, FALSE);
     CClassIcon* pPackage = m_pDoc->AddIcon(CString("p"), 100, 300, ICON_PACKAGE, FALSE);
@@ -269,7 +271,7 @@ TEST_F(ViewTest, IconDialogsRememberWhereTheyWereClosedPerKindGroup) {
     EXPECT_NE(openedAt(pUseCase), rcMoved);
 }
 
-TEST_F(ViewTest, EmptiedTextIsDeletedAndNoViewKeepsItSelected) {
+TEST_F(PropertyEditingTest, EmptiedTextIsDeletedAndNoViewKeepsItSelected) {
     CTesseraView* pOther = AddView();
     CComment* pText = m_pDoc->AddComment(CString("hello"), 200, 200);
     Screen();
@@ -299,7 +301,7 @@ TEST_F(ViewTest, EmptiedTextIsDeletedAndNoViewKeepsItSelected) {
     EXPECT_EQ(redPixels(pOther), 0);
 }
 
-TEST_F(ViewTest, TextDialogSetsTextAndKeepsColours) {
+TEST_F(PropertyEditingTest, TextDialogSetsTextAndKeepsColours) {
     CComment* pText = m_pDoc->AddComment(CString("hello"), 200, 200);
     pText->m_crColor = RGB(1, 2, 3);
     Screen();
@@ -315,7 +317,7 @@ TEST_F(ViewTest, TextDialogSetsTextAndKeepsColours) {
     EXPECT_EQ(pText->m_crColor, RGB(1, 2, 3));
 }
 
-TEST_F(ViewTest, LinkDialogsChangeTheLineOrOnlyTheirOwnEnd) {
+TEST_F(PropertyEditingTest, LinkDialogsChangeTheLineOrOnlyTheirOwnEnd) {
     CClassIcon* pA = AddClass(100, 100, "A");
     CClassIcon* pB = AddClass(400, 100, "B");
     CLinkLine* pLink = AddLink(pA, pB, {});
@@ -361,7 +363,7 @@ TEST_F(ViewTest, LinkDialogsChangeTheLineOrOnlyTheirOwnEnd) {
     EXPECT_EQ(pLink->m_nLineStyle, LINE_DOTTED);
 }
 
-TEST_F(ViewTest, FreeLineDialogShowsAnyNonZeroArrowFlagAsTickedAndStoresOne) {
+TEST_F(PropertyEditingTest, FreeLineDialogShowsAnyNonZeroArrowFlagAsTickedAndStoresOne) {
     CFreeLine* pLine = AddFreeLine({{100, 100}, {300, 100}});
     pLine->m_bArrowStart = 5;
     pLine->m_bArrowEnd = -1;

@@ -1,4 +1,5 @@
 #include "document/DocumentTestSupport.h"
+#include "TestFiles.h"
 #include "dialogs/DialogTestUtil.h"
 
 #include "dialogs/CSettingsDlg.h"
@@ -27,11 +28,6 @@ protected:
     }
 
     void SetUp() override { ASSERT_TRUE(m_doc.OnNewDocument()); }
-
-    std::string FileText() const {
-        QFile file(m_strIni);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
-    }
 
     CString Item(int i) const {
         return ReadIniString(m_strIni, "stereotype", CString(("item" + std::to_string(i)).c_str()),
@@ -94,16 +90,16 @@ TEST_F(SettingsCommandsTest, OkAppliesTheValuesAndWritesThemInOrder) {
     }
     ExpectScrollSizes(m_canvas, CSize(640, 480));
     // "undoMax" is written last, so it follows the canvas keys in its section.
-    EXPECT_EQ(FileText(), "[config]\r\n"
-                          "undo=FALSE\r\n"
-                          "defaultScreenSizeX=640\r\n"
-                          "defaultScreenSizeY=480\r\n"
-                          "undoMax=5\r\n"
-                          "[stereotype]\r\n"
-                          "item0=" +
-                              U("境界").Bytes() +
-                              "\r\n"
-                              "item1=\r\n");
+    EXPECT_EQ(ReadBytes(m_strIni), "[config]\r\n"
+                                   "undo=FALSE\r\n"
+                                   "defaultScreenSizeX=640\r\n"
+                                   "defaultScreenSizeY=480\r\n"
+                                   "undoMax=5\r\n"
+                                   "[stereotype]\r\n"
+                                   "item0=" +
+                                       U("境界").Bytes() +
+                                       "\r\n"
+                                       "item1=\r\n");
 
     CTestDoc next(m_strIni);
     ASSERT_TRUE(next.OnNewDocument());
@@ -147,7 +143,7 @@ TEST_F(SettingsCommandsTest, DialogStartsFromTheDocumentAndCancelChangesNothing)
         if (bExistingFile) {
             ASSERT_TRUE(WriteUndoMax(m_strIni, 9));
         }
-        const std::string strBefore = FileText();
+        const std::string strBefore = ReadBytes(m_strIni);
         Settings([](CSettingsDlg* p) {
             EXPECT_EQ(p->GetDlgItemText(1000), "7");
             EXPECT_FALSE(p->GetDlgItem(1000)->isEnabled());
@@ -157,7 +153,7 @@ TEST_F(SettingsCommandsTest, DialogStartsFromTheDocumentAndCancelChangesNothing)
             Type(*p, 1002, "900");
             Click(*p, IDCANCEL);
         });
-        EXPECT_EQ(FileText(), strBefore);
+        EXPECT_EQ(ReadBytes(m_strIni), strBefore);
         EXPECT_EQ(m_doc.m_history.m_bFiniteUndo, FALSE);
         EXPECT_EQ(m_doc.m_history.m_nMaxUndo, 7);
         EXPECT_EQ(m_doc.m_sizeCanvas, CSize(300, 400));
@@ -257,7 +253,7 @@ TEST_F(SettingsCommandsTest, FontKeepsOnlyFaceAndSize) {
 
     EXPECT_EQ(m_doc.m_strFontName, U("ＭＳ ゴシック"));
     EXPECT_EQ(m_doc.m_nFontSize, 120);
-    EXPECT_EQ(FileText(),
+    EXPECT_EQ(ReadBytes(m_strIni),
               "[config]\r\nfontName=" + U("ＭＳ ゴシック").Bytes() + "\r\nfontSize=120\r\n");
     EXPECT_EQ(m_view1.m_nUpdates, 1);
     EXPECT_EQ(m_view2.m_nUpdates, 1);
@@ -278,7 +274,7 @@ TEST_F(SettingsCommandsTest, FontDialogRunsModallyAndCancelKeepsTheFont) {
     Font();
     EXPECT_EQ(m_doc.m_nFontSize, 90);
     EXPECT_EQ(m_doc.m_strFontName, "System");
-    EXPECT_EQ(FileText(), "<missing>");
+    EXPECT_EQ(ReadBytes(m_strIni), "<missing>");
     EXPECT_EQ(m_view1.m_nUpdates, 0);
 
     WhenModal<QFontDialog>([](QFontDialog* p) {

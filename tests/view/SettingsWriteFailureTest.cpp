@@ -1,5 +1,6 @@
 #include "document/DocumentTestSupport.h"
 #include "SmallFileSystem.h"
+#include "TestFiles.h"
 #include "dialogs/DialogTestUtil.h"
 
 #include "dialogs/CSettingsDlg.h"
@@ -14,11 +15,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& strPath) {
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A settings file of about nBytes: the keys, then comment lines the writer must keep.
 QByteArray IniText(int nBytes) {

@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QScrollBar>
 
-TEST_F(ViewTest, CanvasBoundaryIsDottedOneUnitOutsideOnTheRightAndBottom) {
+class ViewCanvasTest : public ViewTest {};
+
+TEST_F(ViewCanvasTest, CanvasBoundaryIsDottedOneUnitOutsideOnTheRightAndBottom) {
     m_pDoc->m_sizeCanvas = CSize(300, 200);
     m_pView->OnInitialUpdate();
     const QImage& screen = Screen();
@@ -39,7 +41,7 @@ TEST_F(ViewTest, CanvasBoundaryIsDottedOneUnitOutsideOnTheRightAndBottom) {
     EXPECT_EQ(blackIn(0, 0, 0, 199), 0);
 }
 
-TEST_F(ViewTest, ScrollStepsAreATenthOfTheCanvasAndATenthOfAPage) {
+TEST_F(ViewCanvasTest, ScrollStepsAreATenthOfTheCanvasAndATenthOfAPage) {
     m_pDoc->m_sizeCanvas = CSize(1000, 2000);
     m_pView->OnInitialUpdate();
     int nMapMode = 0;
@@ -54,7 +56,7 @@ TEST_F(ViewTest, ScrollStepsAreATenthOfTheCanvasAndATenthOfAPage) {
     EXPECT_EQ(m_pView->horizontalScrollBar()->singleStep(), 10);
 }
 
-TEST_F(ViewTest, ToolsGetCanvasCoordinatesOfAScrolledView) {
+TEST_F(ViewCanvasTest, ToolsGetCanvasCoordinatesOfAScrolledView) {
     m_pDoc->m_sizeCanvas = CSize(2000, 2000);
     m_pView->OnInitialUpdate();
     m_pView->ScrollToPosition(CPoint(300, 500));
@@ -67,7 +69,7 @@ TEST_F(ViewTest, ToolsGetCanvasCoordinatesOfAScrolledView) {
     EXPECT_EQ(Sel().m_comments.GetCount(), 1);
 }
 
-TEST_F(ViewTest, ButtonDownBetweenPressAndReleaseOnly) {
+TEST_F(ViewCanvasTest, ButtonDownBetweenPressAndReleaseOnly) {
     EXPECT_FALSE(m_pView->m_bButtonDown);
     Press(QPoint(100, 100));
     EXPECT_TRUE(m_pView->m_bButtonDown);
@@ -77,7 +79,7 @@ TEST_F(ViewTest, ButtonDownBetweenPressAndReleaseOnly) {
     EXPECT_FALSE(m_pView->HasCapture());
 }
 
-TEST_F(ViewTest, EscapeAbandonsALineAndRepaintsWithAnEmptySelection) {
+TEST_F(ViewCanvasTest, EscapeAbandonsALineAndRepaintsWithAnEmptySelection) {
     CClassIcon* pA = AddClass(100, 100);
     const QImage before = Screen().copy();
     Command(ID_ADD_ASSOCIATION);
@@ -100,7 +102,7 @@ TEST_F(ViewTest, EscapeAbandonsALineAndRepaintsWithAnEmptySelection) {
     EXPECT_FALSE(Sel().HasSelection());
 }
 
-TEST_F(ViewTest, TabSelectsTheNextIconAloneAndWrapsAround) {
+TEST_F(ViewCanvasTest, TabSelectsTheNextIconAloneAndWrapsAround) {
     CClassIcon* pA = AddClass(100, 100);
     CClassIcon* pB = AddClass(300, 100);
     CClassIcon* pC = AddClass(500, 100);
@@ -129,7 +131,7 @@ TEST_F(ViewTest, TabSelectsTheNextIconAloneAndWrapsAround) {
     EXPECT_EQ(Sel().m_icons.GetHead(), pA);
 }
 
-TEST_F(ViewTest, TwoViewsKeepTheirOwnToolsAndBothResetOnAChange) {
+TEST_F(ViewCanvasTest, TwoViewsKeepTheirOwnToolsAndBothResetOnAChange) {
     CTesseraView* pOther = AddView();
     CClassIcon* pA = AddClass(100, 100);
     Screen();
@@ -151,7 +153,7 @@ TEST_F(ViewTest, TwoViewsKeepTheirOwnToolsAndBothResetOnAChange) {
     EXPECT_FALSE(Sel(pOther).HasSelection());
 }
 
-TEST_F(ViewTest, DoubleClickReleaseDoesNotReachTheTool) {
+TEST_F(ViewCanvasTest, DoubleClickReleaseDoesNotReachTheTool) {
     Command(ID_ADD_FREELINE);
     Click(QPoint(100, 100));
     SendMouse(nullptr, QEvent::MouseButtonDblClick, QPoint(200, 100), Qt::LeftButton,
@@ -165,7 +167,7 @@ TEST_F(ViewTest, DoubleClickReleaseDoesNotReachTheTool) {
     EXPECT_EQ(HistoryCount(), nSteps);
 }
 
-TEST_F(ViewTest, ContextMenuIsTheEditPopupRoutedLikeTheMenuBar) {
+TEST_F(ViewCanvasTest, ContextMenuIsTheEditPopupRoutedLikeTheMenuBar) {
     CWinApp app;
     auto* pFrame = new CFrameWnd; // the application deletes its main window
     app.m_pMainWnd = pFrame;
@@ -224,7 +226,7 @@ TEST_F(ViewTest, ContextMenuIsTheEditPopupRoutedLikeTheMenuBar) {
     EXPECT_EQ(Sel().m_icons.GetCount(), 2);
 }
 
-TEST_F(ViewTest, AViewWithoutADocumentIgnoresInput) {
+TEST_F(ViewCanvasTest, AViewWithoutADocumentIgnoresInput) {
     CTesseraView view;
     view.resize(200, 200);
     view.show();

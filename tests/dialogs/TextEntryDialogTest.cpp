@@ -34,4 +34,19 @@ TEST(TextEntryDialog, PastedLineBreakIsRefusedWithAPrompt) {
     }
 }
 
+TEST(TextEntryDialog, EmptyTextIsAcceptedUnlessRequired) {
+    for (BOOL bRequire : {FALSE, TRUE}) {
+        Quiet<CTextEntryDlg> dlg;
+        dlg.m_bRequireText = bRequire;
+        Open(dlg);
+        Click(dlg, IDOK);
+        EXPECT_EQ(dlg.isVisible(), bRequire == TRUE);
+        EXPECT_EQ(dlg.m_prompts.size(), bRequire ? 1u : 0u);
+        Type(dlg, 1000, " x ");
+        Click(dlg, IDOK);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.m_strText, CString(" x "));
+    }
+}
+
 } // namespace
