@@ -5,6 +5,12 @@
 #include "core/CClipboardStore.h"
 #include "core/CCmdUI.h"
 #include "core/CMemFile.h"
+#include "document/CTesseraViewBase.h"
+#include "elements/CClassIcon.h"
+#include "elements/CComment.h"
+#include "elements/CFreeLine.h"
+#include "links/CLinkLine.h"
+#include "core/GuardedCall.h"
 
 #include <utility>
 #include <vector>

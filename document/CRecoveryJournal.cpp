@@ -9,6 +9,7 @@
 #include "core/CSafeFile.h"
 #include "core/FileRead.h"
 #include "core/SystemError.h"
+#include "core/ErrorReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -272,11 +273,8 @@ bool CRecoveryJournal::WriteFiles(CTracked& tracked, QString& strReason) {
         CArchive ar(&memFile, CArchive::store);
         ar.m_pDocument = tracked.pDoc;
         tracked.pDoc->Serialize(ar);
-    } catch (const CException& e) {
-        strReason = e.GetErrorMessage();
-        return false;
-    } catch (const std::bad_alloc&) {
-        strReason = CMemoryException().GetErrorMessage();
+    } catch (...) {
+        strReason = CurrentExceptionText();
         return false;
     }
 
@@ -446,12 +444,9 @@ QString CRecoveryJournal::ReadInto(CDocument* pDoc, const QByteArray& data) {
         CArchive ar(&memFile, CArchive::load);
         ar.m_pDocument = pDoc;
         pDoc->Serialize(ar);
-    } catch (const CException& e) {
+    } catch (...) {
         pDoc->DeleteContents();
-        return e.GetErrorMessage();
-    } catch (const std::bad_alloc&) {
-        pDoc->DeleteContents();
-        return CMemoryException().GetErrorMessage();
+        return CurrentExceptionText();
     }
     return QString();
 }

@@ -6,6 +6,7 @@
 #include "document/Settings.h"
 #include "surface/CGdiObject.h"
 #include "core/CStringList.h"
+#include "core/ErrorReport.h"
 
 #include <QFileInfo>
 
@@ -13,10 +14,10 @@ namespace {
 
 // A settings file that could not be written is said so: the values hold for this document
 // but not for the next one.
-void ReportWriteFailure(CSettingsPrompt& prompt, const QString& strIniPath,
-                        const QString& strReason) {
-    prompt.Tell(QString::fromUtf8("設定ファイル %1 を保存できませんでした。\n%2")
-                    .arg(QFileInfo(strIniPath).fileName(), strReason));
+void ReportWriteFailure(const QString& strIniPath, const QString& strReason) {
+    const QString strText = QString::fromUtf8("設定ファイル %1 を保存できませんでした。\n%2")
+                                .arg(QFileInfo(strIniPath).fileName(), strReason);
+    ReportErrorText(strText);
 }
 
 } // namespace
@@ -51,7 +52,7 @@ void CSettingsCommands::OnSettings(CTesseraDoc& doc, CSettingsPrompt& prompt) {
     }
     doc.UpdateAllViews(nullptr);
     if (!bWritten) {
-        ReportWriteFailure(prompt, doc.m_strIniPath, strReason);
+        ReportWriteFailure(doc.m_strIniPath, strReason);
     }
 }
 
@@ -70,6 +71,6 @@ void CSettingsCommands::OnFont(CTesseraDoc& doc, CSettingsPrompt& prompt) {
         WriteFont(doc.m_strIniPath, doc.m_nFontSize, doc.m_strFontName, &strReason);
     doc.UpdateAllViews(nullptr);
     if (!bWritten) {
-        ReportWriteFailure(prompt, doc.m_strIniPath, strReason);
+        ReportWriteFailure(doc.m_strIniPath, strReason);
     }
 }

@@ -4,8 +4,6 @@
 #include "core/CStringList.h"
 #include "core/Types.h"
 
-#include <QString>
-
 // How the Settings and Font commands ask the user. The document decides what the values mean
 // and where they are kept; the view layer shows its dialogs through this.
 class CSettingsPrompt {
@@ -25,6 +23,4 @@ public:
     // Offers a font starting from this face and size (tenths of a point); TRUE when accepted,
     // with the chosen face and size.
     virtual BOOL ChooseFont(CString& rstrFaceName, int& rnPointSize) = 0;
-    // A failure the user must hear of.
-    virtual void Tell(const QString& strText) = 0;
 };

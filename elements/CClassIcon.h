@@ -9,7 +9,8 @@
 class CArchive;
 class CDC;
 
-// Every box-like symbol of a diagram; m_nKind (ICON_*) decides its shape, size and painting.
+// Every box-like symbol of a diagram; m_nKind (ICON_*) picks the row of the kind table
+// (IconKindTable.h) that gives its size, layout, painting and dialog.
 // The size of m_rect and the m_y* lines are derived from the texts by CalcLayout before every
 // paint; only the top-left corner (or the centre, for kinds 10, 13 and 14) is the user's.
 class CClassIcon : public CObject {
@@ -57,7 +58,4 @@ public:
     // of several lines below a class, an interface's name above it), as found by CalcLayout.
     // Derived, like m_sizeName; not stored.
     CRect m_rcSpill;
-
-private:
-    void CalcSpill(CDC* pDC, CSize sizeAttr, CSize sizeOper);
 };

@@ -4,13 +4,13 @@
 #include "surface/CDC.h"
 #include "core/CException.h"
 #include "core/CSafeFile.h"
+#include "core/ErrorReport.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -240,7 +240,7 @@ BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int
             return band;
         };
         return WriteDibFile(strFileName, *pInfo, paint, pstrError, nRows);
-    } catch (const std::bad_alloc&) {
-        throw CMemoryException();
+    } catch (...) {
+        return fail(CurrentExceptionText());
     }
 }

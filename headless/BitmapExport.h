@@ -73,7 +73,7 @@ QString CheckBitmapCanvas(int nWidth, int nHeight);
 
 // The whole canvas of nWidth x nHeight: a white fill, then the document's DrawAll with the
 // surface's default font, pen and brush (no border, marks or feedback). Returns FALSE with the
-// reason when the size cannot make a bitmap file or the file cannot be written; running out
-// of memory raises CMemoryException.
+// reason when the size cannot make a bitmap file, the file cannot be written or memory runs
+// out; it throws nothing.
 BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
                   QString* pstrError = nullptr, int nBandRows = 0);

@@ -5,6 +5,9 @@
 #include "document/DocumentDump.h"
 #include "core/CException.h"
 #include "surface/CFontMap.h"
+#include "core/CMemFile.h"
+#include "core/ErrorReport.h"
+#include "core/FileRead.h"
 #include "headless/BitmapExport.h"
 
 #include <QByteArray>
@@ -14,7 +17,6 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -27,11 +29,22 @@ constexpr const char* USAGE =
     "usage: tessera [--] [FILE.cdg ...] | tessera --export-bmp IN.cdg OUT.bmp | "
     "tessera --dump IN.cdg | tessera --help | tessera --version";
 
-int Fail(std::FILE* pErr, const QString& strFile, const QString& strReason) {
-    // One line, whatever the reason's text holds.
-    QString strLine = strFile + QStringLiteral(": ") + strReason;
-    strLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(pErr, "tessera: %s\n", strLine.toUtf8().constData());
+// The headless commands' reporter: one line on pErr for each report, whatever its text holds.
+class CLineReporter : public IErrorReporter {
+public:
+    explicit CLineReporter(std::FILE* pErr) : m_pErr(pErr) {}
+    void Report(const QString& strText) override {
+        QString strLine = strText;
+        strLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::fprintf(m_pErr, "tessera: %s\n", strLine.toUtf8().constData());
+    }
+
+private:
+    std::FILE* m_pErr;
+};
+
+int Fail(const QString& strFile, const QString& strReason) {
+    ReportErrorText(strFile + QStringLiteral(": ") + strReason);
     return EXIT_FILE_ERROR;
 }
 
@@ -55,46 +68,40 @@ bool LoadDocument(const QString& strPath, CTesseraDoc& doc, QString& strReason) 
     } catch (const CFileException& e) {
         strReason = e.GetReason();
         return false;
-    } catch (const CException& e) {
-        strReason = e.GetErrorMessage();
+    } catch (...) {
+        strReason = CurrentExceptionText();
         return false;
     }
     return true;
 }
 
-int ExportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) {
+int ExportCommand(const QString& strIn, const QString& strOut) {
     CTesseraDoc doc;
     QString strReason;
     if (!LoadDocument(strIn, doc, strReason)) {
-        return Fail(pErr, strIn, strReason);
+        return Fail(strIn, strReason);
     }
-    try {
-        if (!ExportBitmap(strOut, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, &strReason)) {
-            return Fail(pErr, strOut, strReason);
-        }
-    } catch (const CException& e) {
-        return Fail(pErr, strOut, e.GetErrorMessage());
-    } catch (const std::bad_alloc&) {
-        return Fail(pErr, strOut, CMemoryException().GetErrorMessage());
+    if (!ExportBitmap(strOut, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, &strReason)) {
+        return Fail(strOut, strReason);
     }
     return EXIT_OK;
 }
 
-int DumpCommand(const QString& strIn, std::FILE* pOut, std::FILE* pErr) {
+int DumpCommand(const QString& strIn, std::FILE* pOut) {
     CTesseraDoc doc;
     QString strReason;
     if (!LoadDocument(strIn, doc, strReason)) {
-        return Fail(pErr, strIn, strReason);
+        return Fail(strIn, strReason);
     }
     QByteArray text;
     try {
         text = DumpDocument(doc);
-    } catch (const std::bad_alloc&) {
-        return Fail(pErr, strIn, CMemoryException().GetErrorMessage());
+    } catch (...) {
+        return Fail(strIn, CurrentExceptionText());
     }
     const auto nSize = static_cast<std::size_t>(text.size());
     if (std::fwrite(text.constData(), 1, nSize, pOut) != nSize || std::fflush(pOut) != 0) {
-        return Fail(pErr, QStringLiteral("standard output"),
+        return Fail(QStringLiteral("standard output"),
                     QString::fromLocal8Bit(std::strerror(errno)));
     }
     return EXIT_OK;
@@ -210,6 +217,8 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         QtMessageHandler pfnOld = qInstallMessageHandler(QuietMessages);
         ~CRestoreMessages() { qInstallMessageHandler(pfnOld); }
     } restoreMessages;
+    CLineReporter reporter(pErr);
+    CScopedErrorReporter installed(&reporter);
 
     // Fonts need a GUI application; "offscreen" needs no display.
     std::unique_ptr<QGuiApplication> pApp;
@@ -225,7 +234,7 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
 
     const QString strIn = QFile::decodeName(args.files[0]);
     if (bExport) {
-        return ExportCommand(strIn, QFile::decodeName(args.files[1]), pErr);
+        return ExportCommand(strIn, QFile::decodeName(args.files[1]));
     }
-    return DumpCommand(strIn, pOut, pErr);
+    return DumpCommand(strIn, pOut);
 }

@@ -5,6 +5,7 @@
 #include "framework/CDocument.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
+#include "core/ErrorReport.h"
 #include "shell/CTesseraApp.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -176,13 +176,10 @@ CRecoveryDlg::Choice CRecoveryManager::Ask(const std::vector<CRecoveryEntry>& en
     if (m_fnAsk) {
         return m_fnAsk(entries);
     }
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
-        QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        std::fprintf(stderr, "tessera: %s\n",
-                     U("保存されていない変更が %1 に残っています。")
-                         .arg(m_pJournal->GetFolder())
-                         .toUtf8()
-                         .constData());
+    if (!m_app.IsRunning()) {
+        // No one to ask: the journals stay for a later start.
+        ReportErrorText(
+            U("保存されていない変更が %1 に残っています。").arg(m_pJournal->GetFolder()));
         return CRecoveryDlg::CHOICE_LATER;
     }
     CRecoveryDlg dlg(entries, m_pJournal->GetFolder(), m_app.m_pMainWnd);
@@ -213,7 +210,7 @@ void CRecoveryManager::OfferAtStartUp(bool bNewDocumentMade) {
         for (const CRecoveryEntry& entry : entries) {
             strText += U("\n%1: %2").arg(QFileInfo(entry.strDataPath).fileName(), entry.strProblem);
         }
-        m_app.DoMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+        ReportErrorText(strText);
         m_pJournal->ReleaseLeftovers();
         return;
     }

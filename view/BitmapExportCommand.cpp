@@ -5,18 +5,18 @@
 #include "core/CException.h"
 #include "framework/CWinApp.h"
 #include "framework/CommonDialogs.h"
+#include "core/GuardedCall.h"
 #include "headless/BitmapExport.h"
 #include "view/CTesseraView.h"
 
 #include <QFileInfo>
-#include <new>
 
 void CTesseraView::OnBitmapExport() {
     CTesseraDoc* pDoc = GetDocument();
     if (!pDoc) {
         return;
     }
-    try {
+    GuardedCall([&] {
         // The document's path with its last extension replaced; an unsaved document has none.
         // Paths stay Unicode: through code page 932 "plané" would become "plan?".
         QString strInitial;
@@ -37,15 +37,7 @@ void CTesseraView::OnBitmapExport() {
             // The user asked for a file and would otherwise take silence for success.
             const QString strText = QString::fromUtf8("ﾋﾞｯﾄﾏｯﾌﾟを %1 に出力できませんでした。\n%2")
                                         .arg(QFileInfo(strFile).fileName(), strReason);
-            if (CWinApp* pApp = AfxGetApp()) {
-                pApp->DoMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
-            } else {
-                CWinApp::ShowMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
-            }
+            ReportErrorText(strText);
         }
-    } catch (const CException& e) {
-        e.ReportError();
-    } catch (const std::bad_alloc&) {
-        CMemoryException().ReportError();
-    }
+    });
 }

@@ -32,11 +32,3 @@ BOOL CSettingsDialogs::ChooseFont(CString& rstrFaceName, int& rnPointSize) {
     rstrFaceName = dlg.GetFaceName();
     return TRUE;
 }
-
-void CSettingsDialogs::Tell(const QString& strText) {
-    if (CWinApp* pApp = AfxGetApp()) {
-        pApp->DoMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
-    } else {
-        CWinApp::ShowMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
-    }
-}

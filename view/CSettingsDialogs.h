@@ -18,7 +18,6 @@ public:
 
     BOOL EditSettings(CSettingsValues& rValues) override;
     BOOL ChooseFont(CString& rstrFaceName, int& rnPointSize) override;
-    void Tell(const QString& strText) override;
 
 private:
     FontRunner m_runFont;

@@ -16,6 +16,7 @@
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
+#include "elements/IconKindTable.h"
 #include "links/CLinkLine.h"
 #include "core/CStringList.h"
 #include "view/CTesseraView.h"
@@ -64,6 +65,23 @@ std::unique_ptr<CClassIcon> EditCommonFields(const CClassIcon* pIcon, CRect& rcK
     return pTemplate;
 }
 
+// The document keeps one rectangle per place; kinds that share a dialog may keep apart.
+CRect& RememberedPlace(CTesseraDoc* pDoc, IconDialogPlace nPlace) {
+    switch (nPlace) {
+    case ICON_PLACE_PACKAGE:
+        return pDoc->m_rcDlgPackage;
+    case ICON_PLACE_USECASE:
+        return pDoc->m_rcDlgUseCase;
+    case ICON_PLACE_NOTE:
+        return pDoc->m_rcDlgNote;
+    case ICON_PLACE_OBJECT:
+        return pDoc->m_rcDlgObject;
+    case ICON_PLACE_CLASS:
+        break;
+    }
+    return pDoc->m_rcDlgClass;
+}
+
 } // namespace
 
 void CTesseraView::EditIconProperties(CClassIcon* pIcon) {
@@ -71,22 +89,19 @@ void CTesseraView::EditIconProperties(CClassIcon* pIcon) {
     if (!pDoc || !pIcon) {
         return;
     }
+    const CIconKind& kind = IconKindOf(pIcon->m_nKind);
+    CRect& rcKept = RememberedPlace(pDoc, kind.nDialogPlace);
     std::unique_ptr<CClassIcon> pTemplate;
-    switch (pIcon->m_nKind) {
-    case ICON_PACKAGE:
-    case ICON_USECASE:
-    case ICON_NOTE: {
-        // Package and use case share a dialog but remember separate rectangles.
-        CRect& rcKept = pIcon->m_nKind == ICON_PACKAGE   ? pDoc->m_rcDlgPackage
-                        : pIcon->m_nKind == ICON_USECASE ? pDoc->m_rcDlgUseCase
-                                                         : pDoc->m_rcDlgNote;
-        pTemplate = pIcon->m_nKind == ICON_NOTE ? EditCommonFields<CNotePropDlg>(pIcon, rcKept)
-                                                : EditCommonFields<CPackagePropDlg>(pIcon, rcKept);
+    switch (kind.nDialog) {
+    case ICON_DIALOG_PACKAGE:
+        pTemplate = EditCommonFields<CPackagePropDlg>(pIcon, rcKept);
         break;
-    }
-    case ICON_OBJECT: {
+    case ICON_DIALOG_NOTE:
+        pTemplate = EditCommonFields<CNotePropDlg>(pIcon, rcKept);
+        break;
+    case ICON_DIALOG_OBJECT: {
         CObjectPropDlg dlg;
-        if (RunIconDialog(dlg, pIcon, pDoc->m_rcDlgObject) == IDOK) {
+        if (RunIconDialog(dlg, pIcon, rcKept) == IDOK) {
             pTemplate = TemplateKeeping(pIcon);
             TakeCommonFields(pTemplate.get(), dlg);
             pTemplate->m_strStereotype = dlg.m_strClassName;
@@ -97,17 +112,9 @@ void CTesseraView::EditIconProperties(CClassIcon* pIcon) {
         }
         break;
     }
-    case ICON_INITIAL:
-    case ICON_FINAL:
-    case ICON_STATE:
-    case ICON_DECISION:
-    case ICON_SEND:
-    case ICON_RECEIVE:
-    case ICON_FORK_V:
-    case ICON_FORK_H: {
-        // The state dialog shares its rectangle with the class dialog.
+    case ICON_DIALOG_STATE: {
         CStatePropDlg dlg;
-        if (RunIconDialog(dlg, pIcon, pDoc->m_rcDlgClass) == IDOK) {
+        if (RunIconDialog(dlg, pIcon, rcKept) == IDOK) {
             // Stereotype and operations are not shown for state symbols: they go back to
             // the defaults.
             pTemplate = std::make_unique<CClassIcon>();
@@ -118,13 +125,12 @@ void CTesseraView::EditIconProperties(CClassIcon* pIcon) {
         }
         break;
     }
-    default: {
-        // Class, interface, actor, and any kind the other dialogs do not serve.
+    case ICON_DIALOG_CLASS: {
         CStringList stereotypes;
         ReadStereotypes(pDoc->GetIniPath(), stereotypes);
         CClassPropDlg dlg;
         dlg.m_pStereotypes = &stereotypes;
-        if (RunIconDialog(dlg, pIcon, pDoc->m_rcDlgClass) == IDOK) {
+        if (RunIconDialog(dlg, pIcon, rcKept) == IDOK) {
             pTemplate = std::make_unique<CClassIcon>();
             TakeCommonFields(pTemplate.get(), dlg);
             pTemplate->m_strStereotype = dlg.m_strStereotype;

@@ -8,6 +8,7 @@
 #include "core/FileRead.h"
 #include "core/FrameworkIds.h"
 #include "core/MessageBoxIds.h"
+#include "core/ErrorReport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -96,8 +97,8 @@ BOOL CDocument::OnNewDocument() {
 BOOL CDocument::OnOpenDocument(const QString& strPathName) {
     try {
         LoadFile(strPathName);
-    } catch (const CException& e) {
-        ReportSaveLoadException(strPathName, &e, FALSE);
+    } catch (...) {
+        ReportSaveLoadException(strPathName, CurrentExceptionText(), FALSE);
         return FALSE;
     }
     return TRUE;
@@ -117,12 +118,9 @@ void CDocument::LoadFile(const QString& strPathName) {
         CArchive ar(&memFile, CArchive::load);
         ar.m_pDocument = this;
         Serialize(ar);
-    } catch (const CException&) {
+    } catch (...) {
         DeleteContents();
         throw;
-    } catch (const std::bad_alloc&) {
-        DeleteContents();
-        throw CMemoryException();
     }
     SetModifiedFlag(FALSE);
 }
@@ -133,12 +131,8 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
         CArchive ar(&memFile, CArchive::store);
         ar.m_pDocument = this;
         Serialize(ar);
-    } catch (const CException& e) {
-        ReportSaveLoadException(strPathName, &e, TRUE);
-        return FALSE;
-    } catch (const std::bad_alloc&) {
-        CMemoryException e;
-        ReportSaveLoadException(strPathName, &e, TRUE);
+    } catch (...) {
+        ReportSaveLoadException(strPathName, CurrentExceptionText(), TRUE);
         return FALSE;
     }
     // Written beside the target and renamed over it, so a failed save leaves the old file.
@@ -152,20 +146,19 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
         if (file.AnotherPlaceHelps()) {
             strReason += QString::fromUtf8("\n「名前を付けて保存」で別の場所に保存してください。");
         }
-        CFileException e(strPathName, strReason);
-        ReportSaveLoadException(strPathName, &e, TRUE);
+        ReportSaveLoadException(strPathName,
+                                CFileException(strPathName, strReason).GetErrorMessage(), TRUE);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
-void CDocument::ReportSaveLoadException(const QString& strPathName, const CException* e,
+void CDocument::ReportSaveLoadException(const QString& strPathName, const QString& strReason,
                                         BOOL bSaving) {
     QString text = bSaving ? QString::fromUtf8("%1 を保存できませんでした。\n%2")
                            : QString::fromUtf8("%1 を開けませんでした。\n%2");
-    text = text.arg(QFileInfo(strPathName).fileName(), e ? e->GetErrorMessage() : QString());
-    CDocumentHost::ShowMessage(text, MB_OK | MB_ICONEXCLAMATION);
+    ReportErrorText(text.arg(QFileInfo(strPathName).fileName(), strReason));
 }
 
 void CDocument::OnCloseDocument() {

@@ -78,8 +78,8 @@ public:
     BOOL m_bAutoDelete = TRUE;
 
 protected:
-    // Errors while reading or writing a file are reported through here.
-    virtual void ReportSaveLoadException(const QString& strPathName, const class CException* e,
+    // Errors while reading or writing a file are reported through here, with why.
+    virtual void ReportSaveLoadException(const QString& strPathName, const QString& strReason,
                                          BOOL bSaving);
 
 private:

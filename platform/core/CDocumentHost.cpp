@@ -1,8 +1,7 @@
 #include "core/CDocumentHost.h"
 
+#include "core/ErrorReport.h"
 #include "core/MessageBoxIds.h"
-
-#include <cstdio>
 
 namespace {
 CDocumentHost* s_pHost = nullptr;
@@ -20,7 +19,8 @@ int CDocumentHost::ShowMessage(const QString& strText, UINT nType) {
     if (s_pHost) {
         return s_pHost->MessageBox(strText, nType);
     }
-    std::fprintf(stderr, "tessera: %s\n", strText.toUtf8().constData());
+    // No one to answer: the prompt is reported and answered the safe way.
+    ReportErrorText(strText);
     switch (nType & MB_TYPEMASK) {
     case MB_YESNO:
         return IDNO;

@@ -9,7 +9,7 @@ class CViewBase;
 
 // The window services a document asks for: prompts, the recent-file list and the frames
 // around its views. The window framework installs one; without it a document works alone,
-// prompts go to stderr with their default answer and there are no frames.
+// prompts go to the installed error reporter with their safe answer and there are no frames.
 class CDocumentHost {
 public:
     virtual ~CDocumentHost() = default;
@@ -27,7 +27,7 @@ public:
     // The installed host, or nullptr.
     static CDocumentHost* Get();
     static void Install(CDocumentHost* pHost);
-    // The installed host's answer, or the default one on stderr.
+    // The installed host's answer, or the safe one after reporting the text.
     static int ShowMessage(const QString& strText, UINT nType);
 };
 

@@ -1,19 +1,6 @@
 #include "core/CException.h"
 
-#include <cstdio>
-#include <utility>
-
-namespace {
-// The window framework replaces this with a message box; without it the text goes to stderr.
-CException::CReporter& Reporter() {
-    static CException::CReporter reporter;
-    return reporter;
-}
-} // namespace
-
-void CException::SetReporter(CReporter reporter) {
-    Reporter() = std::move(reporter);
-}
+#include "core/ErrorReport.h"
 
 const char* CException::what() const noexcept {
     m_what = GetErrorMessage().toUtf8();
@@ -21,11 +8,7 @@ const char* CException::what() const noexcept {
 }
 
 void CException::ReportError() const {
-    const QString message = GetErrorMessage();
-    if (Reporter() && Reporter()(message)) {
-        return;
-    }
-    std::fprintf(stderr, "tessera: %s\n", message.toUtf8().constData());
+    ReportErrorText(GetErrorMessage());
 }
 
 QString CMemoryException::GetErrorMessage() const {

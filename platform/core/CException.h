@@ -2,17 +2,13 @@
 
 #include <QString>
 #include <exception>
-#include <functional>
 
-// Framework exceptions. Thrown by value, caught by reference; ReportError shows the message
-// box in the editor and prints one line to stderr when there is no screen.
+// Framework exceptions. Thrown by value, caught by reference; ReportError hands the message to
+// the reporter the application installed (ErrorReport.h).
 class CException : public std::exception {
 public:
     virtual QString GetErrorMessage() const = 0;
     void ReportError() const;
-    // Shows a report to the user; FALSE leaves it to the default, one line on stderr.
-    using CReporter = std::function<bool(const QString&)>;
-    static void SetReporter(CReporter reporter);
     const char* what() const noexcept override;
 
 private:
@@ -22,6 +18,12 @@ private:
 class CMemoryException : public CException {
 public:
     QString GetErrorMessage() const override;
+};
+
+// Ends an action the user was already told about (a refused dialog entry); reports nothing.
+class CUserException : public CException {
+public:
+    QString GetErrorMessage() const override { return QString(); }
 };
 
 class CArchiveException : public CException {

@@ -234,9 +234,8 @@ BOOL CProfile::Lookup(const CString& strSection, const CString& strKey, CString&
     return TRUE;
 }
 
-void CProfile::ForEachKey(const CString& strSection,
-                          const std::function<void(std::string_view, const CString&)>& fn) const {
-    int nSection = FindSection(strSection);
+void CProfile::ForEachKeyLine(
+    int nSection, const std::function<void(int, std::string_view, std::string_view)>& fn) const {
     if (nSection < 0) {
         return;
     }
@@ -247,9 +246,17 @@ void CProfile::ForEachKey(const CString& strSection,
             break;
         }
         if (ParseKey(content, name, value)) {
-            fn(name, StoredValue(value));
+            fn(static_cast<int>(i), name, value);
         }
     }
+}
+
+void CProfile::ForEachKey(const CString& strSection,
+                          const std::function<void(std::string_view, const CString&)>& fn) const {
+    ForEachKeyLine(FindSection(strSection),
+                   [&fn](int, std::string_view name, std::string_view value) {
+                       fn(name, StoredValue(value));
+                   });
 }
 
 CString CProfile::GetString(const CString& strSection, const CString& strKey,
@@ -284,8 +291,7 @@ int CProfile::GetInt(const CString& strSection, const CString& strKey, int nDefa
     return static_cast<int>(n);
 }
 
-BOOL CProfile::CanStore(const CString& strSection, const CString& strKey,
-                        const CString& strValue) {
+BOOL CProfile::CanStore(const CString& strSection, const CString& strKey, const CString& strValue) {
     std::string_view section = strSection.Bytes();
     std::string_view key = strKey.Bytes();
     // A line break would inject lines of its own; these names could never be found again.
@@ -318,18 +324,9 @@ BOOL CProfile::SetStrings(const CString& strSection,
         }
         return s;
     };
-    if (nSection >= 0) {
-        for (std::size_t i = static_cast<std::size_t>(nSection) + 1; i < m_lines.size(); ++i) {
-            std::string_view content = Content(m_lines[i]);
-            std::string_view name, value;
-            if (ParseSection(content, name)) {
-                break;
-            }
-            if (ParseKey(content, name, value)) {
-                lineOfKey.emplace(folded(name), static_cast<int>(i));
-            }
-        }
-    }
+    ForEachKeyLine(nSection, [&](int nLine, std::string_view name, std::string_view) {
+        lineOfKey.emplace(folded(name), nLine);
+    });
     std::vector<std::string> added;
     std::unordered_map<std::string, std::size_t> addedOfKey;
     for (const auto& [strKey, strValue] : entries) {

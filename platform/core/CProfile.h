@@ -41,8 +41,7 @@ public:
     // with nothing changed, when any of them cannot be stored.
     BOOL SetStrings(const CString& strSection,
                     const std::vector<std::pair<CString, CString>>& entries);
-    static BOOL CanStore(const CString& strSection, const CString& strKey,
-                         const CString& strValue);
+    static BOOL CanStore(const CString& strSection, const CString& strKey, const CString& strValue);
 
     BOOL IsModified() const { return m_bModified; }
     // Writes through a temporary file beside the target, so a failure leaves the old file
@@ -53,6 +52,10 @@ public:
 private:
     int FindSection(const CString& strSection) const;
     int FindKey(int nSection, const CString& strKey) const;
+    // Every key line of the section at nSection (none when negative), with its raw value.
+    void
+    ForEachKeyLine(int nSection,
+                   const std::function<void(int, std::string_view, std::string_view)>& fn) const;
     int SectionEnd(int nSection) const;
     void TerminateLine(int nLine);
 

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "core/CException.h"
-
 #include <new>
+#include "core/ErrorReport.h"
 
 // Runs a handler from Qt's event delivery, which no exception may leave: it is reported instead.
-template <class F> void GuardedCall(F&& fn) {
+// Returns whether fn ran to its end.
+template <class F> bool GuardedCall(F&& fn) {
     try {
         fn();
-    } catch (const CException& e) {
-        e.ReportError();
-    } catch (const std::bad_alloc&) {
-        CMemoryException().ReportError();
+        return true;
+    } catch (...) {
+        ReportCurrentException();
+        return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/CException.h"
 #include "framework/DataExchange.h"
+#include "core/GuardedCall.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,8 +26,6 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <new>
 
 namespace {
 
@@ -100,15 +98,8 @@ void CDialog::EndDialog(int nResult) {
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
     CDataExchange dx(this, bSaveAndValidate);
-    try {
-        DoDataExchange(&dx);
-        return TRUE;
-    } catch (const CDataExchange::CFailure&) {
-        return FALSE;
-    } catch (const CException& e) {
-        e.ReportError();
-        return FALSE;
-    }
+    // A refused entry was told already and reports nothing more.
+    return GuardedCall([&] { DoDataExchange(&dx); }) ? TRUE : FALSE;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
@@ -229,12 +220,7 @@ CRect CDialog::MapDialogRect(const CRect& rc) const {
 }
 
 void CDialog::ShowPrompt(const CString& strPrompt) {
-    QString text = strPrompt.ToUnicode();
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        std::fprintf(stderr, "tessera: %s\n", text.toUtf8().constData());
-        return;
-    }
-    QMessageBox::warning(this, QStringLiteral("Tessera"), text);
+    ReportErrorText(strPrompt.ToUnicode());
 }
 
 void CDialog::SetTemplate(int cx, int cy, const char* pszFaceUtf8, int nPointSize,
@@ -485,15 +471,7 @@ void CDialog::OnClicked(int nID, std::function<void()> fn) {
 }
 
 void CDialog::RunHandler(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const CException& e) {
-        e.ReportError();
-    } catch (const std::bad_alloc&) {
-        CMemoryException().ReportError();
-    } catch (const CDataExchange::CFailure&) {
-        // Already reported by the exchange that failed.
-    }
+    GuardedCall(fn);
 }
 
 void CDialog::accept() {

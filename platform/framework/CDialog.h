@@ -86,7 +86,7 @@ public:
     CSize GetBaseUnits() const;
     CRect MapDialogRect(const CRect& rectDialogUnits) const;
 
-    // The message of a failed validation; a message box, or one line on stderr without a screen.
+    // The message of a failed validation, told through the installed error reporter.
     virtual void ShowPrompt(const CString& strPrompt);
 
     // Building the template, in dialog units (x, y, width, height). A control whose size is all

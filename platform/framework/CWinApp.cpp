@@ -9,16 +9,28 @@
 #include "framework/CRecentFileList.h"
 #include "framework/CResources.h"
 #include "framework/FrameworkIds.h"
+#include "core/ErrorReport.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <cstdio>
 
 namespace {
 CWinApp* s_pApp = nullptr;
+
+// The editor's reporter: the application's message box, which tests may answer instead.
+class CMessageBoxReporter : public IErrorReporter {
+public:
+    explicit CMessageBoxReporter(CWinApp& app) : m_app(app) {}
+    void Report(const QString& strText) override {
+        m_app.DoMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+    }
+
+private:
+    CWinApp& m_app;
+};
 } // namespace
 
 CWinApp* AfxGetApp() {
@@ -69,6 +81,13 @@ int CWinApp::ExitInstance() {
 }
 
 int CWinApp::Run() {
+    CMessageBoxReporter reporter(*this);
+    CScopedErrorReporter installed(&reporter);
+    m_bRunning = TRUE;
+    struct CRunning {
+        BOOL& rbRunning;
+        ~CRunning() { rbRunning = FALSE; }
+    } running{m_bRunning};
     if (!InitInstance()) {
         ExitInstance();
         return 1;
@@ -214,8 +233,9 @@ int CWinApp::DoMessageBox(const QString& strPrompt, UINT nType) {
 int CWinApp::ShowMessageBox(const QString& strPrompt, UINT nType) {
     UINT nButtons = nType & MB_TYPEMASK;
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app || QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        std::fprintf(stderr, "tessera: %s\n", strPrompt.toUtf8().constData());
+    if (!app || !s_pApp || !s_pApp->IsRunning()) {
+        // No one to answer: the prompt is reported and answered the safe way.
+        ReportErrorText(strPrompt);
         switch (nButtons) {
         case MB_YESNO:
             return IDNO;

@@ -35,8 +35,10 @@ public:
     virtual BOOL InitInstance() { return TRUE; }
     // Saves the profile; returns the exit code.
     virtual int ExitInstance();
-    // InitInstance, the event loop, ExitInstance.
+    // InitInstance, the event loop, ExitInstance. Meanwhile a user is there: reports and
+    // prompts come in message boxes.
     virtual int Run();
+    BOOL IsRunning() const { return m_bRunning; }
 
     const QString& GetAppName() const { return m_strAppName; }
 
@@ -79,8 +81,8 @@ public:
     // Every framework prompt goes through here; tests answer it by overriding. Returns IDOK,
     // IDCANCEL, IDYES or IDNO.
     virtual int DoMessageBox(const QString& strPrompt, UINT nType);
-    // The box itself. Without a screen it prints the prompt and answers the safe way:
-    // cancel where cancelling is possible.
+    // The box itself. While no application runs for a user it reports the prompt and answers
+    // the safe way: cancel where cancelling is possible.
     static int ShowMessageBox(const QString& strPrompt, UINT nType);
 
     // Command handlers.
@@ -99,6 +101,7 @@ private:
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     CWinApp* m_pPreviousApp = nullptr;
+    BOOL m_bRunning = FALSE;
     QStringList m_arguments;
     bool m_bArgumentsSet = false;
 };

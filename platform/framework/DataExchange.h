@@ -2,6 +2,7 @@
 
 #include "core/CString.h"
 #include "core/Types.h"
+#include "core/CException.h"
 
 class CDialog;
 class QWidget;
@@ -9,8 +10,8 @@ class QWidget;
 // One pass of data exchange between a dialog's controls and its members, in either direction.
 class CDataExchange {
 public:
-    // Thrown by Fail; UpdateData catches it.
-    struct CFailure {};
+    // Thrown by Fail once the user was told why; UpdateData catches it.
+    struct CFailure : CUserException {};
 
     CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
         : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}

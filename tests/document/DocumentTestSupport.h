@@ -2,6 +2,7 @@
 
 #include "document/CTesseraDoc.h"
 #include "document/CTesseraViewBase.h"
+#include "core/CClipboardStore.h"
 #include "core/CDocument.h"
 #include "core/CViewBase.h"
 #include "core/CList.h"
@@ -62,6 +63,28 @@ inline CList<CPoint> Points(std::initializer_list<CPoint> points) {
     }
     return list;
 }
+
+// A clipboard in memory, installed for its lifetime: the document's tests need no system one.
+class CMemoryClipboard : public CClipboardStore {
+public:
+    CMemoryClipboard() { CClipboardStore::Install(this); }
+    ~CMemoryClipboard() override { CClipboardStore::Install(nullptr); }
+    CMemoryClipboard(const CMemoryClipboard&) = delete;
+    CMemoryClipboard& operator=(const CMemoryClipboard&) = delete;
+
+    void SetData(const std::vector<BYTE>& data) override {
+        m_data = data;
+        m_bOffered = true;
+    }
+    BOOL IsFormatAvailable() override { return m_bOffered ? TRUE : FALSE; }
+    BOOL GetData(std::vector<BYTE>& rData) override {
+        rData = m_bOffered ? m_data : std::vector<BYTE>();
+        return IsFormatAvailable();
+    }
+
+    std::vector<BYTE> m_data;
+    bool m_bOffered = false;
+};
 
 // Records what the document asks of its views.
 class CFakeView : public CViewBase, public CTesseraViewBase {

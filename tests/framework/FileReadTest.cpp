@@ -5,6 +5,7 @@
 #include "framework/CDocument.h"
 #include "core/CException.h"
 #include "core/CProfile.h"
+#include "ReportCapture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +22,6 @@ public:
         }
     }
     int m_nValue = 0;
-    QString m_strReported;
-
-protected:
-    void ReportSaveLoadException(const QString&, const CException* e, BOOL) override {
-        m_strReported = e ? e->GetErrorMessage() : QString();
-    }
 };
 
 TEST(FileReadTest, ReadsRegularFilesWholeUpToTheLimit) {
@@ -75,11 +70,14 @@ TEST(FileReadTest, DocumentsAndSettingsRefuseThemWithoutWaiting) {
         CValueDoc doc;
         doc.m_nValue = 5;
         BOOL bOpened = TRUE;
+        CReportCapture reports;
         ASSERT_TRUE(documents.EndsWithin([&] { bOpened = doc.OnOpenDocument(strPath); }));
         EXPECT_FALSE(bOpened);
         EXPECT_EQ(doc.m_nValue, 5);
-        // The reason names the file.
-        EXPECT_TRUE(doc.m_strReported.startsWith(strPath)) << doc.m_strReported.toStdString();
+        // One report, whose reason names the file.
+        ASSERT_EQ(reports.m_reports.size(), 1);
+        EXPECT_TRUE(reports.m_reports[0].contains("\n" + strPath + ": "))
+            << reports.m_reports[0].toStdString();
     }
     for (const QString& strPath : settings.All()) {
         SCOPED_TRACE(strPath.toStdString());

@@ -8,6 +8,7 @@
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
 #include "resources/Resource.h"
+#include "ReportCapture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -185,7 +186,10 @@ TEST_F(FrameworkRoutingTest, AFailingCommandIsReportedNotThrownIntoQt) {
     });
     QAction* pCopy = m_pMain->GetCommandAction(ID_EDIT_COPY);
     ASSERT_NE(pCopy, nullptr);
+    CReportCapture reports;
     EXPECT_NO_THROW(pCopy->trigger());
     EXPECT_NO_THROW(pCopy->trigger());
     EXPECT_EQ(nRuns, 2);
+    EXPECT_EQ(reports.m_reports, (QStringList{QStringLiteral("probe: failed"),
+                                              QString::fromUtf8("メモリが不足しています。")}));
 }

@@ -63,9 +63,11 @@ TEST_F(FileCommandsTest, SaveFailureKeepsTheDocumentModified) {
     ASSERT_TRUE(Start());
     ActiveDoc()->SetModifiedFlag();
     m_pApp->m_fileNames = {FilePath(QStringLiteral("no/such/folder/x.cdg"))};
-    m_pApp->m_answers = {IDOK}; // the failure message
+    CReportCapture reports;
     Command(ID_FILE_SAVE_AS);
-    EXPECT_EQ(m_pApp->m_prompts.size(), 1);
+    ASSERT_EQ(reports.m_reports.size(), 1);
+    EXPECT_TRUE(reports.m_reports[0].startsWith(U("x.cdg を保存できませんでした。\n")))
+        << reports.m_reports[0].toStdString();
     EXPECT_TRUE(ActiveDoc()->IsModified());
     EXPECT_EQ(ActiveDoc()->GetTitle(), U("Tessera1"));
 }

@@ -62,23 +62,22 @@ TEST_F(HostileFilesEditorTest, EveryRoadReportsTheFileAndLeavesNoWindow) {
 
         m_pApp = std::make_unique<CTestApp>();
         m_pApp->SetArguments({strPath});
-        m_pApp->m_answers = {IDOK};
+        CReportCapture reports;
         BOOL bStarted = TRUE;
         ASSERT_TRUE(files.EndsWithin([&] { bStarted = m_pApp->InitInstance(); }));
         EXPECT_FALSE(bStarted);
-        ASSERT_EQ(m_pApp->m_prompts.size(), 1);
-        EXPECT_TRUE(m_pApp->m_prompts[0].contains(strName));
+        ASSERT_EQ(reports.Take().filter(strName).size(), 1);
         m_pApp.reset();
         FlushDeletes();
 
         ASSERT_TRUE(Start());
         m_pApp->m_fileNames = {strPath};
-        m_pApp->m_answers = {IDOK, IDOK};
         ASSERT_TRUE(files.EndsWithin([&] { Command(ID_FILE_OPEN); }));
         ASSERT_TRUE(files.EndsWithin([&] { Drop(strPath); }));
-        ASSERT_EQ(m_pApp->m_prompts.size(), 2);
-        for (const QString& strPrompt : m_pApp->m_prompts) {
-            EXPECT_TRUE(strPrompt.contains(strName)) << strPrompt.toStdString();
+        const QStringList told = reports.Take();
+        ASSERT_EQ(told.size(), 2);
+        for (const QString& strReport : told) {
+            EXPECT_TRUE(strReport.contains(strName)) << strReport.toStdString();
         }
         EXPECT_EQ(Main()->GetChildFrames().size(), 1u);
         EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1);

@@ -382,10 +382,12 @@ TEST_F(ShellOpenTest, BrokenFileShowsTheUsualMessageAndTheEditorGoesOn) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\x01");
     }
-    m_pApp->m_answers = {IDOK};
+    CReportCapture reports;
     EXPECT_TRUE(Forward({broken}));
-    ASSERT_EQ(m_pApp->m_prompts.size(), 1);
-    EXPECT_TRUE(m_pApp->m_prompts[0].contains(QStringLiteral("broken.cdg")));
+    ASSERT_EQ(reports.m_reports.size(), 1);
+    EXPECT_TRUE(
+        reports.m_reports[0].startsWith(QString::fromUtf8("broken.cdg を開けませんでした。\n")))
+        << reports.m_reports[0].toStdString();
     EXPECT_EQ(Main()->GetChildFrames().size(), 1u);
 
     QString good = WriteDocFile(QStringLiteral("good.cdg"), 5);

@@ -1,3 +1,4 @@
+#include "ReportCapture.h"
 #include "document/CRecoveryJournal.h"
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
@@ -309,10 +310,11 @@ TEST_F(RecoveryTest, OnlyBrokenJournalsAreReportedAndKept) {
         ADD_FAILURE() << "nothing can be restored";
         return CRecoveryDlg::CHOICE_DISCARD;
     };
-    m_pApp->m_answers = {IDOK};
+    CReportCapture reports;
     ASSERT_TRUE(m_pApp->InitInstance());
-    ASSERT_EQ(m_pApp->m_prompts.size(), 1);
-    EXPECT_TRUE(m_pApp->m_prompts[0].contains(m_strFolder));
+    EXPECT_TRUE(m_pApp->m_prompts.isEmpty());
+    ASSERT_EQ(reports.m_reports.size(), 1);
+    EXPECT_TRUE(reports.m_reports[0].contains(m_strFolder));
     EXPECT_EQ(JournalFiles(), left);
 }
 

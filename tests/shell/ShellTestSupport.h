@@ -7,6 +7,7 @@
 #include "framework/CMDIChildWnd.h"
 #include "framework/CScrollView.h"
 #include "resources/Resource.h"
+#include "ReportCapture.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTesseraApp.h"
 

@@ -74,10 +74,11 @@ TEST_F(StartupTest, StartsWithTheFilesNamedOnTheCommandLine) {
 TEST_F(StartupTest, FileThatCannotBeOpenedEndsStartUp) {
     m_pApp = std::make_unique<CTestApp>();
     m_pApp->SetArguments({FilePath(QStringLiteral("missing.cdg"))});
-    m_pApp->m_answers = {IDOK}; // the framework's open-failure message
+    CReportCapture reports;
     EXPECT_FALSE(m_pApp->InitInstance());
-    ASSERT_EQ(m_pApp->m_prompts.size(), 1);
-    EXPECT_TRUE(m_pApp->m_prompts[0].contains(U("missing.cdg")));
+    ASSERT_EQ(reports.m_reports.size(), 1);
+    EXPECT_TRUE(reports.m_reports[0].startsWith(U("missing.cdg を開けませんでした。\n")))
+        << reports.m_reports[0].toStdString();
     EXPECT_FALSE(m_pApp->m_pMainWnd && m_pApp->m_pMainWnd->isVisible());
 }
 
@@ -89,10 +90,12 @@ TEST_F(StartupTest, BrokenFileIsReportedAndNotOpened) {
         file.write("ab"); // too short for the number
     }
     ASSERT_TRUE(Start());
-    m_pApp->m_answers = {IDOK};
+    CReportCapture reports;
     EXPECT_EQ(m_pApp->OpenDocumentFile(path), nullptr);
     FlushDeletes();
-    EXPECT_EQ(m_pApp->m_prompts.size(), 1);
+    ASSERT_EQ(reports.m_reports.size(), 1);
+    EXPECT_TRUE(reports.m_reports[0].startsWith(U("short.cdg を開けませんでした。\n")))
+        << reports.m_reports[0].toStdString();
     EXPECT_EQ(Main()->GetChildFrames().size(), 1u);
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1);
     EXPECT_EQ(m_pApp->GetRecentFileList()->GetCount(), 0);

@@ -1,3 +1,4 @@
+#include "ReportCapture.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "ViewTestSupport.h"
@@ -30,19 +31,19 @@ std::function<void(QDialog*)> AnswerSave(const QString& strAnswer, QStringList* 
     };
 }
 
-// Qt's offscreen platform adds notes of its own to stderr; only a message of ours counts.
-bool Reported(const std::string& strErr) {
-    return strErr.find("tessera:") != std::string::npos;
+bool Reported(const std::string& strReports) {
+    return !strReports.empty();
 }
 
 class BitmapExportFailureTest : public ViewTest {
 protected:
+    // What the command reported, one report a line.
     std::string ExportFromMenu(const QString& strAnswer, QStringList* pOffered = nullptr) {
         CModalScript script(AnswerSave(strAnswer, pOffered));
-        testing::internal::CaptureStderr();
+        CReportCapture reports;
         Command(ID_BITMAP_EXPORT);
         EXPECT_EQ(script.m_nDialogs, 1);
-        return testing::internal::GetCapturedStderr();
+        return reports.m_reports.join(QLatin1Char('\n')).toStdString();
     }
 };
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-// What goes to stderr meanwhile, where a report goes on the offscreen platform.
+// What goes to stderr meanwhile, where a report goes while no reporter is installed.
 class CCaptureStderr {
 public:
     CCaptureStderr() : m_pFile(std::tmpfile()) {

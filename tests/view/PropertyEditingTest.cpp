@@ -271,6 +271,51 @@ TEST_F(PropertyEditingTest, IconDialogsRememberWhereTheyWereClosedPerKindGroup) 
     EXPECT_NE(openedAt(pUseCase), rcMoved);
 }
 
+TEST_F(PropertyEditingTest, EveryKindOpensAndClosesAtTheRectangleOfItsDialogGroup) {
+    CRect* places[] = {&m_pDoc->m_rcDlgClass, &m_pDoc->m_rcDlgObject, &m_pDoc->m_rcDlgPackage,
+                       &m_pDoc->m_rcDlgUseCase, &m_pDoc->m_rcDlgNote};
+    CRect* const pClass = places[0];
+    const struct {
+        int nKind;
+        CRect* pPlace;
+    } cases[] = {
+        {ICON_CLASS, pClass},      {ICON_INTERFACE, pClass}, {ICON_ACTOR, pClass},
+        {ICON_PACKAGE, places[2]}, {ICON_NOTE, places[4]},   {ICON_USECASE, places[3]},
+        {ICON_OBJECT, places[1]},  {ICON_INITIAL, pClass},   {ICON_FINAL, pClass},
+        {ICON_STATE, pClass},      {ICON_DECISION, pClass},  {ICON_SEND, pClass},
+        {ICON_RECEIVE, pClass},    {ICON_FORK_V, pClass},    {ICON_FORK_H, pClass},
+    };
+    const CRect rcMoved(40, 50, 400, 520);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nKind);
+        // Apart from each other, so that opening at the wrong one shows.
+        for (int i = 0; i < 5; ++i) {
+            *places[i] = CRect(100 + 20 * i, 60 + 10 * i, 460 + 20 * i, 530 + 10 * i);
+        }
+        const CRect rcExpected = *c.pPlace;
+        m_pDoc->DeleteAllElements();
+        CClassIcon* pIcon = m_pDoc->AddIcon(CString("x"), 300, 300, c.nKind, FALSE);
+        Screen();
+        CRect rcOpened;
+        {
+            CModalScript script([&](QDialog* p) {
+                auto* pDlg = dynamic_cast<CDialog*>(p);
+                rcOpened = pDlg->GetWindowRect();
+                pDlg->MoveWindow(rcMoved);
+                CModalScript::Cancel(p);
+            });
+            m_pView->EditIconProperties(pIcon);
+        }
+        EXPECT_EQ(rcOpened, rcExpected);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(*places[i], places[i] == c.pPlace ? rcMoved
+                                                        : CRect(100 + 20 * i, 60 + 10 * i,
+                                                                460 + 20 * i, 530 + 10 * i))
+                << "place " << i;
+        }
+    }
+}
+
 TEST_F(PropertyEditingTest, EmptiedTextIsDeletedAndNoViewKeepsItSelected) {
     CTesseraView* pOther = AddView();
     CComment* pText = m_pDoc->AddComment(CString("hello"), 200, 200);

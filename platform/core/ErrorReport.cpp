@@ -1,0 +1,63 @@
+#include "core/ErrorReport.h"
+
+#include "core/CException.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <exception>
+#include <new>
+
+namespace {
+
+IErrorReporter* s_pReporter = nullptr;
+
+QString UnexpectedText() {
+    return QString::fromUtf8("予期しないエラーが発生しました。");
+}
+
+} // namespace
+
+IErrorReporter* SetErrorReporter(IErrorReporter* pReporter) {
+    IErrorReporter* pPrevious = s_pReporter;
+    s_pReporter = pReporter;
+    return pPrevious;
+}
+
+void ReportErrorText(const QString& strText) {
+    if (strText.isEmpty()) {
+        return;
+    }
+    if (s_pReporter) {
+        s_pReporter->Report(strText);
+        return;
+    }
+    QString strLine = strText;
+    strLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString strName = QCoreApplication::applicationName();
+    if (!strName.isEmpty()) {
+        strLine.prepend(strName + QStringLiteral(": "));
+    }
+    std::fprintf(stderr, "%s\n", strLine.toUtf8().constData());
+}
+
+QString CurrentExceptionText() {
+    if (!std::current_exception()) {
+        return QString();
+    }
+    try {
+        throw;
+    } catch (const CException& e) {
+        return e.GetErrorMessage();
+    } catch (const std::bad_alloc&) {
+        return CMemoryException().GetErrorMessage();
+    } catch (const std::exception& e) {
+        return UnexpectedText() + QStringLiteral(" (") + QString::fromLocal8Bit(e.what()) +
+               QStringLiteral(")");
+    } catch (...) {
+        return UnexpectedText();
+    }
+}
+
+void ReportCurrentException() {
+    ReportErrorText(CurrentExceptionText());
+}
