@@ -3,7 +3,7 @@
 #include "surface/CDC.h"
 #include "surface/CGdiObject.h"
 #include "core/CMemFile.h"
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -2,8 +2,8 @@
 
 #include "document/CElementLists.h"
 #include "document/CTesseraDoc.h"
-#include "framework/CClipboard.h"
-#include "framework/CCmdUI.h"
+#include "core/CClipboardStore.h"
+#include "core/CCmdUI.h"
 #include "core/CMemFile.h"
 #include "document/CTesseraViewBase.h"
 #include "elements/CClassIcon.h"
@@ -23,7 +23,7 @@ CTesseraDoc::CPublishStaged ToClipboard(CTesseraDoc* pDoc) {
         CMemFile file;
         staging.Store(&file, pDoc);
         if (file.GetLength() > 0) {
-            CClipboard::SetData(file.GetData());
+            CClipboardStore::Put(file.GetData());
         }
     };
 }
@@ -41,7 +41,7 @@ void CClipboardCommands::OnEditCut(CTesseraDoc* pDoc) {
 void CClipboardCommands::OnEditPaste(CTesseraDoc* pDoc) {
     pDoc->PasteElements([pDoc](CElementLists& staging) {
         std::vector<BYTE> data;
-        if (!CClipboard::GetData(data)) {
+        if (!CClipboardStore::Take(data)) {
             return;
         }
         CMemFile file(std::move(data));
@@ -51,7 +51,7 @@ void CClipboardCommands::OnEditPaste(CTesseraDoc* pDoc) {
 }
 
 BOOL CClipboardCommands::CanPaste() {
-    return CClipboard::IsFormatAvailable();
+    return CClipboardStore::IsAvailable();
 }
 
 void CClipboardCommands::OnUpdateEditPaste(CCmdUI* pCmdUI) {

@@ -3,7 +3,7 @@
 #include "document/CTesseraDoc.h"
 #include "document/Settings.h"
 #include "core/CArchive.h"
-#include "framework/CDocument.h"
+#include "core/CDocument.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "core/CSafeFile.h"

@@ -1,13 +1,11 @@
 #include "document/CSettingsCommands.h"
 
-#include "dialogs/CSettingsDlg.h"
+#include "document/CSettingsPrompt.h"
 #include "document/CTesseraDoc.h"
+#include "document/CTesseraViewBase.h"
 #include "document/Settings.h"
 #include "surface/CGdiObject.h"
-#include "framework/CScrollView.h"
 #include "core/CStringList.h"
-#include "framework/CWinApp.h"
-#include "framework/CommonDialogs.h"
 #include "core/ErrorReport.h"
 
 #include <QFileInfo>
@@ -24,34 +22,32 @@ void ReportWriteFailure(const QString& strIniPath, const QString& strReason) {
 
 } // namespace
 
-void CSettingsCommands::OnSettings(CTesseraDoc& doc) {
-    CSettingsDlg dlg(AfxGetMainWnd());
-    dlg.m_bFinite = doc.m_history.m_bFiniteUndo;
-    dlg.m_nUndoMax = doc.m_history.m_nMaxUndo;
-    dlg.m_nWidth = doc.m_sizeCanvas.cx;
-    dlg.m_nHeight = doc.m_sizeCanvas.cy;
-    CStringList stereotypes;
-    ReadStereotypes(doc.m_strIniPath, stereotypes);
-    dlg.m_stereotypes.AddTail(stereotypes);
+void CSettingsCommands::OnSettings(CTesseraDoc& doc, CSettingsPrompt& prompt) {
+    CSettingsPrompt::CSettingsValues values;
+    values.bFinite = doc.m_history.m_bFiniteUndo;
+    values.nUndoMax = doc.m_history.m_nMaxUndo;
+    values.nWidth = doc.m_sizeCanvas.cx;
+    values.nHeight = doc.m_sizeCanvas.cy;
+    ReadStereotypes(doc.m_strIniPath, values.stereotypes);
 
-    if (dlg.DoModal() != IDOK) {
+    if (!prompt.EditSettings(values)) {
         return;
     }
 
     // A lower limit trims the history at its next step, not now.
-    doc.m_history.m_bFiniteUndo = dlg.m_bFinite;
-    doc.m_history.m_nMaxUndo = dlg.m_nUndoMax;
-    doc.m_sizeCanvas = CSize(dlg.m_nWidth, dlg.m_nHeight);
+    doc.m_history.m_bFiniteUndo = values.bFinite;
+    doc.m_history.m_nMaxUndo = values.nUndoMax;
+    doc.m_sizeCanvas = CSize(values.nWidth, values.nHeight);
     // The first failure ends the writes: the same disk would refuse the rest.
     QString strReason;
-    const bool bWritten = WriteUndoFinite(doc.m_strIniPath, dlg.m_bFinite, &strReason) &&
+    const bool bWritten = WriteUndoFinite(doc.m_strIniPath, values.bFinite, &strReason) &&
                           WriteDefaultCanvasSize(doc.m_strIniPath, doc.m_sizeCanvas.cx,
                                                  doc.m_sizeCanvas.cy, &strReason) &&
-                          WriteStereotypes(doc.m_strIniPath, dlg.m_stereotypes, &strReason) &&
-                          WriteUndoMax(doc.m_strIniPath, dlg.m_nUndoMax, &strReason);
+                          WriteStereotypes(doc.m_strIniPath, values.stereotypes, &strReason) &&
+                          WriteUndoMax(doc.m_strIniPath, values.nUndoMax, &strReason);
     for (POSITION pos = doc.GetFirstViewPosition(); pos;) {
-        if (auto* pView = dynamic_cast<CScrollView*>(doc.GetNextView(pos))) {
-            pView->SetScrollSizes(MM_TEXT, doc.m_sizeCanvas);
+        if (auto* pView = dynamic_cast<CTesseraViewBase*>(doc.GetNextView(pos))) {
+            pView->SetCanvasSize(doc.m_sizeCanvas);
         }
     }
     doc.UpdateAllViews(nullptr);
@@ -60,15 +56,16 @@ void CSettingsCommands::OnSettings(CTesseraDoc& doc) {
     }
 }
 
-void CSettingsCommands::OnFont(CTesseraDoc& doc, const FontRunner& run) {
+void CSettingsCommands::OnFont(CTesseraDoc& doc, CSettingsPrompt& prompt) {
     CFont font;
     font.CreatePointFont(doc.m_nFontSize, doc.m_strFontName);
-    CFontDialog dlg(font.m_strFaceName, font.m_nPointSize, CF_SCREENFONTS, AfxGetMainWnd());
-    if ((run ? run(dlg) : dlg.DoModal()) != IDOK) {
+    CString strFaceName = font.m_strFaceName;
+    int nPointSize = font.m_nPointSize;
+    if (!prompt.ChooseFont(strFaceName, nPointSize)) {
         return;
     }
-    doc.m_nFontSize = dlg.GetSize();
-    doc.m_strFontName = dlg.GetFaceName();
+    doc.m_nFontSize = nPointSize;
+    doc.m_strFontName = strFaceName;
     QString strReason;
     const bool bWritten =
         WriteFont(doc.m_strIniPath, doc.m_nFontSize, doc.m_strFontName, &strReason);

@@ -2,7 +2,6 @@
 
 #include "document/CClipboardCommands.h"
 #include "document/CRecoveryJournal.h"
-#include "document/CSettingsCommands.h"
 #include "document/CTesseraViewBase.h"
 #include "document/Settings.h"
 #include "elements/ArrowGeometry.h"
@@ -16,7 +15,7 @@
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "core/GuardedCall.h"
-#include "resources/Resource.h"
+#include "core/FrameworkIds.h"
 
 #include <QImage>
 #include <algorithm>
@@ -208,8 +207,6 @@ void CTesseraDoc::Init() {
     MapCommand(ID_EDIT_CUT, ID_EDIT_CUT, [this](UINT) { CClipboardCommands::OnEditCut(this); });
     MapCommand(ID_EDIT_PASTE, ID_EDIT_PASTE,
                [this](UINT) { CClipboardCommands::OnEditPaste(this); });
-    MapCommand(ID_SETTINGS, ID_SETTINGS, [this](UINT) { CSettingsCommands::OnSettings(*this); });
-    MapCommand(ID_FONT, ID_FONT, [this](UINT) { CSettingsCommands::OnFont(*this); });
 }
 
 CTesseraDoc::~CTesseraDoc() {

@@ -2,7 +2,7 @@
 
 #include "document/CElementLists.h"
 #include "document/CUndoHistory.h"
-#include "framework/CDocument.h"
+#include "core/CDocument.h"
 #include "core/CList.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"

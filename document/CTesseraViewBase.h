@@ -1,13 +1,13 @@
 #pragma once
 
 #include "document/CElementLists.h"
-#include "framework/CScrollView.h"
+#include "core/CSize.h"
 
 // What the document needs from its views. Views live in a higher layer, so the document
-// reaches them through its view list and this interface; the diagram view derives from it.
-class CTesseraViewBase : public CScrollView {
+// reaches them through its view list and this interface; the diagram view implements it.
+class CTesseraViewBase {
 public:
-    using CScrollView::CScrollView;
+    virtual ~CTesseraViewBase() = default;
 
     // The selection tool current, nothing selected.
     virtual void ResetToSelection() = 0;
@@ -17,4 +17,6 @@ public:
     // Fills the staging lists from the selection (links only with both icons selected); does
     // nothing unless the selection tool is current.
     virtual void CopySelection(CElementLists* pLists) = 0;
+    // The document's canvas took this size.
+    virtual void SetCanvasSize(CSize sizeCanvas) = 0;
 };

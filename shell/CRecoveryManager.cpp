@@ -282,7 +282,9 @@ void CRecoveryManager::Restore(const std::vector<CRecoveryEntry>& entries, bool 
         pDoc->SetModifiedFlag(TRUE);
         // The views take the journal's canvas size and drop any selection.
         for (POSITION pos = pDoc->GetFirstViewPosition(); pos;) {
-            pDoc->GetNextView(pos)->OnInitialUpdate();
+            if (auto* pView = dynamic_cast<CView*>(pDoc->GetNextView(pos))) {
+                pView->OnInitialUpdate();
+            }
         }
         if (auto* pTesseraDoc = dynamic_cast<CTesseraDoc*>(pDoc)) {
             pTesseraDoc->ResetViews();

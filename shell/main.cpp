@@ -3,7 +3,7 @@
 #include "surface/CFontMap.h"
 #include "shell/CInstanceChannel.h"
 #include "shell/CTesseraApp.h"
-#include "shell/CommandLine.h"
+#include "headless/CommandLine.h"
 #include "view/CTesseraView.h"
 
 #include <QApplication>

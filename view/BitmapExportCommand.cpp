@@ -6,7 +6,7 @@
 #include "framework/CWinApp.h"
 #include "framework/CommonDialogs.h"
 #include "core/GuardedCall.h"
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 #include "view/CTesseraView.h"
 
 #include <QFileInfo>

@@ -54,7 +54,7 @@ private:
     CFont m_font;
 };
 
-CTesseraView::CTesseraView(QWidget* pParent) : CTesseraViewBase(pParent) {
+CTesseraView::CTesseraView(QWidget* pParent) : CScrollView(pParent) {
     for (CEditMode* pMode : std::initializer_list<CEditMode*>{
              &m_selectMode, &m_addIconMode, &m_addLinkMode, &m_addCommentMode, &m_addPackageMode,
              &m_addNoteMode, &m_addFreeLineMode, &m_addUseCaseMode, &m_addObjectMode}) {
@@ -72,10 +72,14 @@ CTesseraDoc* CTesseraView::GetDocument() const {
 }
 
 void CTesseraView::OnInitialUpdate() {
-    CTesseraViewBase::OnInitialUpdate();
+    CScrollView::OnInitialUpdate();
     if (CTesseraDoc* pDoc = GetDocument()) {
         SetScrollSizes(MM_TEXT, pDoc->m_sizeCanvas);
     }
+}
+
+void CTesseraView::SetCanvasSize(CSize sizeCanvas) {
+    SetScrollSizes(MM_TEXT, sizeCanvas);
 }
 
 void CTesseraView::OnDraw(CDC* pDC) {
@@ -215,7 +219,7 @@ void CTesseraView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     } else if (m_pMode->OnKeyDown(nChar, nRepCnt, nFlags)) {
         ResetToSelection();
     }
-    CTesseraViewBase::OnKeyDown(nChar, nRepCnt, nFlags);
+    CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CTesseraView::OnCancelMode() {

@@ -3,6 +3,7 @@
 #include "surface/CTextMeasureCache.h"
 
 #include "document/CTesseraViewBase.h"
+#include "framework/CScrollView.h"
 #include "view/CAddCommentMode.h"
 #include "view/CAddFreeLineMode.h"
 #include "view/CAddIconMode.h"
@@ -24,7 +25,7 @@ class CTesseraDoc;
 // The canvas of one document: paints it, turns mouse messages into canvas coordinates for the
 // current tool, and owns one object of every tool. Each view of a document has its own tool
 // and its own selection.
-class CTesseraView : public CTesseraViewBase {
+class CTesseraView : public CScrollView, public CTesseraViewBase {
 public:
     explicit CTesseraView(QWidget* pParent = nullptr);
     ~CTesseraView() override;
@@ -47,6 +48,7 @@ public:
     void SelectElements(const CIconList& icons, const CLinkList& links,
                         const CCommentList& comments, const CFreeLineList& freeLines) override;
     void CopySelection(CElementLists* pLists) override;
+    void SetCanvasSize(CSize sizeCanvas) override;
 
     // Tab: the icon after the last selected one, alone.
     void SelectNextIcon();
@@ -94,6 +96,9 @@ public:
     void OnAlignTop();
     void OnAlignBottom();
     void OnEditSelectAll();
+    // The document's Settings and Font commands, asking through the editor's dialogs.
+    void OnSettings();
+    void OnFont();
     void OnEditUndo();
     void OnEditRedo();
     void OnBitmapExport();

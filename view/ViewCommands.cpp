@@ -1,12 +1,14 @@
 // The view's command handlers and their enabling rules.
 
 #include "document/CClipboardCommands.h"
+#include "document/CSettingsCommands.h"
 #include "document/CTesseraDoc.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDialog.h"
 #include "framework/CommonDialogs.h"
 #include "resources/Resource.h"
 #include "core/VirtualKeys.h"
+#include "view/CSettingsDialogs.h"
 #include "view/CTesseraView.h"
 
 void CTesseraView::MapCommands() {
@@ -47,6 +49,9 @@ void CTesseraView::MapCommands() {
     MapCommand(ID_EDIT_UNDO, &CTesseraView::OnEditUndo);
     MapCommand(ID_EDIT_REDO, &CTesseraView::OnEditRedo);
     MapCommand(ID_BITMAP_EXPORT, &CTesseraView::OnBitmapExport);
+    // The document's commands whose ids are the program's: they reach it from here.
+    MapCommand(ID_SETTINGS, &CTesseraView::OnSettings);
+    MapCommand(ID_FONT, &CTesseraView::OnFont);
 
     MapUpdateCommandUI(ID_EDIT_UNDO, &CTesseraView::OnUpdateEditUndo);
     MapUpdateCommandUI(ID_EDIT_REDO, &CTesseraView::OnUpdateEditRedo);
@@ -258,4 +263,18 @@ void CTesseraView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
 
 void CTesseraView::OnUpdateAlign(CCmdUI* pCmdUI) {
     pCmdUI->Enable(IsSelectModeCurrent() && m_selectMode.CanAlign() ? TRUE : FALSE);
+}
+
+void CTesseraView::OnSettings() {
+    if (CTesseraDoc* pDoc = GetDocument()) {
+        CSettingsDialogs dialogs;
+        CSettingsCommands::OnSettings(*pDoc, dialogs);
+    }
+}
+
+void CTesseraView::OnFont() {
+    if (CTesseraDoc* pDoc = GetDocument()) {
+        CSettingsDialogs dialogs;
+        CSettingsCommands::OnFont(*pDoc, dialogs);
+    }
 }

@@ -1,5 +1,7 @@
 #include "framework/CClipboard.h"
 
+#include "core/CClipboardStore.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -51,4 +53,20 @@ BOOL CClipboard::GetData(std::vector<BYTE>& rData) {
     const QByteArray bytes = SystemClipboard()->mimeData()->data(GetMimeType());
     rData.assign(bytes.begin(), bytes.end());
     return TRUE;
+}
+
+namespace {
+
+class CSystemClipboard : public CClipboardStore {
+public:
+    void SetData(const std::vector<BYTE>& data) override { CClipboard::SetData(data); }
+    BOOL IsFormatAvailable() override { return CClipboard::IsFormatAvailable(); }
+    BOOL GetData(std::vector<BYTE>& rData) override { return CClipboard::GetData(rData); }
+};
+
+} // namespace
+
+void AfxInstallSystemClipboard() {
+    static CSystemClipboard clipboard;
+    CClipboardStore::Install(&clipboard);
 }

@@ -22,3 +22,6 @@ public:
     // The bytes under the private format; FALSE, with rData empty, when it is not offered.
     static BOOL GetData(std::vector<BYTE>& rData);
 };
+
+// The system clipboard behind the document's clipboard commands (CClipboardStore).
+void AfxInstallSystemClipboard();

@@ -1,33 +1,20 @@
 #pragma once
 
-#include "core/CString.h"
-#include "core/Types.h"
+#include "core/CCmdUI.h"
 
-class CCmdTarget;
 class QAction;
 
-// The state of one command's user interface, set by update handlers. With an action, the
-// action follows every change; without one, the values are only recorded (tests, probes).
-class CCmdUI {
+// A command's user interface shown on its QAction: the action follows every change.
+class CActionCmdUI : public CCmdUI {
 public:
-    explicit CCmdUI(UINT nID, QAction* pAction = nullptr) : m_nID(nID), m_pAction(pAction) {}
-    virtual ~CCmdUI() = default;
+    CActionCmdUI(UINT nID, QAction* pAction) : CCmdUI(nID), m_pAction(pAction) {}
 
-    virtual void Enable(BOOL bOn = TRUE);
-    // 0 unchecked, 1 checked, 2 indeterminate (shown as checked).
-    virtual void SetCheck(int nCheck = 1);
-    virtual void SetRadio(BOOL bOn = TRUE) { SetCheck(bOn ? 1 : 0); }
+    void Enable(BOOL bOn = TRUE) override;
+    void SetCheck(int nCheck = 1) override;
 
-    // Routes the update through pTarget's chain. When no update handler answers and
-    // bDisableIfNoHandler is set, the command is enabled exactly when a command handler is
-    // reachable.
-    void DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
-
-    UINT m_nID;
     QAction* m_pAction;
-    BOOL m_bEnabled = TRUE;
-    int m_nCheck = 0;
-    BOOL m_bEnableChanged = FALSE;
-    BOOL m_bCheckChanged = FALSE;
-    BOOL m_bContinueRouting = FALSE;
+
+protected:
+    // A command nobody checks must not keep a stale check mark.
+    void OnCheckUnset() override;
 };

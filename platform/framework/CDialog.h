@@ -3,6 +3,7 @@
 #include "core/CRect.h"
 #include "core/CSize.h"
 #include "core/CString.h"
+#include "core/MessageBoxIds.h" // IDOK, IDCANCEL
 #include "core/Types.h"
 
 #include <QDialog>
@@ -22,8 +23,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
 // Controls that nothing refers to; they are not registered by id.
 constexpr int IDC_STATIC = -1;
 

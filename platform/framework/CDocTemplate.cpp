@@ -55,14 +55,14 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL b
 void CDocTemplate::AddDocument(CDocument* pDoc) {
     if (!m_docList.Find(pDoc)) {
         m_docList.AddTail(pDoc);
-        pDoc->SetDocTemplate(this);
+        pDoc->SetOwner(this);
     }
 }
 
 void CDocTemplate::RemoveDocument(CDocument* pDoc) {
     if (POSITION pos = m_docList.Find(pDoc)) {
         m_docList.RemoveAt(pos);
-        pDoc->SetDocTemplate(nullptr);
+        pDoc->SetOwner(nullptr);
     }
 }
 
@@ -88,7 +88,8 @@ void CDocTemplate::ActivateDocument(CDocument* pDoc) {
     if (!pos) {
         return;
     }
-    if (CFrameWnd* pFrame = pDoc->GetNextView(pos)->GetParentFrame()) {
+    auto* pView = dynamic_cast<CView*>(pDoc->GetNextView(pos));
+    if (CFrameWnd* pFrame = pView ? pView->GetParentFrame() : nullptr) {
         pFrame->ActivateFrame();
     }
 }
@@ -112,4 +113,8 @@ void CDocTemplate::CloseAllDocuments(BOOL /*bEndSession*/) {
             delete pDoc;
         }
     }
+}
+
+CDocTemplate* AfxGetDocTemplate(const CDocument* pDoc) {
+    return pDoc ? dynamic_cast<CDocTemplate*>(pDoc->GetOwner()) : nullptr;
 }

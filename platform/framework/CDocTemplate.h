@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CDocumentHost.h"
 #include "framework/CCmdTarget.h"
 #include "core/CList.h"
 
@@ -14,7 +15,7 @@ class CView;
 // Creates documents together with their frames and views, through factory functions, and
 // keeps the documents it made. The resource id names the frame's menu and the template
 // string with its seven fields.
-class CDocTemplate : public CCmdTarget {
+class CDocTemplate : public CCmdTarget, public CDocumentOwner {
 public:
     using DocumentFactory = std::function<CDocument*()>;
     using FrameFactory = std::function<CFrameWnd*()>;
@@ -47,7 +48,7 @@ public:
     virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);
 
     void AddDocument(CDocument* pDoc);
-    void RemoveDocument(CDocument* pDoc);
+    void RemoveDocument(CDocument* pDoc) override;
     POSITION GetFirstDocPosition() const { return m_docList.GetHeadPosition(); }
     CDocument* GetNextDoc(POSITION& rPos) const { return m_docList.GetNext(rPos); }
     int GetDocumentCount() const { return m_docList.GetCount(); }
@@ -67,3 +68,6 @@ protected:
     QStringList m_docStrings;
     CList<CDocument*> m_docList;
 };
+
+// The template that lists pDoc, if any.
+CDocTemplate* AfxGetDocTemplate(const CDocument* pDoc);

@@ -3,6 +3,7 @@
 #include "framework/CCmdUI.h"
 #include "framework/CCreateContext.h"
 #include "framework/CDocument.h"
+#include "framework/CFrameworkDocumentHost.h"
 #include "framework/CResources.h"
 #include "framework/CStatusBar.h"
 #include "framework/CToolBar.h"
@@ -261,7 +262,7 @@ void CFrameWnd::UpdateMenuCmdUI(QMenu* pMenu) {
         if (!bOk || nID == 0) {
             continue;
         }
-        CCmdUI cmdUI(nID, pAction);
+        CActionCmdUI cmdUI(nID, pAction);
         cmdUI.DoUpdate(this, TRUE);
     }
 }
@@ -285,7 +286,7 @@ void CFrameWnd::OnIdleUpdateCmdUI() {
             bool bOk = false;
             UINT nCmd = pAction->data().toUInt(&bOk);
             if (bOk && nCmd != 0) {
-                CCmdUI cmdUI(nCmd, pAction);
+                CActionCmdUI cmdUI(nCmd, pAction);
                 cmdUI.DoUpdate(this, TRUE);
             }
         }
@@ -389,7 +390,7 @@ BOOL CFrameWnd::OnClose() {
         return TRUE;
     }
     CDocument* pDoc = GetActiveDocument();
-    if (pDoc && !pDoc->CanCloseFrame(this)) {
+    if (pDoc && !AfxCanCloseFrame(pDoc, this)) {
         return FALSE;
     }
     DestroyWindow();

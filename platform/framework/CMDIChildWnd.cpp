@@ -2,6 +2,7 @@
 
 #include "framework/CCreateContext.h"
 #include "framework/CDocument.h"
+#include "framework/CFrameworkDocumentHost.h"
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CResources.h"
 #include "framework/CView.h"
@@ -184,7 +185,7 @@ BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
 
 BOOL CMDIChildWnd::OnClose() {
     CDocument* pDoc = GetActiveDocument();
-    if (pDoc && !pDoc->CanCloseFrame(this)) {
+    if (pDoc && !AfxCanCloseFrame(pDoc, this)) {
         return FALSE;
     }
     // Taking the last view off its document closes the document too.

@@ -325,7 +325,7 @@ void CMDIFrameWnd::OnChildActivated() {
 void CMDIFrameWnd::OnWindowNew() {
     CMDIChildWnd* pActive = MDIGetActive();
     CDocument* pDoc = pActive ? pActive->GetActiveDocument() : nullptr;
-    CDocTemplate* pTemplate = pDoc ? pDoc->GetDocTemplate() : nullptr;
+    CDocTemplate* pTemplate = pDoc ? AfxGetDocTemplate(pDoc) : nullptr;
     if (!pTemplate) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "surface/CDC.h"
 #include "framework/CDocument.h"
+#include "framework/CFrameworkDocumentHost.h"
 #include "core/CException.h"
 #include "framework/CFrameWnd.h"
 #include "core/GuardedCall.h"
@@ -264,6 +265,7 @@ Qt::CursorShape CursorShape(UINT nIDCursor) {
 } // namespace
 
 CView::CView(QWidget* pParent) : QAbstractScrollArea(pParent) {
+    CFrameworkDocumentHost::InstallOnce();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -288,6 +290,10 @@ CFrameWnd* CView::GetParentFrame() const {
 
 void CView::OnInitialUpdate() {
     OnUpdate(nullptr, 0, nullptr);
+}
+
+void CView::OnDocumentUpdate(CViewBase* pSender, LPARAM lHint, CObject* pHint) {
+    OnUpdate(dynamic_cast<CView*>(pSender), lHint, pHint);
 }
 
 void CView::OnUpdate(CView* /*pSender*/, LPARAM /*lHint*/, CObject* /*pHint*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CViewBase.h"
 #include "framework/CCmdTarget.h"
 #include "core/CPoint.h"
 #include "core/Cursors.h"
@@ -13,8 +14,6 @@ class CDC;
 class CDocument;
 class CFrameWnd;
 
-using LPARAM = std::intptr_t;
-
 // A view of a document: a widget whose viewport shows the "screen", an image of the visible
 // area. A repaint renders the document into the screen through a CDC prepared by
 // OnPrepareDC and then shows it; a CClientDC draws onto the same image (tool feedback with
@@ -23,7 +22,7 @@ using LPARAM = std::intptr_t;
 // Qt's mouse and key events arrive as the message handlers below, with points in client
 // (viewport) coordinates, MK_ flags and VK_ codes. Commands reach the view first, then its
 // document.
-class CView : public QAbstractScrollArea, public CCmdTarget {
+class CView : public QAbstractScrollArea, public CCmdTarget, public CViewBase {
     Q_OBJECT
 
 public:
@@ -39,6 +38,7 @@ public:
     virtual void OnInitialUpdate();
     // UpdateAllViews lands here; the default repaints.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+    void OnDocumentUpdate(CViewBase* pSender, LPARAM lHint, CObject* pHint) override;
     // Prepares a surface for drawing in the view's logical coordinates.
     virtual void OnPrepareDC(CDC* pDC);
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
@@ -81,7 +81,7 @@ public:
     bool IsScreenValid() const { return !m_bScreenDirty; }
 
     // The document's view list calls this.
-    void SetDocument(CDocument* pDocument) { m_pDocument = pDocument; }
+    void SetDocument(CDocument* pDocument) override { m_pDocument = pDocument; }
 
 protected:
     // Renders the screen: white background, OnPrepareDC, OnDraw.

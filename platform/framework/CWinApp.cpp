@@ -4,6 +4,7 @@
 #include "framework/CCmdUI.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CDocument.h"
+#include "framework/CFrameworkDocumentHost.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CRecentFileList.h"
 #include "framework/CResources.h"
@@ -55,6 +56,7 @@ CWinApp::CWinApp(const char* pszAppName, const CResourceTable* pResources)
                        : CResources::LoadString(AFX_IDS_APP_TITLE)) {
     m_pPreviousApp = s_pApp;
     s_pApp = this;
+    CFrameworkDocumentHost::InstallOnce();
     MapCommand(ID_FILE_NEW, &CWinApp::OnFileNew);
     MapCommand(ID_FILE_OPEN, &CWinApp::OnFileOpen);
     MapCommand(ID_APP_EXIT, &CWinApp::OnAppExit);

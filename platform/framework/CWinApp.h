@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MessageBoxIds.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CDialog.h"   // IDOK, IDCANCEL, SW_HIDE, SW_SHOW
 #include "framework/CFrameWnd.h" // so that the main window converts to a dialog parent
@@ -14,20 +15,6 @@ class CCommandLineInfo;
 class CDocTemplate;
 class CDocument;
 class CRecentFileList;
-
-// Message box styles and answers of the framework's prompts.
-constexpr UINT MB_OK = 0x0000;
-constexpr UINT MB_OKCANCEL = 0x0001;
-constexpr UINT MB_YESNOCANCEL = 0x0003;
-constexpr UINT MB_YESNO = 0x0004;
-constexpr UINT MB_ICONHAND = 0x0010;
-constexpr UINT MB_ICONQUESTION = 0x0020;
-constexpr UINT MB_ICONEXCLAMATION = 0x0030;
-constexpr UINT MB_ICONINFORMATION = 0x0040;
-constexpr UINT MB_TYPEMASK = 0x000F;
-constexpr UINT MB_ICONMASK = 0x00F0;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
 
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMINIMIZED = 2;

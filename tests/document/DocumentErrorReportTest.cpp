@@ -3,7 +3,6 @@
 
 #include "document/CClipboardCommands.h"
 #include "elements/CClassIcon.h"
-#include "framework/CClipboard.h"
 #include "core/CException.h"
 
 #include <functional>
@@ -19,8 +18,8 @@ QString U(const char* psz) {
 // A view that fails while the document refreshes it, the last part of a step.
 class CFailingView : public CFakeView {
 public:
-    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override {
-        CFakeView::OnUpdate(pSender, lHint, pHint);
+    void OnDocumentUpdate(CViewBase* pSender, LPARAM lHint, CObject* pHint) override {
+        CFakeView::OnDocumentUpdate(pSender, lHint, pHint);
         if (m_bFail) {
             throw CMemoryException();
         }
@@ -83,7 +82,8 @@ TEST_F(DocumentErrorReportTest, APasteOfBrokenDataIsReportedAndChangesNothing) {
     m_doc.AddIcon("a", 100, 100, ICON_CLASS, TRUE);
     m_doc.SetModifiedFlag(FALSE);
     // One icon announced, none follows.
-    CClipboard::SetData(std::vector<BYTE>{1, 0});
+    CMemoryClipboard clipboard;
+    clipboard.SetData(std::vector<BYTE>{1, 0});
     CReportCapture reports;
     CClipboardCommands::OnEditPaste(&m_doc);
     ASSERT_EQ(reports.m_reports.size(), 1);

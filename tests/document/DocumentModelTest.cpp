@@ -6,7 +6,7 @@
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
 #include "surface/CFixedMetricsDC.h"
-#include "resources/Resource.h"
+#include "core/FrameworkIds.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -374,7 +374,8 @@ TEST(DocumentCommandsTest, ClipboardCommandsAreRoutedToTheDocument) {
     CTestDoc doc(dir.filePath("tessera.ini"));
     EXPECT_TRUE(doc.ExecuteCommand(ID_EDIT_COPY));
     EXPECT_EQ(doc.m_ptPasteOffset, CPoint(10, 10));
-    EXPECT_FALSE(doc.ExecuteCommand(ID_ADD_CLASS));
+    // A view's command is not the document's.
+    EXPECT_FALSE(doc.ExecuteCommand(ID_EDIT_SELECT_ALL));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "document/CTesseraDoc.h"
 #include "document/CTesseraViewBase.h"
+#include "core/CClipboardStore.h"
+#include "core/CDocument.h"
+#include "core/CViewBase.h"
 #include "core/CList.h"
 #include "core/CMemFile.h"
 #include "core/CPoint.h"
@@ -61,11 +64,42 @@ inline CList<CPoint> Points(std::initializer_list<CPoint> points) {
     return list;
 }
 
-// Records what the document asks of its views.
-class CFakeView : public CTesseraViewBase {
+// A clipboard in memory, installed for its lifetime: the document's tests need no system one.
+class CMemoryClipboard : public CClipboardStore {
 public:
-    void OnDraw(CDC*) override {}
-    void OnUpdate(CView*, LPARAM, CObject*) override { ++m_nUpdates; }
+    CMemoryClipboard() { CClipboardStore::Install(this); }
+    ~CMemoryClipboard() override { CClipboardStore::Install(nullptr); }
+    CMemoryClipboard(const CMemoryClipboard&) = delete;
+    CMemoryClipboard& operator=(const CMemoryClipboard&) = delete;
+
+    void SetData(const std::vector<BYTE>& data) override {
+        m_data = data;
+        m_bOffered = true;
+    }
+    BOOL IsFormatAvailable() override { return m_bOffered ? TRUE : FALSE; }
+    BOOL GetData(std::vector<BYTE>& rData) override {
+        rData = m_bOffered ? m_data : std::vector<BYTE>();
+        return IsFormatAvailable();
+    }
+
+    std::vector<BYTE> m_data;
+    bool m_bOffered = false;
+};
+
+// Records what the document asks of its views.
+class CFakeView : public CViewBase, public CTesseraViewBase {
+public:
+    CFakeView() = default;
+    CFakeView(const CFakeView&) = delete;
+    CFakeView& operator=(const CFakeView&) = delete;
+    // Leaves the document's list as a window's view does.
+    ~CFakeView() override {
+        if (m_pDocument) {
+            m_pDocument->RemoveView(this);
+        }
+    }
+    void SetDocument(CDocument* pDocument) override { m_pDocument = pDocument; }
+    void OnDocumentUpdate(CViewBase*, LPARAM, CObject*) override { ++m_nUpdates; }
     void ResetToSelection() override {
         ++m_nResets;
         m_nSelected = 0;
@@ -76,7 +110,10 @@ public:
             icons.GetCount() + links.GetCount() + comments.GetCount() + freeLines.GetCount();
     }
     void CopySelection(CElementLists*) override {}
+    void SetCanvasSize(CSize sizeCanvas) override { m_sizeCanvas = sizeCanvas; }
 
+    CDocument* m_pDocument = nullptr;
+    CSize m_sizeCanvas{-1, -1};
     int m_nResets = 0;
     int m_nUpdates = 0;
     int m_nSelected = -1;

@@ -132,7 +132,7 @@ TEST_F(FrameworkRoutingTest, ActionsFollowTheirUpdates) {
     QAction* pAction = m_pMain->GetCommandAction(ID_PROBE);
     for (int n : {0, 1}) {
         nEnabled = n;
-        CCmdUI cmdUI(ID_PROBE, pAction);
+        CActionCmdUI cmdUI(ID_PROBE, pAction);
         cmdUI.DoUpdate(m_pMain, TRUE);
         EXPECT_EQ(pAction->isEnabled(), n == 1);
         EXPECT_EQ(pAction->isChecked(), n == 1);
@@ -141,7 +141,7 @@ TEST_F(FrameworkRoutingTest, ActionsFollowTheirUpdates) {
     m_pDoc->OnCloseDocument();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m_pMain->MDIGetActive(), nullptr);
-    CCmdUI cmdUI(ID_PROBE, pAction);
+    CActionCmdUI cmdUI(ID_PROBE, pAction);
     cmdUI.DoUpdate(m_pMain, TRUE);
     EXPECT_FALSE(pAction->isEnabled());
     EXPECT_FALSE(pAction->isChecked());

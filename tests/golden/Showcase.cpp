@@ -14,7 +14,7 @@
 #include "surface/CGdiObject.h"
 #include "core/CList.h"
 #include "core/CMemFile.h"
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 
 #include <QFile>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 #include "HostileFiles.h"
-#include "HeadlessRun.h"
+#include "headless/HeadlessRun.h"
 #include "ShellTestSupport.h"
-#include "shell/CommandLine.h"
+#include "headless/CommandLine.h"
 
 #include "framework/CRecentFileList.h"
 

@@ -4,7 +4,7 @@
 #include "ViewTestSupport.h"
 
 #include "resources/Resource.h"
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 
 #include <QDir>
 #include <QFile>

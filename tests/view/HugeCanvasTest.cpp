@@ -1,7 +1,7 @@
 #include "ViewTestSupport.h"
 
 #include "resources/Resource.h"
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 
 #include <QFile>
 #include <QFileDialog>

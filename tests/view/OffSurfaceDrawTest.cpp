@@ -4,7 +4,7 @@
 #include "ViewTestSupport.h"
 
 #include "core/NoRestrictWarning.h"
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "DocumentTestSupport.h"
+#include "document/DocumentTestSupport.h"
 #include "TestFiles.h"
 #include "dialogs/DialogTestUtil.h"
 
@@ -8,6 +8,8 @@
 #include "document/Settings.h"
 #include "elements/CClassIcon.h"
 #include "framework/CommonDialogs.h"
+#include "view/CSettingsDialogs.h"
+#include "view/CTesseraView.h"
 
 #include <QFile>
 #include <QFontDialog>
@@ -22,6 +24,7 @@ protected:
     SettingsCommandsTest() {
         m_doc.AddView(&m_view1);
         m_doc.AddView(&m_view2);
+        m_doc.AddView(&m_canvas);
     }
 
     void SetUp() override { ASSERT_TRUE(m_doc.OnNewDocument()); }
@@ -34,7 +37,14 @@ protected:
     // Runs the command with its real modal dialog, handed to fn once it is open.
     void Settings(std::function<void(CSettingsDlg*)> fn) {
         WhenModal<CSettingsDlg>(std::move(fn));
-        CSettingsCommands::OnSettings(m_doc);
+        CSettingsDialogs dialogs;
+        CSettingsCommands::OnSettings(m_doc, dialogs);
+    }
+
+    // The Font command with the editor's dialogs; run, when given, answers the font dialog.
+    void Font(CSettingsDialogs::FontRunner run = {}) {
+        CSettingsDialogs dialogs(std::move(run));
+        CSettingsCommands::OnFont(m_doc, dialogs);
     }
 
     static void ExpectScrollSizes(const CScrollView& view, CSize sizeTotal) {
@@ -52,6 +62,8 @@ protected:
     CTestDoc m_doc{m_strIni};
     CFakeView m_view1;
     CFakeView m_view2;
+    // The editor's own view, for what it makes of the canvas size.
+    CTesseraView m_canvas;
 };
 
 TEST_F(SettingsCommandsTest, OkAppliesTheValuesAndWritesThemInOrder) {
@@ -72,10 +84,11 @@ TEST_F(SettingsCommandsTest, OkAppliesTheValuesAndWritesThemInOrder) {
     EXPECT_EQ(m_doc.m_history.m_nMaxUndo, 5);
     EXPECT_EQ(m_doc.m_sizeCanvas, CSize(640, 480));
     for (CFakeView* pView : {&m_view1, &m_view2}) {
-        ExpectScrollSizes(*pView, CSize(640, 480));
+        EXPECT_EQ(pView->m_sizeCanvas, CSize(640, 480));
         EXPECT_EQ(pView->m_nUpdates, 1);
         EXPECT_EQ(pView->m_nResets, 0);
     }
+    ExpectScrollSizes(m_canvas, CSize(640, 480));
     // "undoMax" is written last, so it follows the canvas keys in its section.
     EXPECT_EQ(ReadBytes(m_strIni), "[config]\r\n"
                                    "undo=FALSE\r\n"
@@ -162,7 +175,8 @@ TEST_F(SettingsCommandsTest, NewCanvasAndLimitAreNoHistoryStepAndLeaveTheFlag) {
     });
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_doc.m_history.GetCount(), 4);
-    ExpectScrollSizes(m_view2, CSize(1500, 2000));
+    EXPECT_EQ(m_view2.m_sizeCanvas, CSize(1500, 2000));
+    ExpectScrollSizes(m_canvas, CSize(1500, 2000));
 
     m_doc.Undo();
     EXPECT_EQ(m_doc.m_iconList.GetCount(), 2);
@@ -224,7 +238,7 @@ TEST_F(SettingsCommandsTest, FontKeepsOnlyFaceAndSize) {
     m_view1.m_nUpdates = m_view2.m_nUpdates = 0;
     CString strShownFace;
     int nShownSize = 0;
-    CSettingsCommands::OnFont(m_doc, [&](CFontDialog& dlg) {
+    Font([&](CFontDialog& dlg) {
         strShownFace = dlg.GetFaceName();
         nShownSize = dlg.GetSize();
         QFont chosen(QString::fromUtf8("ＭＳ ゴシック"));
@@ -257,7 +271,7 @@ TEST_F(SettingsCommandsTest, FontDialogRunsModallyAndCancelKeepsTheFont) {
         EXPECT_EQ(p->currentFont().pointSize(), 9);
         p->reject();
     });
-    CSettingsCommands::OnFont(m_doc);
+    Font();
     EXPECT_EQ(m_doc.m_nFontSize, 90);
     EXPECT_EQ(m_doc.m_strFontName, "System");
     EXPECT_EQ(ReadBytes(m_strIni), "<missing>");
@@ -269,7 +283,7 @@ TEST_F(SettingsCommandsTest, FontDialogRunsModallyAndCancelKeepsTheFont) {
         p->setCurrentFont(font);
         p->accept();
     });
-    CSettingsCommands::OnFont(m_doc);
+    Font();
     EXPECT_EQ(m_doc.m_nFontSize, 160);
     // The face shown for "System" is its installed substitute; keeping it keeps the name.
     EXPECT_EQ(m_doc.m_strFontName, "System");
@@ -280,7 +294,7 @@ TEST_F(SettingsCommandsTest, FontDialogRunsModallyAndCancelKeepsTheFont) {
         EXPECT_EQ(p->currentFont().family(), QFontInfo(QFont("System")).family());
         p->accept();
     });
-    CSettingsCommands::OnFont(m_doc);
+    Font();
     EXPECT_EQ(m_doc.m_strFontName, "System");
     EXPECT_EQ(m_doc.m_nFontSize, 160);
 }

@@ -1,4 +1,4 @@
-#include "shell/CommandLine.h"
+#include "headless/CommandLine.h"
 
 #include "document/CTesseraDoc.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CommandLine.h"
+#include "headless/CommandLine.h"
 
 #include <cstdio>
 #include <string>

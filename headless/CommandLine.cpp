@@ -1,5 +1,5 @@
 #include "TesseraVersion.h"
-#include "shell/CommandLine.h"
+#include "headless/CommandLine.h"
 
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
@@ -8,7 +8,7 @@
 #include "core/CMemFile.h"
 #include "core/ErrorReport.h"
 #include "core/FileRead.h"
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "DocumentTestSupport.h"
+#include "document/DocumentTestSupport.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "dialogs/DialogTestUtil.h"
@@ -7,6 +7,7 @@
 #include "document/CSettingsCommands.h"
 #include "document/Settings.h"
 #include "framework/CommonDialogs.h"
+#include "view/CSettingsDialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,13 +47,20 @@ protected:
             Click(*p, IDOK);
         });
         testing::internal::CaptureStderr();
-        CSettingsCommands::OnSettings(m_doc);
+        CSettingsDialogs dialogs;
+        CSettingsCommands::OnSettings(m_doc, dialogs);
         return testing::internal::GetCapturedStderr();
+    }
+
+    // The Font command with the editor's dialogs; run, when given, answers the font dialog.
+    void Font(CSettingsDialogs::FontRunner run = {}) {
+        CSettingsDialogs dialogs(std::move(run));
+        CSettingsCommands::OnFont(m_doc, dialogs);
     }
 
     std::string FontOk(int nTenths) {
         testing::internal::CaptureStderr();
-        CSettingsCommands::OnFont(m_doc, [nTenths](CFontDialog& dlg) {
+        Font([nTenths](CFontDialog& dlg) {
             dlg.m_font.setPointSizeF(nTenths / 10.0);
             return IDOK;
         });

@@ -1,4 +1,4 @@
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 
 #include "document/CTesseraDoc.h"
 #include "surface/CDC.h"

@@ -1,7 +1,7 @@
 #include "HeadlessRun.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
-#include "shell/CommandLine.h"
+#include "headless/CommandLine.h"
 
 #include "document/CTesseraDoc.h"
 #include "core/CMemFile.h"

@@ -11,6 +11,7 @@
 #include "framework/CClipboard.h"
 #include "framework/CCmdUI.h"
 #include "core/CMemFile.h"
+#include "core/CViewBase.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,10 +25,19 @@ namespace {
 
 // A view with a plain selection, copied the way the selection tool copies it: links only
 // when both of their icons are selected.
-class CSelectingView : public CTesseraViewBase {
+class CSelectingView : public CViewBase, public CTesseraViewBase {
 public:
-    void OnDraw(CDC*) override {}
-    void OnUpdate(CView*, LPARAM, CObject*) override {}
+    CSelectingView() = default;
+    CSelectingView(const CSelectingView&) = delete;
+    CSelectingView& operator=(const CSelectingView&) = delete;
+    ~CSelectingView() override {
+        if (m_pDocument) {
+            m_pDocument->RemoveView(this);
+        }
+    }
+    void SetDocument(CDocument* pDocument) override { m_pDocument = pDocument; }
+    void OnDocumentUpdate(CViewBase*, LPARAM, CObject*) override {}
+    void SetCanvasSize(CSize) override {}
     void ResetToSelection() override { Clear(); }
     void SelectElements(const CIconList& icons, const CLinkList& links,
                         const CCommentList& comments, const CFreeLineList& freeLines) override {
@@ -62,6 +72,7 @@ public:
     CCommentList m_comments;
     CFreeLineList m_freeLines;
     int m_nSelects = 0;
+    CDocument* m_pDocument = nullptr;
 };
 
 std::vector<BYTE> ClipboardBytes() {
@@ -114,6 +125,7 @@ CRect Shifted(CRect rc, int d) {
 class ClipboardTest : public testing::Test {
 protected:
     ClipboardTest() : m_doc(m_dir.filePath("tessera.ini")) {
+        AfxInstallSystemClipboard();
         m_doc.m_bAutoDelete = FALSE;
         m_doc.AddView(&m_view);
     }

@@ -1,6 +1,6 @@
 #include "HeadlessRun.h"
 #include "core/CCommandLineInfo.h"
-#include "shell/CommandLine.h"
+#include "headless/CommandLine.h"
 
 #include <QDir>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "view/BitmapExport.h"
+#include "headless/BitmapExport.h"
 
 #include "TestFiles.h"
 #include "document/CTesseraDoc.h"

@@ -1,15 +1,13 @@
-#include "framework/CDocument.h"
+#include "core/CDocument.h"
 #include "core/CSafeFile.h"
 
 #include "core/CArchive.h"
-#include "framework/CDocTemplate.h"
+#include "core/CDocumentHost.h"
 #include "core/CException.h"
-#include "framework/CFrameWnd.h"
 #include "core/CMemFile.h"
-#include "framework/CView.h"
-#include "framework/CWinApp.h"
 #include "core/FileRead.h"
-#include "framework/FrameworkIds.h"
+#include "core/FrameworkIds.h"
+#include "core/MessageBoxIds.h"
 #include "core/ErrorReport.h"
 
 #include <QFile>
@@ -30,8 +28,8 @@ CDocument::~CDocument() {
         m_viewList.GetNext(pos)->SetDocument(nullptr);
     }
     m_viewList.RemoveAll();
-    if (m_pDocTemplate) {
-        m_pDocTemplate->RemoveDocument(this);
+    if (m_pOwner) {
+        m_pOwner->RemoveDocument(this);
     }
 }
 
@@ -45,13 +43,13 @@ void CDocument::SetPathName(const QString& strPathName, BOOL bAddToMRU) {
     m_strPathName = info.absoluteFilePath();
     SetTitle(info.fileName());
     if (bAddToMRU) {
-        if (CWinApp* pApp = AfxGetApp()) {
-            pApp->AddToRecentFileList(m_strPathName);
+        if (CDocumentHost* pHost = CDocumentHost::Get()) {
+            pHost->AddToRecentFileList(m_strPathName);
         }
     }
 }
 
-void CDocument::AddView(CView* pView) {
+void CDocument::AddView(CViewBase* pView) {
     if (!pView || m_viewList.Find(pView)) {
         return;
     }
@@ -60,7 +58,7 @@ void CDocument::AddView(CView* pView) {
     UpdateFrameCounts();
 }
 
-void CDocument::RemoveView(CView* pView) {
+void CDocument::RemoveView(CViewBase* pView) {
     POSITION pos = m_viewList.Find(pView);
     if (!pos) {
         return;
@@ -74,34 +72,18 @@ void CDocument::RemoveView(CView* pView) {
     }
 }
 
-void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
+void CDocument::UpdateAllViews(CViewBase* pSender, LPARAM lHint, CObject* pHint) {
     for (POSITION pos = m_viewList.GetHeadPosition(); pos;) {
-        CView* pView = m_viewList.GetNext(pos);
+        CViewBase* pView = m_viewList.GetNext(pos);
         if (pView != pSender) {
-            pView->OnUpdate(pSender, lHint, pHint);
+            pView->OnDocumentUpdate(pSender, lHint, pHint);
         }
     }
 }
 
 void CDocument::UpdateFrameCounts() {
-    std::vector<CFrameWnd*> frames;
-    for (POSITION pos = m_viewList.GetHeadPosition(); pos;) {
-        CFrameWnd* pFrame = m_viewList.GetNext(pos)->GetParentFrame();
-        if (pFrame && std::find(frames.begin(), frames.end(), pFrame) == frames.end()) {
-            frames.push_back(pFrame);
-        }
-    }
-    // One window shows the plain title; several are numbered "Tessera1:1", "Tessera1:2".
-    int nWindow = frames.size() > 1 ? 1 : 0;
-    for (CFrameWnd* pFrame : frames) {
-        pFrame->m_nWindow = nWindow;
-        if (nWindow > 0) {
-            ++nWindow;
-        }
-        pFrame->OnUpdateFrameTitle(TRUE);
-    }
-    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->m_pMainWnd) {
-        pApp->m_pMainWnd->OnUpdateFrameTitle(TRUE);
+    if (CDocumentHost* pHost = CDocumentHost::Get()) {
+        pHost->UpdateFrameCounts(this);
     }
 }
 
@@ -186,10 +168,9 @@ void CDocument::OnCloseDocument() {
     m_bClosing = true;
     // Destroying the frames takes every view off the list.
     while (!m_viewList.IsEmpty()) {
-        CView* pView = m_viewList.GetHead();
-        CFrameWnd* pFrame = pView->GetParentFrame();
-        if (pFrame) {
-            pFrame->DestroyWindow();
+        CViewBase* pView = m_viewList.GetHead();
+        if (CDocumentHost* pHost = CDocumentHost::Get()) {
+            pHost->DestroyFrameOf(pView);
         }
         if (!m_viewList.IsEmpty() && m_viewList.GetHead() == pView) {
             RemoveView(pView);
@@ -208,43 +189,19 @@ BOOL CDocument::SaveModified() {
     }
     QString name = m_strPathName.isEmpty() ? m_strTitle : QFileInfo(m_strPathName).fileName();
     QString prompt = QString::fromUtf8("%1 への変更を保存しますか?").arg(name);
-    int nResult = AfxGetApp()
-                      ? AfxGetApp()->DoMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION)
-                      : CWinApp::ShowMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    int nResult = CDocumentHost::ShowMessage(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     if (nResult == IDYES) {
         return DoFileSave();
     }
     return nResult == IDNO ? TRUE : FALSE;
 }
 
-BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame) {
-    // Another window on the document keeps it open, so nothing is at stake.
-    for (POSITION pos = m_viewList.GetHeadPosition(); pos;) {
-        CFrameWnd* pOther = m_viewList.GetNext(pos)->GetParentFrame();
-        if (pOther && pOther != pFrame) {
-            return TRUE;
-        }
-    }
-    return SaveModified();
-}
-
 BOOL CDocument::DoSave(const QString& strPathName, BOOL bReplace) {
     QString newName = strPathName;
     if (newName.isEmpty() || !bReplace) {
-        CWinApp* pApp = AfxGetApp();
-        if (!pApp) {
-            return FALSE;
-        }
-        newName = m_strPathName;
-        if (newName.isEmpty()) {
-            newName = m_strTitle;
-            QString ext;
-            if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) &&
-                !ext.isEmpty()) {
-                newName += ext;
-            }
-        }
-        if (!pApp->DoPromptFileName(newName, FALSE, m_pDocTemplate)) {
+        CDocumentHost* pHost = CDocumentHost::Get();
+        newName = m_strPathName.isEmpty() ? m_strTitle : m_strPathName;
+        if (!pHost || !pHost->PromptSaveAsName(this, newName)) {
             return FALSE;
         }
     }

@@ -1,6 +1,6 @@
-#include "framework/CCmdTarget.h"
+#include "core/CCmdTarget.h"
 
-#include "framework/CCmdUI.h"
+#include "core/CCmdUI.h"
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     return DispatchOwnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

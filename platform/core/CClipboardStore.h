@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Types.h"
+
+#include <vector>
+
+// The clipboard as a document's commands use it: the bytes of the editor's private format.
+// The window framework installs the system clipboard; without one nothing is offered, so
+// nothing can be pasted, and a copy goes nowhere.
+class CClipboardStore {
+public:
+    virtual ~CClipboardStore() = default;
+
+    // Replaces the whole clipboard with these bytes under the private format alone.
+    virtual void SetData(const std::vector<BYTE>& data) = 0;
+    // TRUE when the clipboard currently offers the private format.
+    virtual BOOL IsFormatAvailable() = 0;
+    // The bytes under the private format; FALSE, with rData empty, when it is not offered.
+    virtual BOOL GetData(std::vector<BYTE>& rData) = 0;
+
+    static void Install(CClipboardStore* pStore);
+    // The installed clipboard's answers, or none.
+    static void Put(const std::vector<BYTE>& data);
+    static BOOL IsAvailable();
+    static BOOL Take(std::vector<BYTE>& rData);
+};
