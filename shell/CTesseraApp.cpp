@@ -42,7 +42,7 @@ BOOL CTesseraApp::InitInstance() {
     }
 
     SetRegistryKey(QStringLiteral("Lanterna-Tessera"));
-    m_nClipboardFormat = RegisterClipboardFormat("Tessera");
+    m_nClipboardFormat = RegisterClipboardFormat(CTesseraResources::CLIPBOARD_FORMAT);
     LoadStdProfileSettings(4);
 
     AddDocTemplate(new CMultiDocTemplate(

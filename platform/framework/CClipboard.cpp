@@ -1,5 +1,7 @@
 #include "framework/CClipboard.h"
 
+#include "framework/CResources.h"
+
 #include "core/CClipboardStore.h"
 
 #include <QClipboard>
@@ -17,14 +19,18 @@ QClipboard* SystemClipboard() {
 
 } // namespace
 
+QString CClipboard::GetFormatName() {
+    return CResources::GetClipboardFormatName();
+}
+
 QString CClipboard::GetMimeType() {
 #ifdef Q_OS_WIN
     // Qt registers the named format for this form of MIME type.
     return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"")
-        .arg(QLatin1String(FORMAT_NAME));
+        .arg(GetFormatName());
 #else
     // On X11 a MIME type becomes the target atom of the same name.
-    return QLatin1String(FORMAT_NAME);
+    return GetFormatName();
 #endif
 }
 

@@ -5,12 +5,13 @@
 #include <QString>
 #include <vector>
 
-// The system clipboard as the editor uses it: one private format named "Tessera" and nothing
-// else. Text, pictures and every other program's formats are neither offered nor read.
+// The system clipboard as the program uses it: one private format, named by the program's
+// resources, and nothing else. Text, pictures and every other program's formats are neither
+// offered nor read.
 class CClipboard {
 public:
     // The name other instances (and other programs) see the format under.
-    static constexpr const char* FORMAT_NAME = "Tessera";
+    static QString GetFormatName();
 
     // The MIME type that Qt turns into a format of exactly that name on this platform.
     static QString GetMimeType();

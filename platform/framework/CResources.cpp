@@ -93,3 +93,7 @@ QSize CResources::GetToolBarButtonSize() {
 QIcon CResources::GetIcon(UINT nID) {
     return Table() ? Table()->GetIcon(nID) : QIcon();
 }
+
+QString CResources::GetClipboardFormatName() {
+    return Table() ? Table()->GetClipboardFormatName() : QString();
+}

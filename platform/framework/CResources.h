@@ -49,6 +49,8 @@ public:
     virtual QImage GetToolBarImage(UINT nCmdID) const = 0;
     virtual QSize GetToolBarButtonSize() const = 0;
     virtual QIcon GetIcon(UINT nID) const = 0;
+    // The name of the program's private clipboard format.
+    virtual QString GetClipboardFormatName() const = 0;
 };
 
 // The resources of the running program, as the framework reads them. The application installs
@@ -73,4 +75,5 @@ public:
     static QImage GetToolBarImage(UINT nCmdID);
     static QSize GetToolBarButtonSize();
     static QIcon GetIcon(UINT nID);
+    static QString GetClipboardFormatName();
 };

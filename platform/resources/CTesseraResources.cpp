@@ -297,3 +297,7 @@ QImage CTesseraResources::GetToolBarImage(UINT nCmdID) const {
 QSize CTesseraResources::GetToolBarButtonSize() const {
     return QSize(BUTTON_WIDTH, BUTTON_HEIGHT);
 }
+
+QString CTesseraResources::GetClipboardFormatName() const {
+    return QLatin1String(CLIPBOARD_FORMAT);
+}

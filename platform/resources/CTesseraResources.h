@@ -20,4 +20,8 @@ public:
     QImage GetToolBarImage(UINT nCmdID) const override;
     QSize GetToolBarButtonSize() const override;
     QIcon GetIcon(UINT nID) const override;
+    QString GetClipboardFormatName() const override;
+
+    // Other instances and other programs see the clipboard format under this name.
+    static constexpr const char* CLIPBOARD_FORMAT = "Tessera";
 };

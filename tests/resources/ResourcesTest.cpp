@@ -34,6 +34,8 @@ TEST(ResourcesTest, FrameworkFindsTheProgramsTexts) {
     EXPECT_EQ(CResources::GetTable(), &CTesseraResources::Instance());
     EXPECT_FALSE(CResources::LoadString(AFX_IDS_APP_TITLE).isEmpty());
     EXPECT_EQ(CResources::FindMenuItemText(ID_FILE_NEW), QString::fromUtf8("新規作成(&N)\tCtrl+N"));
+    // Other instances find the clipboard's private format by this name.
+    EXPECT_EQ(CResources::GetClipboardFormatName(), QStringLiteral("Tessera"));
 }
 
 } // namespace
