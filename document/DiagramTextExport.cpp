@@ -1,5 +1,6 @@
 #include "document/DiagramTextExport.h"
 
+#include "core/NoRestrictWarning.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
@@ -13,6 +14,9 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+// GCC 12 reports a false overlap in std::string concatenation in Release builds.
+TESSERA_NO_RESTRICT_WARNING_BEGIN
 
 namespace {
 
@@ -35,8 +39,21 @@ std::vector<std::u32string> SplitLines(const CString& str) {
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
-    const char32_t ch[1] = {c};
-    out += QString::fromUcs4(ch, 1).toStdString();
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 std::string Number(int n) {
@@ -509,3 +526,5 @@ QByteArray ExportMermaid(const CTesseraDoc& doc) {
     }
     return QByteArray::fromStdString(out);
 }
+
+TESSERA_NO_RESTRICT_WARNING_END
