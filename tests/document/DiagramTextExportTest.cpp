@@ -1,0 +1,177 @@
+#include "DocumentTestSupport.h"
+
+#include "document/DiagramTextExport.h"
+#include "elements/CClassIcon.h"
+#include "elements/CComment.h"
+#include "elements/CFreeLine.h"
+#include "links/CLinkLine.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class DiagramTextExportTest : public ::testing::Test {
+protected:
+    QTemporaryDir m_dir;
+    CTestDoc m_doc{m_dir.filePath("tessera.ini")};
+
+    CClassIcon* Add(const char* pszName, int nKind) {
+        auto* p = new CClassIcon(CString::FromUtf8(pszName), 0, 0, nKind, TRUE);
+        m_doc.m_iconList.AddTail(p);
+        return p;
+    }
+    CLinkLine* Link(int nKindA, CClassIcon* pA, int nKindB, CClassIcon* pB) {
+        CList<CPoint> via;
+        auto* p = new CLinkLine(nKindA, pA, nKindB, pB, via);
+        m_doc.m_linkList.AddTail(p);
+        return p;
+    }
+    std::string Line(const QByteArray& out, int nLine) {
+        return out.split('\n').value(nLine).toStdString();
+    }
+};
+
+// Names that would otherwise be read as markup, escapes, modifiers or syntax come out as text.
+TEST_F(DiagramTextExportTest, EscapesEveryTextAsLiteral) {
+    struct Case {
+        const char* pszName;
+        const char* pszPuml;
+        const char* pszMmd;
+    } cases[] = {
+        {"注文", "\"注文\"", "\"注文\""},
+        {"a\"b\"", "\"a&#34;b&#34;\"", "\"a#34;b#34;\""},
+        {"{x} [y]", "\"&#123;x&#125; &#91;y&#93;\"", "\"#123;x#125; #91;y#93;\""},
+        {"<b>c</b>", "\"&#60;b&#62;c&#60;&#47;b&#62;\"", "\"#60;b#62;c#60;/b#62;\""},
+        {"**b** //i// __u__ --s-- ~t",
+         "\"&#42;&#42;b&#42;&#42; &#47;&#47;i&#47;&#47; &#95;&#95;u&#95;&#95; "
+         "&#45;&#45;s&#45;&#45; &#126;t\"",
+         "\"#42;#42;b#42;#42; //i// __u__ --s-- #126;t\""},
+        {"a\\nb $x #y &z", "\"a\\\\nb $x &#35;y &#38;z\"", "\"a#92;nb #36;x #35;y #38;z\""},
+        {"一\r\n二\r三\n", "\"一\\n二\\n三\\n\"", "\"一<br>二<br>三<br>\""},
+        {"", "\" \"", "\" \""},
+        {"x\ty", "\"x y\"", "\"x y\""},
+    };
+    for (const Case& c : cases) {
+        m_doc.DeleteAllElements();
+        CClassIcon* p = Add(c.pszName, ICON_CLASS);
+        p->m_bShowAttributes = FALSE;
+        p->m_bShowOperations = FALSE;
+        EXPECT_EQ(Line(ExportPlantUml(m_doc), 4), "class " + std::string(c.pszPuml) + " as E1")
+            << c.pszName;
+        EXPECT_EQ(Line(ExportMermaid(m_doc), 2), "  class E1[" + std::string(c.pszMmd) + "] {")
+            << c.pszName;
+    }
+}
+
+// One diagram of each family: classes with compartments, a use case, a note, state symbols,
+// links of every end kind and both styles, a free text and a free line.
+class MixedFixture : public DiagramTextExportTest {
+protected:
+    void SetUp() override {
+        CClassIcon* pCustomer = Add("顧客", ICON_CLASS);
+        pCustomer->m_strStereotype = "entity";
+        pCustomer->m_strAttributes = "-name: String\r\n{static} n";
+        pCustomer->m_strOperations = "+order(): void";
+        pCustomer->m_crColor = RGB(0xCC, 0xFF, 0xFF);
+        CClassIcon* pOrder = Add("注文", ICON_CLASS);
+        pOrder->m_bShowOperations = FALSE;
+        CClassIcon* pActor = Add("利用者", ICON_ACTOR);
+        CClassIcon* pCase = Add("注文する", ICON_USECASE);
+        CClassIcon* pNote = Add("メモ\r\n2行", ICON_NOTE);
+        CClassIcon* pStart = Add("", ICON_INITIAL);
+        CClassIcon* pState = Add("受付中", ICON_STATE);
+        pState->m_strAttributes = CString::FromUtf8("entry/ 記録");
+        CClassIcon* pChoice = Add("", ICON_DECISION);
+        Link(END_ASSOCIATION, pActor, END_ASSOCIATION, pCase);
+        Link(END_AGGREGATION, pCustomer, END_DIRECTED, pOrder)->SetTextB("0..*");
+        Link(END_COMPOSITION, pOrder, END_GENERALIZATION, pCustomer);
+        CLinkLine* pQualified = Link(END_QUALIFIER, pCustomer, END_ASSOCIATION, pOrder);
+        pQualified->SetTextA(CString::FromUtf8("番号"));
+        pQualified->SetTextB("1");
+        Link(END_DIRECTED, pCustomer, END_ASSOCIATION, pCase)->m_nLineStyle = LINE_DOTTED;
+        Link(END_ASSOCIATION, pNote, END_ASSOCIATION, pOrder)->m_nLineStyle = LINE_DOTTED;
+        Link(END_DIRECTED, pState, END_ASSOCIATION, pStart);
+        Link(END_DIRECTED, pChoice, END_ASSOCIATION, pState);
+        m_doc.m_commentList.AddTail(new CComment(CString::FromUtf8("見本"), 1, 2));
+        m_doc.m_freeLineList.AddTail(
+            new CFreeLine(LINE_SOLID, FALSE, TRUE, Points({CPoint(0, 0), CPoint(9, 9)})));
+    }
+};
+
+TEST_F(MixedFixture, PlantUml) {
+    EXPECT_EQ(ExportPlantUml(m_doc).toStdString(), R"(@startuml
+' Positions and sizes are left to PlantUML.
+allowmixing
+skinparam classAttributeIconSize 0
+class "顧客" as E1 <<entity>> #CCFFFF {
+  &#45;name: String
+  &#123;static&#125; n
+  --
+  +order&#40;&#41;: void
+}
+class "注文" as E2 {
+}
+hide E2 methods
+actor "利用者" as E3
+usecase "注文する" as E4
+note "メモ\n2行" as E5
+circle " " as E6 <<start>> #000000
+rectangle "受付中\nentry&#47; 記録" as E7 <<state>>
+diamond " " as E8
+E4 -- E3
+E2 "0&#46;&#46;&#42;" <--o E1
+E1 <|--* E2
+E2 "1" -- "&#91;番号&#93;" E1
+E4 ..> E1
+E2 .. E5
+E6 --> E7
+E7 --> E8
+label "見本" as T1
+' 1 free lines are left out.
+@enduml
+)");
+}
+
+TEST_F(MixedFixture, Mermaid) {
+    EXPECT_EQ(ExportMermaid(m_doc).toStdString(), R"(classDiagram
+  %% Positions and sizes are left to Mermaid.
+  class E1["顧客"] {
+    <<entity>>
+    -name: String
+    #123;static#125; n
+    +order#40;#41;: void
+  }
+  style E1 fill:#CCFFFF
+  class E2["注文"] {
+  }
+  class E3["利用者"] {
+    <<actor>>
+  }
+  class E4["注文する"] {
+    <<usecase>>
+  }
+  note for E2 "メモ<br>2行"
+  class E6[" "] {
+    <<start>>
+  }
+  class E7["受付中"] {
+    <<state>>
+    entry/ 記録
+  }
+  class E8[" "] {
+    <<choice>>
+  }
+  E4 -- E3
+  E2 "0..#42;" <--o E1
+  E1 <|--* E2
+  E2 "1" -- "#91;番号#93;" E1
+  E4 ..> E1
+  E6 --> E7
+  E7 --> E8
+  %% 1 free texts are left out.
+  %% 1 free lines are left out.
+)");
+}
+
+} // namespace
