@@ -197,13 +197,6 @@ void CDC::FillDeviceRect(const CRect& rcDevice, COLORREF cr, const CRect* pClip)
 
 // ---- text ----
 
-const QFontMetrics& CDC::Metrics() {
-    if (!m_metrics) {
-        m_metrics.emplace(m_attrs.m_font.m_font);
-    }
-    return *m_metrics;
-}
-
 CSize CDC::MeasureLine(const CString& line) {
     const QFontMetrics& metrics = Metrics();
     if (line.IsEmpty()) {

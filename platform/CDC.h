@@ -140,7 +140,13 @@ private:
     }
     // The points in device coordinates, in a buffer kept from call to call.
     const CDevicePoint* ToDevice(const CPoint* lpPoints, int nCount);
-    const QFontMetrics& Metrics();
+    // Every text is measured, most of them from a cache: keep this inline.
+    const QFontMetrics& Metrics() {
+        if (!m_metrics) {
+            m_metrics.emplace(m_attrs.m_font.m_font);
+        }
+        return *m_metrics;
+    }
 
     std::unique_ptr<CDrawBackEnd> m_pOwnBackEnd;
     CDrawBackEnd* m_pBackEnd;
