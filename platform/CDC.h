@@ -44,6 +44,7 @@ public:
     CDC& operator=(const CDC&) = delete;
     virtual ~CDC();
 
+    // The image drawn into; nullptr for a back end without pixels.
     QImage* GetImage() const { return m_pImage; }
     CDrawBackEnd* GetBackEnd() const { return m_pBackEnd; }
 
@@ -122,7 +123,7 @@ protected:
     virtual void PaintLine(int x, int y, const CString& line, const CSize& size,
                            const CRect* pClip);
 
-    // Fills a device rectangle cut to pClip (and the image), inverting under R2_NOT.
+    // Fills a device rectangle cut to pClip (and the device area), inverting under R2_NOT.
     void FillDeviceRect(const CRect& rcDevice, COLORREF cr, const CRect* pClip);
 
 private:
