@@ -4,6 +4,11 @@
 #include "core/CRect.h"
 #include "core/CString.h"
 #include "surface/CTextMeasureCache.h"
+#include "surface/CDrawBackEnd.h"
+#include "surface/CGdiObject.h"
+#include "core/CRect.h"
+#include "core/CString.h"
+#include "surface/CTextMeasureCache.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -13,29 +18,20 @@
 #include <unordered_map>
 #include <vector>
 
-class QPainter;
-
 constexpr UINT DT_LEFT = 0x0000;
 constexpr UINT DT_CENTER = 0x0001;
 constexpr UINT DT_NOCLIP = 0x0100;
 
-constexpr int R2_NOT = 6;
-constexpr int R2_COPYPEN = 13;
-
-constexpr int TRANSPARENT = 1;
-constexpr int OPAQUE = 2;
-
-constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
-
-// The drawing surface, over QPainter on a QImage with antialiasing off. A line covers its
-// start pixel and not its end pixel; dotted pens paint their gaps in the background colour;
-// R2_NOT inverts, so drawing a figure twice restores the pixels; FillSolidRect covers left and
-// top, not right and bottom; Ellipse, RoundRect and Rectangle take a right- and
-// bottom-exclusive box; DrawText is top-aligned, breaks at CR LF and paints its cells in the
-// background colour.
+// The drawing surface. A line covers its start pixel and not its end pixel; dotted pens paint
+// their gaps in the background colour; R2_NOT inverts, so drawing a figure twice restores the
+// pixels; FillSolidRect covers left and top, not right and bottom; Ellipse, RoundRect and
+// Rectangle take a right- and bottom-exclusive box; DrawText is top-aligned, breaks at CR LF
+// and paints its cells in the background colour.
 //
-// Lines and shapes are rasterised here, straight into the image, so that every pixel rule above
-// holds exactly and a paint of many small elements stays cheap; QPainter draws only glyphs.
+// The surface is the device context's state: the selected objects, colours, modes, the current
+// position and the origin, the mapping of logical to device coordinates, text layout and text
+// measures. What it draws goes to a back end as device-space primitives (CDrawBackEnd), one
+// call per primitive. On an image the back end is our own rasteriser (CRasterBackEnd).
 //
 // Defaults: a solid black pen of width 1, a solid white brush, black text, white background,
 // opaque background mode, R2_COPYPEN, the "System" font at 14 points (the document's default
@@ -46,11 +42,15 @@ public:
     // place. It must outlive the surface, which writes its pixels in place: keep no copies of
     // the image while the surface lives.
     explicit CDC(QImage* pImage);
+    // Draws through a back end that the caller keeps alive while the surface lives.
+    explicit CDC(CDrawBackEnd& backEnd);
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
     virtual ~CDC();
 
+    // The image drawn into; nullptr for a back end without pixels.
     QImage* GetImage() const { return m_pImage; }
+    CDrawBackEnd* GetBackEnd() const { return m_pBackEnd; }
 
     // Logical (0, 0) appears at this device point; the view passes minus its scroll position.
     CPoint SetViewportOrg(int x, int y);
@@ -68,14 +68,14 @@ public:
     CFont* GetCurrentFont() const { return m_pFont; }
 
     COLORREF SetTextColor(COLORREF cr);
-    COLORREF GetTextColor() const { return m_crText; }
+    COLORREF GetTextColor() const { return m_attrs.m_crText; }
     COLORREF SetBkColor(COLORREF cr);
-    COLORREF GetBkColor() const { return m_crBk; }
+    COLORREF GetBkColor() const { return m_attrs.m_crBk; }
     int SetBkMode(int nBkMode);
-    int GetBkMode() const { return m_nBkMode; }
+    int GetBkMode() const { return m_attrs.m_nBkMode; }
     // R2_COPYPEN and R2_NOT; any other mode is refused with 0.
     int SetROP2(int nDrawMode);
-    int GetROP2() const { return m_nROP2; }
+    int GetROP2() const { return m_attrs.m_nROP2; }
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(CPoint pt) { return MoveTo(pt.x, pt.y); }
@@ -121,48 +121,41 @@ public:
 
 protected:
     // Text hooks: the fixed-metrics test surface replaces them. PaintLine gets device
-    // coordinates and the device clip, already cut to the image.
+    // coordinates and the device clip, already cut to the device area; it hands the line to the
+    // back end.
     virtual CSize MeasureLine(const CString& line);
     virtual void PaintLine(int x, int y, const CString& line, const CSize& size,
                            const CRect* pClip);
 
-    // Fills a device rectangle cut to pClip (and the image), inverting under R2_NOT.
+    // Fills a device rectangle cut to pClip (and the device area), inverting under R2_NOT.
     void FillDeviceRect(const CRect& rcDevice, COLORREF cr, const CRect* pClip);
-
-    // Begun on first use; inactive when another painter holds the image.
-    QPainter& Painter();
-    // Bring the painter's pen (text colour) and brush up to date before Qt draws.
-    void ApplyPen();
-    void ApplyBrush();
 
 private:
     using ll = long long;
 
-    struct Bounds {
-        ll left, top, right, bottom;
-    };
+    CDC(std::unique_ptr<CDrawBackEnd> pOwnBackEnd, CDrawBackEnd* pBackEnd);
 
-    bool IsReady() const { return m_pBits != nullptr; }
-    ll DevX(ll x) const { return x + m_ptViewportOrg.x; }
-    ll DevY(ll y) const { return y + m_ptViewportOrg.y; }
+    // The logical-to-device mapping: for now the origin only.
+    CDevicePoint ToDevice(ll x, ll y) const {
+        return CDevicePoint{x + m_ptViewportOrg.x, y + m_ptViewportOrg.y};
+    }
+    CDeviceRect ToDevice(ll x1, ll y1, ll x2, ll y2) const {
+        return CDeviceRect{x1 + m_ptViewportOrg.x, y1 + m_ptViewportOrg.y, x2 + m_ptViewportOrg.x,
+                           y2 + m_ptViewportOrg.y};
+    }
+    // The points in device coordinates, in a buffer kept from call to call.
+    const CDevicePoint* ToDevice(const CPoint* lpPoints, int nCount);
+    // Every text is measured, most of them from a cache: keep this inline.
+    const QFontMetrics& Metrics() {
+        if (!m_metrics) {
+            m_metrics.emplace(m_attrs.m_font.m_font);
+        }
+        return *m_metrics;
+    }
 
-    void PutSpan(ll y, ll x0, ll x1, COLORREF cr);
-    void PutPenPixel(ll x, ll y, ll nStep);
-    void StrokeSegment(ll x0, ll y0, ll x1, ll y1);
-    void FillPolygonDevice(const std::vector<QPoint>& pts, ll dx, ll dy, bool bWinding,
-                           COLORREF cr);
-    BOOL DrawRoundShape(ll x1, ll y1, ll x2, ll y2, ll ew, ll eh, bool bRoundPattern);
-    // Under R2_NOT a figure whose parts overlap is gathered in a mask first, so that every pixel
-    // is inverted once.
-    bool BeginMask(const Bounds& bounds);
-    void EndMask();
-    void PaintGlyphs(int x, int y, const QString& text, int nWidth, const CRect& clip);
-
+    std::unique_ptr<CDrawBackEnd> m_pOwnBackEnd;
+    CDrawBackEnd* m_pBackEnd;
     QImage* m_pImage;
-    std::unique_ptr<QPainter> m_pPainter;
-    uchar* m_pBits = nullptr;
-    qsizetype m_nStride = 0;
-    Bounds m_clip{0, 0, 0, 0};
 
     CPen m_stockPen;
     CBrush m_stockBrush;
@@ -170,10 +163,9 @@ private:
     CPen* m_pPen;
     CBrush* m_pBrush;
     CFont* m_pFont;
-    // Copies of the selected values: a caller may delete an object while it is selected.
-    CPen m_pen;
-    CBrush m_brush;
-    CFont m_font;
+    // Copies of the selected values (a caller may delete an object while it is selected), the
+    // colours and the modes, as the back end draws with them.
+    CDrawAttributes m_attrs;
     std::optional<QFontMetrics> m_metrics;
     // Layout measures every text and drawing measures it again; shaping is the costly part.
     std::unordered_map<std::string, CSize> m_measured;
@@ -182,19 +174,9 @@ private:
     CTextMeasureCache::Table* m_pMeasureTable = nullptr;
     unsigned m_nMeasureGeneration = 0;
 
-    COLORREF m_crText = RGB(0, 0, 0);
-    COLORREF m_crBk = RGB(255, 255, 255);
-    int m_nBkMode = OPAQUE;
-    int m_nROP2 = R2_COPYPEN;
     CPoint m_ptCurrent;
     CPoint m_ptViewportOrg;
     // Position in the dash pattern, carried along a path from one MoveTo.
     ll m_nDashPos = 0;
-
-    bool m_bMasking = false;
-    Bounds m_maskBounds{0, 0, 0, 0};
-    std::vector<uchar> m_mask;
-
-    bool m_bPainterPenDirty = true;
-    bool m_bPainterFontDirty = true;
+    std::vector<CDevicePoint> m_devicePoints;
 };
