@@ -2,6 +2,8 @@
 #include "headless/CommandLine.h"
 
 #include "document/CTesseraDoc.h"
+#include "core/CSafeFile.h"
+#include "document/DiagramTextExport.h"
 #include "document/DocumentDump.h"
 #include "core/CException.h"
 #include "surface/CFontMap.h"
@@ -12,6 +14,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <cerrno>
@@ -27,7 +30,8 @@ constexpr int EXIT_USAGE = 2;
 
 constexpr const char* USAGE =
     "usage: tessera [--] [FILE.cdg ...] | tessera --export-bmp IN.cdg OUT.bmp | "
-    "tessera --dump IN.cdg | tessera --help | tessera --version";
+    "tessera --export IN.cdg OUT.{bmp,puml,mmd} | tessera --dump IN.cdg | tessera --help | "
+    "tessera --version";
 
 // The headless commands' reporter: one line on pErr for each report, whatever its text holds.
 class CLineReporter : public IErrorReporter {
@@ -83,6 +87,39 @@ int ExportCommand(const QString& strIn, const QString& strOut) {
     }
     if (!ExportBitmap(strOut, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, &strReason)) {
         return Fail(strOut, strReason);
+    }
+    return EXIT_OK;
+}
+
+// The picture or text OUT's extension names. Nothing is left behind on failure.
+int ExportByExtensionCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) {
+    const QString strSuffix = QFileInfo(strOut).suffix().toLower();
+    if (strSuffix == QLatin1String("bmp")) {
+        return ExportCommand(strIn, strOut);
+    }
+    QByteArray (*pfnExport)(const CTesseraDoc&) = nullptr;
+    if (strSuffix == QLatin1String("puml")) {
+        pfnExport = ExportPlantUml;
+    } else if (strSuffix == QLatin1String("mmd")) {
+        pfnExport = ExportMermaid;
+    } else {
+        std::fprintf(pErr, "tessera: %s: the extension names no format this command writes\n",
+                     strOut.toUtf8().constData());
+        return Usage(pErr);
+    }
+    CTesseraDoc doc;
+    QString strReason;
+    if (!LoadDocument(strIn, doc, strReason)) {
+        return Fail(strIn, strReason);
+    }
+    QByteArray text;
+    try {
+        text = pfnExport(doc);
+    } catch (...) {
+        return Fail(strIn, CurrentExceptionText());
+    }
+    if (const QString strWrite = WriteFileSafely(strOut, text); !strWrite.isEmpty()) {
+        return Fail(strOut, strWrite);
     }
     return EXIT_OK;
 }
@@ -144,7 +181,7 @@ bool IsToolkitOption(const char* pszArg, bool* pTakesValue) {
 // What the arguments ask for. Options come anywhere before "--"; after it every argument
 // is a file, so "-x.cdg" can still be named.
 struct CArguments {
-    enum { EDITOR, EXPORT_BMP, DUMP } nCommand = EDITOR;
+    enum { EDITOR, EXPORT_BMP, EXPORT, DUMP } nCommand = EDITOR;
     bool bHelp = false;
     bool bVersion = false;
     bool bWrong = false;
@@ -170,6 +207,8 @@ CArguments ParseArguments(int argc, char** argv) {
             args.bVersion = true;
         } else if (i == 1 && std::strcmp(pszArg, "--export-bmp") == 0) {
             args.nCommand = CArguments::EXPORT_BMP;
+        } else if (i == 1 && std::strcmp(pszArg, "--export") == 0) {
+            args.nCommand = CArguments::EXPORT;
         } else if (i == 1 && std::strcmp(pszArg, "--dump") == 0) {
             args.nCommand = CArguments::DUMP;
         } else if (i == 1 && std::strcmp(pszArg, "--desktop") == 0) {
@@ -208,7 +247,8 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         return EXIT_OK;
     }
     *pHandled = true;
-    const bool bExport = args.nCommand == CArguments::EXPORT_BMP;
+    const bool bExport =
+        args.nCommand == CArguments::EXPORT_BMP || args.nCommand == CArguments::EXPORT;
     if (args.bWrong || args.bToolkitOptions || args.files.size() != (bExport ? 2u : 1u)) {
         return Usage(pErr);
     }
@@ -233,6 +273,9 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
     }
 
     const QString strIn = QFile::decodeName(args.files[0]);
+    if (args.nCommand == CArguments::EXPORT) {
+        return ExportByExtensionCommand(strIn, QFile::decodeName(args.files[1]), pErr);
+    }
     if (bExport) {
         return ExportCommand(strIn, QFile::decodeName(args.files[1]));
     }

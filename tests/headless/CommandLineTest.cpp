@@ -1,7 +1,9 @@
 #include "headless/CommandLine.h"
 #include "HeadlessRun.h"
+#include "TestFiles.h"
 
 #include "document/CTesseraDoc.h"
+#include "document/DiagramTextExport.h"
 #include "document/DocumentDump.h"
 #include "core/CMemFile.h"
 
@@ -47,6 +49,36 @@ TEST_F(CommandLineTest, ExportWritesTheWholeCanvas) {
     const QImage image(QString::fromStdString(strOut));
     EXPECT_EQ(image.size(), QSize(800, 600));
     EXPECT_EQ(QFileInfo(QString::fromStdString(strOut)).size(), 54 + 800 * 3 * 600);
+}
+
+// --export picks the format by OUT's extension: the bitmap is --export-bmp's, the texts are the
+// exporters' own; an extension it cannot write is wrong usage and leaves nothing.
+TEST_F(CommandLineTest, ExportWritesTheFormatItsExtensionNames) {
+    const CHeadlessRun bmp = RunHeadless({"--export-bmp", Data("sample.cdg"), Temp("a.bmp")});
+    ASSERT_EQ(bmp.nExit, 0) << bmp.strErr;
+    CTesseraDoc doc;
+    doc.LoadFile(QString::fromStdString(Data("sample.cdg")));
+    const struct {
+        const char* pszOut;
+        QByteArray expected;
+    } cases[] = {
+        {"b.BMP", ReadAll(QString::fromStdString(Temp("a.bmp")))},
+        {"c.puml", ExportPlantUml(doc)},
+        {"d.mmd", ExportMermaid(doc)},
+    };
+    for (const auto& c : cases) {
+        const CHeadlessRun run = RunHeadless({"--export", Data("sample.cdg"), Temp(c.pszOut)});
+        EXPECT_EQ(run.nExit, 0) << c.pszOut << run.strErr;
+        EXPECT_EQ(ReadAll(QString::fromStdString(Temp(c.pszOut))), c.expected) << c.pszOut;
+    }
+    const CHeadlessRun wrong = RunHeadless({"--export", Data("sample.cdg"), Temp("e.gif")});
+    EXPECT_EQ(wrong.nExit, 2);
+    EXPECT_NE(wrong.strErr.find("e.gif"), std::string::npos) << wrong.strErr;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Temp("e.gif"))));
+    const CHeadlessRun missing = RunHeadless({"--export", Temp("none.cdg"), Temp("f.puml")});
+    EXPECT_EQ(missing.nExit, 1);
+    EXPECT_NE(missing.strErr.find("none.cdg"), std::string::npos) << missing.strErr;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Temp("f.puml"))));
 }
 
 TEST_F(CommandLineTest, DumpPrintsTheJsonText) {
