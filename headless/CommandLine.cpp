@@ -1,16 +1,16 @@
-#include "TesseraVersion.h"
 #include "headless/CommandLine.h"
+#include "TesseraVersion.h"
 
-#include "document/CTesseraDoc.h"
-#include "core/CSafeFile.h"
-#include "document/DiagramTextExport.h"
-#include "document/DocumentDump.h"
 #include "core/CException.h"
-#include "surface/CFontMap.h"
 #include "core/CMemFile.h"
+#include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
 #include "core/FileRead.h"
+#include "document/CTesseraDoc.h"
+#include "document/DiagramTextExport.h"
+#include "document/DocumentDump.h"
 #include "headless/BitmapExport.h"
+#include "surface/CFontMap.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -91,6 +91,22 @@ int ExportCommand(const QString& strIn, const QString& strOut) {
     return EXIT_OK;
 }
 
+// The text fnText makes of the document in strIn: a dump or an export.
+int TextOfDocument(const QString& strIn, QByteArray (*fnText)(const CTesseraDoc&),
+                   QByteArray& text) {
+    CTesseraDoc doc;
+    QString strReason;
+    if (!LoadDocument(strIn, doc, strReason)) {
+        return Fail(strIn, strReason);
+    }
+    try {
+        text = fnText(doc);
+    } catch (...) {
+        return Fail(strIn, CurrentExceptionText());
+    }
+    return EXIT_OK;
+}
+
 // The picture or text OUT's extension names. Nothing is left behind on failure.
 int ExportByExtensionCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) {
     const QString strSuffix = QFileInfo(strOut).suffix().toLower();
@@ -107,16 +123,9 @@ int ExportByExtensionCommand(const QString& strIn, const QString& strOut, std::F
                      strOut.toUtf8().constData());
         return Usage(pErr);
     }
-    CTesseraDoc doc;
-    QString strReason;
-    if (!LoadDocument(strIn, doc, strReason)) {
-        return Fail(strIn, strReason);
-    }
     QByteArray text;
-    try {
-        text = pfnExport(doc);
-    } catch (...) {
-        return Fail(strIn, CurrentExceptionText());
+    if (const int nExit = TextOfDocument(strIn, pfnExport, text); nExit != EXIT_OK) {
+        return nExit;
     }
     if (const QString strWrite = WriteFileSafely(strOut, text); !strWrite.isEmpty()) {
         return Fail(strOut, strWrite);
@@ -125,16 +134,9 @@ int ExportByExtensionCommand(const QString& strIn, const QString& strOut, std::F
 }
 
 int DumpCommand(const QString& strIn, std::FILE* pOut) {
-    CTesseraDoc doc;
-    QString strReason;
-    if (!LoadDocument(strIn, doc, strReason)) {
-        return Fail(strIn, strReason);
-    }
     QByteArray text;
-    try {
-        text = DumpDocument(doc);
-    } catch (...) {
-        return Fail(strIn, CurrentExceptionText());
+    if (const int nExit = TextOfDocument(strIn, DumpDocument, text); nExit != EXIT_OK) {
+        return nExit;
     }
     const auto nSize = static_cast<std::size_t>(text.size());
     if (std::fwrite(text.constData(), 1, nSize, pOut) != nSize || std::fflush(pOut) != 0) {
