@@ -21,7 +21,7 @@ public:
     CDocument();
     ~CDocument() override;
 
-    // The title appears in the frame captions; the template sets "Tessera1", "Tessera2", ...
+    // The title appears in the frame captions; the template sets "Name1", "Name2", ...
     // for new documents and the file name for opened ones.
     const QString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const QString& strTitle);

@@ -56,7 +56,7 @@ void CFrameworkDocumentHost::UpdateFrameCounts(CDocument* pDoc) {
             frames.push_back(pFrame);
         }
     }
-    // One window shows the plain title; several are numbered "Tessera1:1", "Tessera1:2".
+    // One window shows the plain title; several are numbered "Name1:1", "Name1:2".
     int nWindow = frames.size() > 1 ? 1 : 0;
     for (CFrameWnd* pFrame : frames) {
         pFrame->m_nWindow = nWindow;

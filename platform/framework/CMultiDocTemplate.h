@@ -3,7 +3,7 @@
 #include "framework/CDocTemplate.h"
 
 // Any number of documents, each in its own child frames; untitled documents are named from
-// the template's base name and a running number: "Tessera1", "Tessera2", ...
+// the template's base name and a running number: "Name1", "Name2", ...
 class CMultiDocTemplate : public CDocTemplate {
 public:
     using CDocTemplate::CDocTemplate;
