@@ -125,16 +125,18 @@ struct CBox {
 class CVisibleArea {
 public:
     explicit CVisibleArea(CDC* pDC) {
-        const QImage* pImage = pDC->GetImage();
-        if (!pImage || pImage->isNull()) {
+        // The back end's area, not an image: a vector back end has no pixels.
+        const CRect rcDevice = pDC->GetBackEnd()->GetDeviceRect();
+        if (rcDevice.IsRectEmpty()) {
             return;
         }
         const CSize sizeChar = pDC->GetTextExtent(CString::FromUtf8("《》"));
         const long long nMargin = 32LL + 2LL * (sizeChar.cx + sizeChar.cy);
         const CPoint ptOrg = pDC->GetViewportOrg();
-        m_area.Add(-static_cast<long long>(ptOrg.x), -static_cast<long long>(ptOrg.y),
-                   -static_cast<long long>(ptOrg.x) + pImage->width(),
-                   -static_cast<long long>(ptOrg.y) + pImage->height());
+        m_area.Add(static_cast<long long>(rcDevice.left) - ptOrg.x,
+                   static_cast<long long>(rcDevice.top) - ptOrg.y,
+                   static_cast<long long>(rcDevice.right) - ptOrg.x,
+                   static_cast<long long>(rcDevice.bottom) - ptOrg.y);
         m_area.Widen(nMargin, nMargin);
     }
 

@@ -1,0 +1,272 @@
+#include "surface/CPainterBackEnd.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ll = long long;
+
+QColor ToQColor(COLORREF cr) {
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+
+QPointF Centre(const CDevicePoint& pt) {
+    return QPointF(static_cast<double>(pt.x) + 0.5, static_cast<double>(pt.y) + 0.5);
+}
+
+// Half a pixel from a towards b: where a flat-ended thin line must start to cover a's pixel.
+QPointF HalfStep(QPointF a, QPointF b) {
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double len = std::hypot(dx, dy);
+    if (len == 0.0) {
+        return QPointF(0.0, 0.0);
+    }
+    return QPointF(0.5 * dx / len, 0.5 * dy / len);
+}
+
+// The raster back end's cosmetic patterns, in pixels: PS_DOT 3 on 3 off, PS_DASH 18 on 6 off.
+QList<qreal> DashPattern(int nStyle) {
+    if (nStyle == PS_DOT) {
+        return {3, 3};
+    }
+    if (nStyle == PS_DASH) {
+        return {18, 6};
+    }
+    return {};
+}
+
+} // namespace
+
+CPainterBackEnd::CPainterBackEnd(QPainter* pPainter, const CRect& rcDevice)
+    : m_pPainter(pPainter), m_rcDevice(rcDevice) {}
+
+bool CPainterBackEnd::Draws(const CDrawAttributes& attrs) const {
+    return m_pPainter != nullptr && m_pPainter->isActive() && attrs.m_nROP2 != R2_NOT;
+}
+
+void CPainterBackEnd::Stroke(const CDrawAttributes& attrs, const CDevicePoint* pPoints,
+                             int nCount, bool bClosed, ll nDashPos) {
+    const CPen& pen = attrs.m_pen;
+    if (pen.m_nStyle == PS_NULL || nCount < 2) {
+        return;
+    }
+    const bool bWide = pen.m_nWidth > 1;
+    std::vector<QPointF> points;
+    points.reserve(static_cast<std::size_t>(nCount));
+    for (int i = 0; i < nCount; ++i) {
+        points.push_back(Centre(pPoints[i]));
+    }
+    if (!bWide && !bClosed) {
+        // A thin line covers its first pixel and stops before its last one.
+        points.front() -= HalfStep(points[0], points[1]);
+        const std::size_t n = points.size();
+        points.back() -= HalfStep(points[n - 2], points[n - 1]);
+    }
+    QPainterPath path(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        path.lineTo(points[i]);
+    }
+    if (bClosed) {
+        path.closeSubpath();
+    }
+    QPen qpen(ToQColor(pen.m_crColor));
+    qpen.setJoinStyle(Qt::MiterJoin);
+    if (bWide) {
+        // A wide pen is a square of its width at every pixel, always solid.
+        qpen.setWidth(pen.m_nWidth);
+        qpen.setCapStyle(Qt::SquareCap);
+        m_pPainter->strokePath(path, qpen);
+        return;
+    }
+    qpen.setWidth(0);
+    qpen.setCosmetic(true);
+    qpen.setCapStyle(Qt::FlatCap);
+    const QList<qreal> dashes = DashPattern(pen.m_nStyle);
+    if (!dashes.isEmpty()) {
+        if (attrs.m_nBkMode == OPAQUE) {
+            QPen gaps = qpen;
+            gaps.setColor(ToQColor(attrs.m_crBk));
+            m_pPainter->strokePath(path, gaps);
+        }
+        qpen.setDashPattern(dashes);
+        qpen.setDashOffset(static_cast<qreal>(nDashPos % 24));
+    }
+    m_pPainter->strokePath(path, qpen);
+}
+
+void CPainterBackEnd::Line(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b,
+                           ll nDashPos) {
+    if (!Draws(attrs) || (a.x == b.x && a.y == b.y)) {
+        return;
+    }
+    const CDevicePoint points[2] = {a, b};
+    Stroke(attrs, points, 2, false, nDashPos);
+}
+
+void CPainterBackEnd::Polyline(const CDrawAttributes& attrs, const CDevicePoint* pPoints,
+                               int nCount) {
+    if (!Draws(attrs) || pPoints == nullptr) {
+        return;
+    }
+    Stroke(attrs, pPoints, nCount, false, 0);
+}
+
+void CPainterBackEnd::Rectangle(const CDrawAttributes& attrs, const CDeviceRect& rc) {
+    DrawShape(attrs, rc, EShape::RECT, 0, 0);
+}
+
+void CPainterBackEnd::Ellipse(const CDrawAttributes& attrs, const CDeviceRect& rc) {
+    DrawShape(attrs, rc, EShape::ELLIPSE, 0, 0);
+}
+
+void CPainterBackEnd::RoundRect(const CDrawAttributes& attrs, const CDeviceRect& rc,
+                                ll nCornerWidth, ll nCornerHeight) {
+    DrawShape(attrs, rc, EShape::ROUND, nCornerWidth, nCornerHeight);
+}
+
+void CPainterBackEnd::DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape,
+                                ll ew, ll eh) {
+    if (!Draws(attrs)) {
+        return;
+    }
+    ll L = rc.left;
+    ll T = rc.top;
+    ll R = rc.right;
+    ll B = rc.bottom;
+    if (L > R) {
+        std::swap(L, R);
+    }
+    if (T > B) {
+        std::swap(T, B);
+    }
+    const ll w = R - L;
+    const ll h = B - T;
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    ew = std::clamp<ll>(ew < 0 ? -ew : ew, 0, w);
+    eh = std::clamp<ll>(eh < 0 ? -eh : eh, 0, h);
+    // The path of a box: inset by dInset on every side, corners shrunk to match.
+    auto outline = [&](double dInset) {
+        const QRectF box(static_cast<double>(L) + dInset, static_cast<double>(T) + dInset,
+                         static_cast<double>(w) - 2 * dInset, static_cast<double>(h) - 2 * dInset);
+        QPainterPath path;
+        if (shape == EShape::ELLIPSE) {
+            path.addEllipse(box);
+        } else if (shape == EShape::ROUND && ew > 0 && eh > 0) {
+            path.addRoundedRect(box, std::max(0.0, ew / 2.0 - dInset),
+                                std::max(0.0, eh / 2.0 - dInset));
+        } else {
+            path.addRect(box);
+        }
+        return path;
+    };
+    if (!attrs.m_brush.m_bNull) {
+        m_pPainter->fillPath(outline(0.0), ToQColor(attrs.m_brush.m_crColor));
+    }
+    const CPen& pen = attrs.m_pen;
+    if (pen.m_nStyle == PS_NULL) {
+        return;
+    }
+    // The outline runs through the centres of the box's edge pixels.
+    const QPainterPath path = outline(0.5);
+    QPen qpen(ToQColor(pen.m_crColor));
+    qpen.setJoinStyle(Qt::MiterJoin);
+    if (pen.m_nWidth > 1) {
+        qpen.setWidth(pen.m_nWidth);
+        m_pPainter->strokePath(path, qpen);
+        return;
+    }
+    qpen.setWidth(0);
+    qpen.setCosmetic(true);
+    const QList<qreal> dashes = DashPattern(pen.m_nStyle);
+    if (!dashes.isEmpty()) {
+        if (attrs.m_nBkMode == OPAQUE) {
+            QPen gaps = qpen;
+            gaps.setColor(ToQColor(attrs.m_crBk));
+            m_pPainter->strokePath(path, gaps);
+        }
+        qpen.setDashPattern(dashes);
+    }
+    m_pPainter->strokePath(path, qpen);
+}
+
+void CPainterBackEnd::Polygon(const CDrawAttributes& attrs, const CDevicePoint* pPoints,
+                              int nCount) {
+    if (!Draws(attrs) || pPoints == nullptr || nCount < 2) {
+        return;
+    }
+    if (!attrs.m_brush.m_bNull) {
+        FillRegion(attrs, pPoints, nCount, ALTERNATE, attrs.m_brush.m_crColor);
+    }
+    Stroke(attrs, pPoints, nCount, true, 0);
+}
+
+void CPainterBackEnd::FillRegion(const CDrawAttributes& attrs, const CDevicePoint* pPoints,
+                                 int nCount, int nFillMode, COLORREF cr) {
+    if (!Draws(attrs) || pPoints == nullptr || nCount < 3) {
+        return;
+    }
+    // The raster fill takes the pixels whose top-left corners lie inside, so the corners, not
+    // the centres, are the points here.
+    QPainterPath path(QPointF(static_cast<double>(pPoints[0].x), static_cast<double>(pPoints[0].y)));
+    for (int i = 1; i < nCount; ++i) {
+        path.lineTo(static_cast<double>(pPoints[i].x), static_cast<double>(pPoints[i].y));
+    }
+    path.closeSubpath();
+    path.setFillRule(nFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    m_pPainter->fillPath(path, ToQColor(cr));
+}
+
+void CPainterBackEnd::SolidFill(const CDeviceRect& rc, COLORREF cr, int nROP2, const CRect* pClip) {
+    if (m_pPainter == nullptr || !m_pPainter->isActive() || nROP2 == R2_NOT) {
+        return;
+    }
+    ll l = std::min(rc.left, rc.right);
+    ll t = std::min(rc.top, rc.bottom);
+    ll r = std::max(rc.left, rc.right);
+    ll b = std::max(rc.top, rc.bottom);
+    const CRect rcCut = pClip != nullptr ? *pClip : m_rcDevice;
+    l = std::max<ll>(l, rcCut.left);
+    t = std::max<ll>(t, rcCut.top);
+    r = std::min<ll>(r, rcCut.right);
+    b = std::min<ll>(b, rcCut.bottom);
+    if (l >= r || t >= b) {
+        return;
+    }
+    m_pPainter->fillRect(QRectF(static_cast<double>(l), static_cast<double>(t),
+                                static_cast<double>(r - l), static_cast<double>(b - t)),
+                         ToQColor(cr));
+}
+
+void CPainterBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
+                               const CString& line) {
+    if (!Draws(attrs)) {
+        return;
+    }
+    if (attrs.m_nBkMode == OPAQUE) {
+        const CDeviceRect rc{cell.x, cell.y, static_cast<ll>(cell.x) + cell.size.cx,
+                             static_cast<ll>(cell.y) + cell.size.cy};
+        SolidFill(rc, attrs.m_crBk, R2_COPYPEN, &cell.rcClip);
+    }
+    const CRect& clip = cell.rcClip;
+    // Glyphs may overhang their advance by a few pixels; clip only what may pass the clip.
+    const bool bClip = cell.x - 4 < clip.left || cell.x + cell.size.cx + 4 > clip.right ||
+                       cell.y < clip.top || cell.y + cell.nHeight > clip.bottom;
+    m_pPainter->save();
+    if (bClip) {
+        m_pPainter->setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+    }
+    m_pPainter->setFont(attrs.m_font.m_font);
+    m_pPainter->setPen(ToQColor(attrs.m_crText));
+    m_pPainter->drawText(QPointF(cell.x, static_cast<double>(cell.y) + cell.nAscent),
+                         line.ToUnicode());
+    m_pPainter->restore();
+}
