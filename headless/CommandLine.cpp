@@ -10,6 +10,7 @@
 #include "document/DiagramTextExport.h"
 #include "document/DocumentDump.h"
 #include "headless/BitmapExport.h"
+#include "headless/ImageExport.h"
 #include "surface/CFontMap.h"
 
 #include <QByteArray>
@@ -30,7 +31,7 @@ constexpr int EXIT_USAGE = 2;
 
 constexpr const char* USAGE =
     "usage: tessera [--] [FILE.cdg ...] | tessera --export-bmp IN.cdg OUT.bmp | "
-    "tessera --export IN.cdg OUT.{bmp,puml,mmd} | tessera --dump IN.cdg | tessera --help | "
+    "tessera --export IN.cdg OUT.{bmp,png,svg,pdf,puml,mmd} | tessera --dump IN.cdg | tessera --help | "
     "tessera --version";
 
 // The headless commands' reporter: one line on pErr for each report, whatever its text holds.
@@ -91,6 +92,28 @@ int ExportCommand(const QString& strIn, const QString& strOut) {
     return EXIT_OK;
 }
 
+// A PNG of the bitmap's pixels, or an SVG or PDF of shapes and text.
+int PictureCommand(const QString& strIn, const QString& strOut, const QString& strSuffix) {
+    CTesseraDoc doc;
+    QString strReason;
+    if (!LoadDocument(strIn, doc, strReason)) {
+        return Fail(strIn, strReason);
+    }
+    const int nWidth = doc.m_sizeCanvas.cx;
+    const int nHeight = doc.m_sizeCanvas.cy;
+    const BOOL bDone =
+        strSuffix == QLatin1String("png")
+            ? ExportPng(strOut, &doc, nWidth, nHeight, &strReason)
+            : ExportVector(strOut, &doc, nWidth, nHeight,
+                           strSuffix == QLatin1String("svg") ? EVectorFormat::SVG
+                                                             : EVectorFormat::PDF,
+                           &strReason);
+    if (!bDone) {
+        return Fail(strOut, strReason);
+    }
+    return EXIT_OK;
+}
+
 // The text fnText makes of the document in strIn: a dump or an export.
 int TextOfDocument(const QString& strIn, QByteArray (*fnText)(const CTesseraDoc&),
                    QByteArray& text) {
@@ -112,6 +135,10 @@ int ExportByExtensionCommand(const QString& strIn, const QString& strOut, std::F
     const QString strSuffix = QFileInfo(strOut).suffix().toLower();
     if (strSuffix == QLatin1String("bmp")) {
         return ExportCommand(strIn, strOut);
+    }
+    if (strSuffix == QLatin1String("png") || strSuffix == QLatin1String("svg") ||
+        strSuffix == QLatin1String("pdf")) {
+        return PictureCommand(strIn, strOut, strSuffix);
     }
     QByteArray (*pfnExport)(const CTesseraDoc&) = nullptr;
     if (strSuffix == QLatin1String("puml")) {
