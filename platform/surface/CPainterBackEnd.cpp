@@ -51,8 +51,8 @@ bool CPainterBackEnd::Draws(const CDrawAttributes& attrs) const {
     return m_pPainter != nullptr && m_pPainter->isActive() && attrs.m_nROP2 != R2_NOT;
 }
 
-void CPainterBackEnd::Stroke(const CDrawAttributes& attrs, const CDevicePoint* pPoints,
-                             int nCount, bool bClosed, ll nDashPos) {
+void CPainterBackEnd::Stroke(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount,
+                             bool bClosed, ll nDashPos) {
     const CPen& pen = attrs.m_pen;
     if (pen.m_nStyle == PS_NULL || nCount < 2) {
         return;
@@ -85,10 +85,15 @@ void CPainterBackEnd::Stroke(const CDrawAttributes& attrs, const CDevicePoint* p
         m_pPainter->strokePath(path, qpen);
         return;
     }
+    qpen.setCapStyle(Qt::FlatCap);
+    StrokeThin(attrs, path, qpen, static_cast<qreal>(nDashPos % 24));
+}
+
+void CPainterBackEnd::StrokeThin(const CDrawAttributes& attrs, const QPainterPath& path, QPen qpen,
+                                 qreal rDashOffset) {
     qpen.setWidth(0);
     qpen.setCosmetic(true);
-    qpen.setCapStyle(Qt::FlatCap);
-    const QList<qreal> dashes = DashPattern(pen.m_nStyle);
+    const QList<qreal> dashes = DashPattern(attrs.m_pen.m_nStyle);
     if (!dashes.isEmpty()) {
         if (attrs.m_nBkMode == OPAQUE) {
             QPen gaps = qpen;
@@ -96,7 +101,7 @@ void CPainterBackEnd::Stroke(const CDrawAttributes& attrs, const CDevicePoint* p
             m_pPainter->strokePath(path, gaps);
         }
         qpen.setDashPattern(dashes);
-        qpen.setDashOffset(static_cast<qreal>(nDashPos % 24));
+        qpen.setDashOffset(rDashOffset);
     }
     m_pPainter->strokePath(path, qpen);
 }
@@ -184,18 +189,7 @@ void CPainterBackEnd::DrawShape(const CDrawAttributes& attrs, const CDeviceRect&
         m_pPainter->strokePath(path, qpen);
         return;
     }
-    qpen.setWidth(0);
-    qpen.setCosmetic(true);
-    const QList<qreal> dashes = DashPattern(pen.m_nStyle);
-    if (!dashes.isEmpty()) {
-        if (attrs.m_nBkMode == OPAQUE) {
-            QPen gaps = qpen;
-            gaps.setColor(ToQColor(attrs.m_crBk));
-            m_pPainter->strokePath(path, gaps);
-        }
-        qpen.setDashPattern(dashes);
-    }
-    m_pPainter->strokePath(path, qpen);
+    StrokeThin(attrs, path, qpen, 0.0);
 }
 
 void CPainterBackEnd::Polygon(const CDrawAttributes& attrs, const CDevicePoint* pPoints,
@@ -216,7 +210,8 @@ void CPainterBackEnd::FillRegion(const CDrawAttributes& attrs, const CDevicePoin
     }
     // The raster fill takes the pixels whose top-left corners lie inside, so the corners, not
     // the centres, are the points here.
-    QPainterPath path(QPointF(static_cast<double>(pPoints[0].x), static_cast<double>(pPoints[0].y)));
+    QPainterPath path(
+        QPointF(static_cast<double>(pPoints[0].x), static_cast<double>(pPoints[0].y)));
     for (int i = 1; i < nCount; ++i) {
         path.lineTo(static_cast<double>(pPoints[i].x), static_cast<double>(pPoints[i].y));
     }

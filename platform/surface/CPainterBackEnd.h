@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPainterPath>
+#include <QPen>
+
 #include "surface/CDrawBackEnd.h"
 
 class QPainter;
@@ -38,11 +41,15 @@ public:
 private:
     enum class EShape { RECT, ELLIPSE, ROUND };
     bool Draws(const CDrawAttributes& attrs) const;
-    void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape,
-                   long long ew, long long eh);
+    void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape, long long ew,
+                   long long eh);
     // The outline through pPoints (closed when bClosed), the pattern starting at nDashPos.
-    void Stroke(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount,
-                bool bClosed, long long nDashPos);
+    void Stroke(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount, bool bClosed,
+                long long nDashPos);
+    // A one-pixel pen along path; dotted and dashed pens from rDashOffset on, their gaps in
+    // the background colour when the mode is opaque.
+    void StrokeThin(const CDrawAttributes& attrs, const QPainterPath& path, QPen qpen,
+                    qreal rDashOffset);
 
     QPainter* m_pPainter;
     CRect m_rcDevice;
