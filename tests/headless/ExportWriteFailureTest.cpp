@@ -3,8 +3,8 @@
 #include "TestFiles.h"
 #include "headless/CommandLine.h"
 
-#include "document/CTesseraDoc.h"
 #include "core/CMemFile.h"
+#include "document/CTesseraDoc.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,6 +53,58 @@ TEST(ExportWriteFailure, FullDiskKeepsTheOldBitmapAndExitsWithTheReason) {
         EXPECT_EQ(ReadAll(strOut), old);
         EXPECT_EQ(fs.Files(), QStringList{"out.bmp"});
     }
+}
+
+// --export over an existing file on a full disk, for every format it writes: exit 1 with the
+// reason and the old file as it was. The outputs run from about 100 bytes (the texts of an empty
+// diagram) through 10 and 16 KB (the PNGs) to 89 KB (the showcase's SVG), below and above Qt's
+// write buffer.
+TEST(ExportWriteFailure, FullDiskKeepsTheOldFileForEveryExportFormat) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CSmallFileSystem fs(dir.filePath("small"));
+    if (!fs.IsMounted()) {
+        GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
+    }
+    const QString strEmpty = dir.filePath("empty.cdg");
+    {
+        CTesseraDoc doc(dir.filePath("tessera.ini"));
+        CMemFile memFile;
+        doc.WriteDocument(&memFile);
+        QFile file(strEmpty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const auto& bytes = memFile.GetData();
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+    const std::string inputs[] = {strEmpty.toStdString(),
+                                  std::string(TESSERA_TEST_DATA) + "/sample.cdg",
+                                  std::string(TESSERA_EXAMPLES) + "/showcase.cdg"};
+    const QByteArray old(1254, 'o');
+    QStringList names;
+    for (const char* pszExt : {"puml", "mmd", "png", "svg", "pdf"}) {
+        names << QStringLiteral("out.%1").arg(QLatin1String(pszExt));
+        QFile file(fs.FilePath(names.back()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    fs.Fill();
+    for (const std::string& strIn : inputs) {
+        for (const QString& strName : names) {
+            SCOPED_TRACE(strIn + " -> " + strName.toStdString());
+            const QString strOut = fs.FilePath(strName);
+            const CHeadlessRun run = RunHeadless({"--export", strIn, strOut.toStdString()});
+            EXPECT_EQ(run.nExit, 1);
+            EXPECT_NE(
+                run.strErr.find(strName.toStdString() + ": ディスクの空き領域が不足しています"),
+                std::string::npos)
+                << run.strErr;
+            EXPECT_EQ(ReadAll(strOut), old);
+        }
+    }
+    names.sort();
+    QStringList files = fs.Files();
+    files.sort();
+    EXPECT_EQ(files, names);
 }
 
 } // namespace
