@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "SmallFileSystem.h"
 #include "TestFiles.h"
 
 #include "elements/CClassIcon.h"
@@ -16,7 +17,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/mount.h>
 
 namespace {
 
@@ -499,15 +499,11 @@ TEST_F(DocumentSaveTest, FailedSaveKeepsTheDocumentModified) {
 }
 
 TEST_F(DocumentSaveTest, FullDiskKeepsTheOldFileByteForByte) {
-    const QString strMount = m_dir.filePath("small");
-    QDir(m_dir.path()).mkdir("small");
-    if (mount("tmpfs", strMount.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0) {
+    CSmallFileSystem fs(m_dir.filePath("small"), 64);
+    if (!fs.IsMounted()) {
         GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
     }
-    struct Unmount {
-        QString strPath;
-        ~Unmount() { umount(strPath.toLocal8Bit().constData()); }
-    } unmount{strMount};
+    const QString strMount = m_dir.filePath("small");
 
     const QString strPath = strMount + "/diagram.cdg";
     BuildSample(m_doc);

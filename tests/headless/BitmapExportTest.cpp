@@ -1,4 +1,5 @@
 #include "headless/BitmapExport.h"
+#include "SmallFileSystem.h"
 
 #include "TestFiles.h"
 #include "document/CTesseraDoc.h"
@@ -15,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 namespace {
 
@@ -157,15 +157,11 @@ TEST_F(BitmapExportTest, FailuresLeaveNoFile) {
 }
 
 TEST_F(BitmapExportTest, FullDiskKeepsTheOldFile) {
-    const QString strMount = m_dir.filePath("small");
-    QDir(m_dir.path()).mkdir("small");
-    if (mount("tmpfs", strMount.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0) {
+    CSmallFileSystem fs(m_dir.filePath("small"), 64);
+    if (!fs.IsMounted()) {
         GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
     }
-    struct Unmount {
-        QString strPath;
-        ~Unmount() { umount(strPath.toLocal8Bit().constData()); }
-    } unmount{strMount};
+    const QString strMount = m_dir.filePath("small");
     const QString strPath = strMount + "/picture.bmp";
     ASSERT_TRUE(ExportBitmap(strPath, &m_doc, 20, 20));
     const QByteArray old = ReadAll(strPath);
