@@ -3,8 +3,8 @@
 #include "TestFiles.h"
 #include "ViewTestSupport.h"
 
-#include "resources/Resource.h"
 #include "headless/BitmapExport.h"
+#include "resources/Resource.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,18 +19,6 @@ namespace {
 const CSize CANVASES[] = {CSize(1, 1), CSize(32, 40), CSize(64, 80), CSize(128, 170)};
 
 // Answers the export's save dialog with strAnswer and notes what it offered first.
-std::function<void(QDialog*)> AnswerSave(const QString& strAnswer, QStringList* pOffered) {
-    return [strAnswer, pOffered](QDialog* p) {
-        auto* pDlg = qobject_cast<QFileDialog*>(p);
-        ASSERT_TRUE(pDlg);
-        if (pOffered) {
-            *pOffered = pDlg->selectedFiles();
-        }
-        pDlg->selectFile(strAnswer);
-        pDlg->QDialog::accept();
-    };
-}
-
 bool Reported(const std::string& strReports) {
     return !strReports.empty();
 }
@@ -39,7 +27,7 @@ class BitmapExportFailureTest : public ViewTest {
 protected:
     // What the command reported, one report a line.
     std::string ExportFromMenu(const QString& strAnswer, QStringList* pOffered = nullptr) {
-        CModalScript script(AnswerSave(strAnswer, pOffered));
+        CModalScript script(AnswerFileDialog(strAnswer, pOffered));
         CReportCapture reports;
         Command(ID_BITMAP_EXPORT);
         EXPECT_EQ(script.m_nDialogs, 1);

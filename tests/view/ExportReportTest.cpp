@@ -1,8 +1,8 @@
 #include "ReportCapture.h"
 #include "ViewTestSupport.h"
 
-#include "resources/Resource.h"
 #include "headless/BitmapExport.h"
+#include "resources/Resource.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -30,12 +30,7 @@ TEST_F(ViewTest, TheExportCommandReportsRunningOutOfMemoryForItsFile) {
     const QString strOut = m_dir.filePath(QStringLiteral("out.bmp"));
     CReportCapture reports;
     {
-        CModalScript script([&](QDialog* p) {
-            auto* pDlg = qobject_cast<QFileDialog*>(p);
-            ASSERT_TRUE(pDlg);
-            pDlg->selectFile(strOut);
-            pDlg->QDialog::accept();
-        });
+        CModalScript script(AnswerFileDialog(strOut));
         Command(ID_BITMAP_EXPORT);
     }
     EXPECT_EQ(reports.m_reports,

@@ -1,7 +1,7 @@
 #include "ViewTestSupport.h"
 
-#include "resources/Resource.h"
 #include "headless/BitmapExport.h"
+#include "resources/Resource.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -95,12 +95,7 @@ TEST_F(HugeCanvasViewTest, BitmapExportOfALargestCanvasSaysWhyNot) {
     const QString strOut = m_dir.filePath(QStringLiteral("out.bmp"));
     CCaptureStderr capture;
     {
-        CModalScript script([&](QDialog* p) {
-            auto* pDlg = qobject_cast<QFileDialog*>(p);
-            ASSERT_TRUE(pDlg);
-            pDlg->selectFile(strOut);
-            pDlg->QDialog::accept();
-        });
+        CModalScript script(AnswerFileDialog(strOut));
         Command(ID_BITMAP_EXPORT);
     }
     const std::string strErr = capture.Take();

@@ -4,12 +4,13 @@
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
-#include "links/CLinkLine.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDialog.h"
+#include "links/CLinkLine.h"
 #include "view/CTesseraView.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -64,6 +65,20 @@ private:
     std::function<void(QDialog*)> m_fn;
     QTimer m_timer;
 };
+
+// Answers a file dialog with strAnswer; *pOffered, when given, takes what it offered first.
+inline std::function<void(QDialog*)> AnswerFileDialog(const QString& strAnswer,
+                                                      QStringList* pOffered = nullptr) {
+    return [strAnswer, pOffered](QDialog* p) {
+        auto* pDlg = qobject_cast<QFileDialog*>(p);
+        ASSERT_TRUE(pDlg);
+        if (pOffered) {
+            *pOffered = pDlg->selectedFiles();
+        }
+        pDlg->selectFile(strAnswer);
+        pDlg->QDialog::accept();
+    };
+}
 
 // A document with one or more views of 800 x 600, shown on the offscreen platform, driven by
 // mouse and key events sent to the views as the window system would send them.
