@@ -186,6 +186,9 @@ CRect CDialog::GetClientRect() const {
 }
 
 CSize CDialog::GetBaseUnits() const {
+    if (m_sizeBaseUnits.cy > 0 && m_fontBaseUnits == font()) {
+        return m_sizeBaseUnits;
+    }
     // The templates were laid out for the Windows faces, whose character cell is exactly one em
     // high and whose advances are their design widths. The installed substitutes have a taller
     // line (ascent plus descent near 1.08 em) and hinted advances; measuring those would
@@ -210,7 +213,9 @@ CSize CDialog::GetBaseUnits() const {
         cxAlphabet = QFontMetricsF(font()).horizontalAdvance(kAlphabet);
     }
     int cx = static_cast<int>(std::lround(cxAlphabet));
-    return CSize((cx / 26 + 1) / 2, std::max(1, cy));
+    m_fontBaseUnits = font();
+    m_sizeBaseUnits = CSize((cx / 26 + 1) / 2, std::max(1, cy));
+    return m_sizeBaseUnits;
 }
 
 CRect CDialog::MapDialogRect(const CRect& rc) const {

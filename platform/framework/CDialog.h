@@ -7,6 +7,7 @@
 #include "core/Types.h"
 
 #include <QDialog>
+#include <QFont>
 #include <functional>
 #include <map>
 
@@ -128,4 +129,7 @@ private:
     std::map<int, QWidget*> m_controls;
     std::map<int, QButtonGroup*> m_radioGroups;
     QButtonGroup* m_pCurrentGroup = nullptr;
+    // Base units of the last font measured: every control placed converts through them.
+    mutable QFont m_fontBaseUnits;
+    mutable CSize m_sizeBaseUnits;
 };
