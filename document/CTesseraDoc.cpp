@@ -19,6 +19,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <new>
 #include <unordered_set>
@@ -100,6 +101,11 @@ struct CBox {
         bSet = true;
     }
     void Add(const CRect& rc) { Add(rc.left, rc.top, rc.right, rc.bottom); }
+    void Add(const CBox& box) {
+        if (box.bSet) {
+            Add(box.left, box.top, box.right, box.bottom);
+        }
+    }
     void Add(const CLinePath* pPath) {
         if (!pPath) {
             return;
@@ -604,6 +610,35 @@ CRect CTesseraDoc::GetBoundingRect(const CIconList* pIcons, const CCommentList* 
         }
     }
     return rcAll;
+}
+
+CRect CTesseraDoc::GetContentBounds() const {
+    CBox box;
+    for (POSITION pos = m_iconList.GetHeadPosition(); pos;) {
+        box.Add(IconPaintBounds(*m_iconList.GetNext(pos)));
+    }
+    for (POSITION pos = m_linkList.GetHeadPosition(); pos;) {
+        const CLinkLine* pLink = m_linkList.GetNext(pos);
+        CBox line = PathBounds(pLink->m_pPath);
+        // End symbols and the end texts beside them.
+        const long long nOut = std::max({pLink->m_endA.m_sizeText.cx, pLink->m_endA.m_sizeText.cy,
+                                         pLink->m_endB.m_sizeText.cx, pLink->m_endB.m_sizeText.cy,
+                                         16});
+        box.Add(line.Widen(nOut, nOut));
+    }
+    for (POSITION pos = m_commentList.GetHeadPosition(); pos;) {
+        box.Add(RectBounds(m_commentList.GetNext(pos)->GetRect()));
+    }
+    for (POSITION pos = m_freeLineList.GetHeadPosition(); pos;) {
+        box.Add(PathBounds(m_freeLineList.GetNext(pos)->m_pPath));
+    }
+    if (!box.bSet) {
+        return CRect(-1, -1, -1, -1);
+    }
+    auto clamp = [](long long n) {
+        return static_cast<int>(std::clamp<long long>(n, INT_MIN / 2, INT_MAX / 2));
+    };
+    return CRect(clamp(box.left), clamp(box.top), clamp(box.right), clamp(box.bottom));
 }
 
 CClassIcon* CTesseraDoc::NextIcon(const CClassIcon* pIcon) const {

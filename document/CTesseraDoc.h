@@ -102,6 +102,10 @@ public:
     // (-1, -1, -1, -1). Any list may be null.
     CRect GetBoundingRect(const CIconList* pIcons, const CCommentList* pComments,
                           const CLinkList* pLinks, const CFreeLineList* pFreeLines) const;
+    // What the last layout paints, in canvas units: icons with their spilled texts, links with
+    // their end texts, comments and free lines. (-1, -1, -1, -1) without elements. DrawAll
+    // (on any surface, also one that paints nothing) lays out first.
+    CRect GetContentBounds() const;
     // The icon after pIcon, the head after the tail; nullptr when pIcon is not in the list.
     CClassIcon* NextIcon(const CClassIcon* pIcon) const;
     BOOL CanUndo() const { return m_history.CanUndo(); }

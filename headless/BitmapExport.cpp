@@ -212,12 +212,20 @@ QString CheckBitmapCanvas(int nWidth, int nHeight) {
 
 BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
                   QString* pstrError, int nBandRows) {
+    return ExportBitmapArea(strFileName, pDoc, CRect(0, 0, nWidth, nHeight), pstrError,
+                            nBandRows);
+}
+
+BOOL ExportBitmapArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& rcArea,
+                      QString* pstrError, int nBandRows) {
     auto fail = [pstrError](const QString& strReason) {
         if (pstrError) {
             *pstrError = strReason;
         }
         return FALSE;
     };
+    const int nWidth = rcArea.Width();
+    const int nHeight = rcArea.Height();
     if (const QString strReason = CheckBitmapCanvas(nWidth, nHeight); !strReason.isEmpty()) {
         return fail(strReason);
     }
@@ -232,8 +240,10 @@ BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int
         }
         CDC dc(&band);
         auto paint = [&](int nTop, int) -> const QImage& {
-            dc.SetViewportOrg(0, -nTop);
-            dc.FillSolidRect(CRect(0, nTop, nWidth, nTop + nRows), RGB(255, 255, 255));
+            dc.SetViewportOrg(-rcArea.left, -rcArea.top - nTop);
+            dc.FillSolidRect(CRect(rcArea.left, rcArea.top + nTop, rcArea.right,
+                                   rcArea.top + nTop + nRows),
+                             RGB(255, 255, 255));
             if (pDoc) {
                 pDoc->DrawAll(&dc);
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CRect.h"
 #include "core/Types.h"
 
 #include <QString>
@@ -77,3 +78,6 @@ QString CheckBitmapCanvas(int nWidth, int nHeight);
 // out; it throws nothing.
 BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
                   QString* pstrError = nullptr, int nBandRows = 0);
+// The same for the part rcArea of the canvas: its top left corner is the picture's.
+BOOL ExportBitmapArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& rcArea,
+                      QString* pstrError = nullptr, int nBandRows = 0);

@@ -1,0 +1,247 @@
+#include "headless/Picture.h"
+
+#include "document/CTesseraDoc.h"
+#include "document/DiagramTextExport.h"
+#include "headless/BitmapExport.h"
+#include "surface/CDC.h"
+#include "surface/CPainterBackEnd.h"
+#include "core/CException.h"
+#include "core/CSafeFile.h"
+#include "core/ErrorReport.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cmath>
+
+namespace {
+
+// A PNG is one image in memory; beyond this the bitmap export's bands are the way.
+constexpr long long MAX_PNG_PIXELS = 64LL << 20;
+
+struct CFormatName {
+    EPictureFormat format;
+    const char* pszExtension;
+};
+constexpr CFormatName FORMAT_NAMES[] = {
+    {EPictureFormat::BMP, "bmp"},      {EPictureFormat::PNG, "png"},
+    {EPictureFormat::SVG, "svg"},      {EPictureFormat::PDF, "pdf"},
+    {EPictureFormat::PLANTUML, "puml"}, {EPictureFormat::MERMAID, "mmd"},
+};
+
+BOOL Fail(QString* pstrError, const QString& strReason) {
+    if (pstrError) {
+        *pstrError = strReason;
+    }
+    return FALSE;
+}
+
+QString EmptyReason(const CRect& rc) {
+    return QString::fromUtf8("キャンバス (%1 x %2) が空です。").arg(rc.Width()).arg(rc.Height());
+}
+
+// What a picture holds: a white fill, then DrawAll, as the bitmap export draws, with the
+// area's top left corner at the surface's origin.
+void DrawArea(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea) {
+    dc.SetViewportOrg(-rcArea.left, -rcArea.top);
+    dc.FillSolidRect(rcArea, RGB(255, 255, 255));
+    if (pDoc) {
+        pDoc->DrawAll(&dc);
+    }
+}
+
+BOOL EncodePng(const QImage& image, QByteArray* pData, QString* pstrError) {
+    QBuffer buffer(pData);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) {
+        return Fail(pstrError, writer.errorString());
+    }
+    return TRUE;
+}
+
+BOOL RenderPng(CTesseraDoc* pDoc, const CRect& rcArea, double dScale, QByteArray* pData,
+               QString* pstrError) {
+    if (!(dScale >= MIN_PICTURE_SCALE && dScale <= MAX_PICTURE_SCALE)) {
+        return Fail(pstrError, QString::fromUtf8("倍率 %1 は %2 から %3 の範囲にありません。")
+                                   .arg(dScale)
+                                   .arg(MIN_PICTURE_SCALE)
+                                   .arg(MAX_PICTURE_SCALE));
+    }
+    if (const QString strReason = CheckBitmapCanvas(rcArea.Width(), rcArea.Height());
+        !strReason.isEmpty()) {
+        return Fail(pstrError, strReason);
+    }
+    const long long nWidth = std::llround(rcArea.Width() * dScale);
+    const long long nHeight = std::llround(rcArea.Height() * dScale);
+    if (nWidth <= 0 || nHeight <= 0 || nWidth * nHeight > MAX_PNG_PIXELS) {
+        return Fail(pstrError,
+                    QString::fromUtf8("画像 (%1 x %2) が大きすぎて PNG ファイルにできません。")
+                        .arg(nWidth)
+                        .arg(nHeight));
+    }
+    QImage image(static_cast<int>(nWidth), static_cast<int>(nHeight), QImage::Format_RGB32);
+    if (image.isNull()) {
+        throw CMemoryException();
+    }
+    if (dScale == 1.0) {
+        // Exactly the bitmap export's pixels.
+        CDC dc(&image);
+        DrawArea(dc, pDoc, rcArea);
+    } else {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(dScale, dScale);
+        CPainterBackEnd backEnd(&painter, CRect(0, 0, rcArea.Width(), rcArea.Height()));
+        CDC dc(backEnd);
+        DrawArea(dc, pDoc, rcArea);
+    }
+    return EncodePng(image, pData, pstrError);
+}
+
+BOOL RenderVector(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format,
+                  QByteArray* pData, QString* pstrError) {
+    const int nWidth = rcArea.Width();
+    const int nHeight = rcArea.Height();
+    if (nWidth <= 0 || nHeight <= 0) {
+        return Fail(pstrError, EmptyReason(rcArea));
+    }
+    QBuffer buffer(pData);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    QPdfWriter pdf(&buffer);
+    QPaintDevice* pDevice = nullptr;
+    if (format == EPictureFormat::SVG) {
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(nWidth, nHeight));
+        svg.setViewBox(QRect(0, 0, nWidth, nHeight));
+        svg.setResolution(96);
+        pDevice = &svg;
+    } else {
+        pdf.setCreator(QStringLiteral("tessera"));
+        pdf.setResolution(96);
+        // Points are 1/72 inch: a pixel at 96 dpi is 3/4 of one.
+        const QPageSize page(QSizeF(nWidth * 0.75, nHeight * 0.75), QPageSize::Point, QString(),
+                             QPageSize::ExactMatch);
+        pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pDevice = &pdf;
+    }
+    QPainter painter;
+    if (!painter.begin(pDevice)) {
+        return Fail(pstrError, QString::fromUtf8("図を描画できませんでした。"));
+    }
+    {
+        CPainterBackEnd backEnd(&painter, CRect(0, 0, nWidth, nHeight));
+        CDC dc(backEnd);
+        DrawArea(dc, pDoc, rcArea);
+    }
+    if (!painter.end()) {
+        return Fail(pstrError, QString::fromUtf8("図を描画できませんでした。"));
+    }
+    return TRUE;
+}
+
+} // namespace
+
+bool PictureFormatOfName(const QString& strFileName, EPictureFormat* pFormat) {
+    const QString strSuffix = QFileInfo(strFileName).suffix().toLower();
+    for (const CFormatName& name : FORMAT_NAMES) {
+        if (strSuffix == QLatin1String(name.pszExtension)) {
+            *pFormat = name.format;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString PictureExtension(EPictureFormat format) {
+    for (const CFormatName& name : FORMAT_NAMES) {
+        if (name.format == format) {
+            return QLatin1String(name.pszExtension);
+        }
+    }
+    return QString();
+}
+
+CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options) {
+    const CRect rcCanvas = pDoc ? CRect(0, 0, pDoc->m_sizeCanvas.cx, pDoc->m_sizeCanvas.cy)
+                                : CRect();
+    if (!options.bContentOnly || !pDoc || rcCanvas.IsRectEmpty()) {
+        return rcCanvas;
+    }
+    {
+        // A surface that paints nothing lays out with the export's default font.
+        CDC layout(nullptr);
+        pDoc->DrawAll(&layout);
+    }
+    CRect rc = pDoc->GetContentBounds();
+    if (rc == CRect(-1, -1, -1, -1)) {
+        return CRect();
+    }
+    rc.InflateRect(PICTURE_MARGIN, PICTURE_MARGIN);
+    CRect rcShown(std::max(rc.left, rcCanvas.left), std::max(rc.top, rcCanvas.top),
+                  std::min(rc.right, rcCanvas.right), std::min(rc.bottom, rcCanvas.bottom));
+    return rcShown.IsRectEmpty() ? CRect() : rcShown;
+}
+
+BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format,
+                       double dScale, QByteArray* pData, QString* pstrError) {
+    try {
+        switch (format) {
+        case EPictureFormat::PNG:
+            return RenderPng(pDoc, rcArea, dScale, pData, pstrError);
+        case EPictureFormat::SVG:
+        case EPictureFormat::PDF:
+            return RenderVector(pDoc, rcArea, format, pData, pstrError);
+        case EPictureFormat::PLANTUML:
+            *pData = pDoc ? ExportPlantUml(*pDoc) : QByteArray();
+            return TRUE;
+        case EPictureFormat::MERMAID:
+            *pData = pDoc ? ExportMermaid(*pDoc) : QByteArray();
+            return TRUE;
+        case EPictureFormat::BMP:
+            break;
+        }
+        return Fail(pstrError, QString::fromUtf8("この形式はメモリーに描画できません。"));
+    } catch (...) {
+        return Fail(pstrError, CurrentExceptionText());
+    }
+}
+
+BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptions& options,
+                   QByteArray* pData, QString* pstrError) {
+    try {
+        return RenderPictureArea(pDoc, PictureArea(pDoc, options), format, options.dScale, pData,
+                                 pstrError);
+    } catch (...) {
+        return Fail(pstrError, CurrentExceptionText());
+    }
+}
+
+BOOL ExportPicture(const QString& strFileName, CTesseraDoc* pDoc, EPictureFormat format,
+                   const CPictureOptions& options, QString* pstrError) {
+    try {
+        if (format == EPictureFormat::BMP) {
+            // Written band by band: a large canvas never needs all its pixels at once.
+            return ExportBitmapArea(strFileName, pDoc, PictureArea(pDoc, options), pstrError);
+        }
+        QByteArray data;
+        if (!RenderPicture(pDoc, format, options, &data, pstrError)) {
+            return FALSE;
+        }
+        if (const QString strWrite = WriteFileSafely(strFileName, data); !strWrite.isEmpty()) {
+            return Fail(pstrError, strWrite);
+        }
+        return TRUE;
+    } catch (...) {
+        return Fail(pstrError, CurrentExceptionText());
+    }
+}
