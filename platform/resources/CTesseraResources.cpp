@@ -294,6 +294,18 @@ QImage CTesseraResources::GetToolBarImage(UINT nCmdID) const {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+QIcon CTesseraResources::GetToolBarIcon(UINT nCmdID) const {
+    QIcon icon(QPixmap::fromImage(GetToolBarImage(nCmdID)));
+    // The same drawing at twice the resolution, for a scale factor or screen of 2 and above.
+    const QImage dense(QStringLiteral(":/toolbar/%1@2x.png").arg(nCmdID));
+    if (dense.size() == 2 * GetToolBarButtonSize()) {
+        QPixmap pixmap = QPixmap::fromImage(dense.convertToFormat(QImage::Format_ARGB32));
+        pixmap.setDevicePixelRatio(2.0);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 QSize CTesseraResources::GetToolBarButtonSize() const {
     return QSize(BUTTON_WIDTH, BUTTON_HEIGHT);
 }
