@@ -278,8 +278,12 @@ QIcon CTesseraResources::GetIcon(UINT nID) const {
         return QIcon();
     }
     QIcon icon;
+    // Each size also at twice its pixels, for screens of two device pixels per pixel.
     for (int nSize : {16, 32, 48}) {
         icon.addPixmap(DrawIcon(nID, nSize));
+        QPixmap dense = DrawIcon(nID, 2 * nSize);
+        dense.setDevicePixelRatio(2.0);
+        icon.addPixmap(dense);
     }
     return icon;
 }

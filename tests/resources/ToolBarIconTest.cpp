@@ -73,4 +73,23 @@ TEST_F(ToolBarIconTest, ButtonsShowTheFilesPixelsAtEitherScale) {
     }
 }
 
+// The program's and the document's icon are drawn at every size the window decorations and the
+// About box ask for, on either screen: short of one, the icon hands out a smaller pixmap that
+// the screen then enlarges.
+TEST(IconTest, DrawnAtEverySizeForEitherScale) {
+    for (UINT nID : {IDR_MAINFRAME, IDR_TESSERATYPE}) {
+        const QIcon icon = CResources::GetIcon(nID);
+        for (int nSize : {16, 32, 48}) {
+            for (double dScale : {1.0, 2.0}) {
+                const QPixmap pixmap = icon.pixmap(QSize(nSize, nSize), dScale);
+                const int nDevice = qRound(nSize * dScale);
+                EXPECT_EQ(pixmap.size(), QSize(nDevice, nDevice))
+                    << nID << " " << nSize << "@" << dScale;
+                EXPECT_EQ(pixmap.devicePixelRatio(), dScale)
+                    << nID << " " << nSize << "@" << dScale;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -120,7 +120,8 @@ public:
             // Small sizes are hinted narrower than large ones: without this the letters would
             // outgrow the 1x drawing's width and be cut at the button's edge.
             const int nWide = QFontMetrics(font).tightBoundingRect(text).width();
-            const int nFit = m_k * QFontMetrics(TextFont(nPixel, bBold)).tightBoundingRect(text).width();
+            const int nFit =
+                m_k * QFontMetrics(TextFont(nPixel, bBold)).tightBoundingRect(text).width();
             if (nWide > nFit) {
                 font.setStretch(100 * nFit / nWide);
             }
@@ -388,8 +389,8 @@ void DrawCommand(CImagePen& pen, UINT nID) {
 }
 
 QImage Draw(UINT nCmdID, int nScale) {
-    QImage image(CTesseraResources::BUTTON_WIDTH * nScale, CTesseraResources::BUTTON_HEIGHT * nScale,
-                 QImage::Format_ARGB32);
+    QImage image(CTesseraResources::BUTTON_WIDTH * nScale,
+                 CTesseraResources::BUTTON_HEIGHT * nScale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
         CImagePen pen(&image, nScale);
@@ -414,8 +415,9 @@ int main(int argc, char** argv) {
                 continue;
             }
             for (int nScale : {1, 2}) {
-                const QString name = nScale == 1 ? QStringLiteral("%1.png").arg(nID)
-                                                 : QStringLiteral("%1@%2x.png").arg(nID).arg(nScale);
+                const QString name = nScale == 1
+                                         ? QStringLiteral("%1.png").arg(nID)
+                                         : QStringLiteral("%1@%2x.png").arg(nID).arg(nScale);
                 if (!Draw(nID, nScale).save(folder.filePath(name), "PNG")) {
                     std::fprintf(stderr, "draw_toolbar_images: cannot write %s\n",
                                  qPrintable(folder.filePath(name)));
