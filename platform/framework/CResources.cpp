@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPixmap>
 
 namespace {
 
@@ -26,6 +27,10 @@ const CMenuItem* FindItem(const std::vector<CMenuItem>& items, UINT nID) {
 }
 
 } // namespace
+
+QIcon CResourceTable::GetToolBarIcon(UINT nCmdID) const {
+    return QIcon(QPixmap::fromImage(GetToolBarImage(nCmdID)));
+}
 
 void CResources::SetTable(const CResourceTable* pTable) {
     Table() = pTable;
@@ -88,6 +93,10 @@ QImage CResources::GetToolBarImage(UINT nCmdID) {
 
 QSize CResources::GetToolBarButtonSize() {
     return Table() ? Table()->GetToolBarButtonSize() : QSize(16, 15);
+}
+
+QIcon CResources::GetToolBarIcon(UINT nCmdID) {
+    return Table() ? Table()->GetToolBarIcon(nCmdID) : QIcon();
 }
 
 QIcon CResources::GetIcon(UINT nID) {

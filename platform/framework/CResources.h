@@ -48,6 +48,9 @@ public:
     // A transparent image of the button size; blank for a command without one.
     virtual QImage GetToolBarImage(UINT nCmdID) const = 0;
     virtual QSize GetToolBarButtonSize() const = 0;
+    // The button's icon: its image, and where the table has them the same drawing at higher
+    // resolutions for screens with more device pixels per pixel.
+    virtual QIcon GetToolBarIcon(UINT nCmdID) const;
     virtual QIcon GetIcon(UINT nID) const = 0;
     // The name of the program's private clipboard format.
     virtual QString GetClipboardFormatName() const = 0;
@@ -74,6 +77,7 @@ public:
     static const std::vector<UINT>* GetToolBar(UINT nID);
     static QImage GetToolBarImage(UINT nCmdID);
     static QSize GetToolBarButtonSize();
+    static QIcon GetToolBarIcon(UINT nCmdID);
     static QIcon GetIcon(UINT nID);
     static QString GetClipboardFormatName();
 };

@@ -41,7 +41,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
             return FALSE;
         }
         if (pAction->icon().isNull()) {
-            pAction->setIcon(QIcon(QPixmap::fromImage(CResources::GetToolBarImage(nID))));
+            pAction->setIcon(CResources::GetToolBarIcon(nID));
         }
         addAction(pAction);
     }

@@ -278,8 +278,12 @@ QIcon CTesseraResources::GetIcon(UINT nID) const {
         return QIcon();
     }
     QIcon icon;
+    // Each size also at twice its pixels, for screens of two device pixels per pixel.
     for (int nSize : {16, 32, 48}) {
         icon.addPixmap(DrawIcon(nID, nSize));
+        QPixmap dense = DrawIcon(nID, 2 * nSize);
+        dense.setDevicePixelRatio(2.0);
+        icon.addPixmap(dense);
     }
     return icon;
 }
@@ -292,6 +296,18 @@ QImage CTesseraResources::GetToolBarImage(UINT nCmdID) const {
         image.fill(Qt::transparent);
     }
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QIcon CTesseraResources::GetToolBarIcon(UINT nCmdID) const {
+    QIcon icon(QPixmap::fromImage(GetToolBarImage(nCmdID)));
+    // The same drawing at twice the resolution, for a scale factor or screen of 2 and above.
+    const QImage dense(QStringLiteral(":/toolbar/%1@2x.png").arg(nCmdID));
+    if (dense.size() == 2 * GetToolBarButtonSize()) {
+        QPixmap pixmap = QPixmap::fromImage(dense.convertToFormat(QImage::Format_ARGB32));
+        pixmap.setDevicePixelRatio(2.0);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 QSize CTesseraResources::GetToolBarButtonSize() const {

@@ -19,6 +19,7 @@ public:
     const std::vector<UINT>* GetToolBar(UINT nID) const override;
     QImage GetToolBarImage(UINT nCmdID) const override;
     QSize GetToolBarButtonSize() const override;
+    QIcon GetToolBarIcon(UINT nCmdID) const override;
     QIcon GetIcon(UINT nID) const override;
     QString GetClipboardFormatName() const override;
 
