@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 namespace {
@@ -16,6 +17,39 @@ QClipboard* SystemClipboard() {
                ? QGuiApplication::clipboard()
                : nullptr;
 }
+
+QByteArray ToByteArray(const std::vector<BYTE>& data) {
+    return QByteArray(reinterpret_cast<const char*>(data.data()),
+                      static_cast<qsizetype>(data.size()));
+}
+
+// Qt's image is decoded from the PNG only when a reader asks for it, so a copy pays for the
+// encoding alone.
+class CPictureMimeData : public QMimeData {
+public:
+    QStringList formats() const override {
+        QStringList formats = QMimeData::formats();
+        // Not hasFormat, which asks this very function.
+        if (formats.contains(CClipboard::PngMimeType())) {
+            formats.append(ImageMimeType());
+        }
+        return formats;
+    }
+
+protected:
+    QVariant retrieveData(const QString& strMimeType, QMetaType type) const override {
+        if (strMimeType == ImageMimeType()) {
+            QImage image;
+            // Our own bytes; should they not decode, there is no image, not a failure.
+            image.loadFromData(QMimeData::data(CClipboard::PngMimeType()), "png");
+            return image.isNull() ? QVariant() : QVariant(image);
+        }
+        return QMimeData::retrieveData(strMimeType, type);
+    }
+
+private:
+    static QString ImageMimeType() { return QStringLiteral("application/x-qt-image"); }
+};
 
 } // namespace
 
@@ -40,8 +74,23 @@ void CClipboard::SetData(const std::vector<BYTE>& data) {
         return;
     }
     auto* pMime = new QMimeData;
-    pMime->setData(GetMimeType(), QByteArray(reinterpret_cast<const char*>(data.data()),
-                                             static_cast<qsizetype>(data.size())));
+    pMime->setData(GetMimeType(), ToByteArray(data));
+    pClipboard->setMimeData(pMime); // the clipboard owns it now
+}
+
+void CClipboard::SetData(const std::vector<BYTE>& data, const CClipboardPictures& pictures) {
+    QClipboard* pClipboard = SystemClipboard();
+    if (!pClipboard) {
+        return;
+    }
+    auto* pMime = new CPictureMimeData;
+    pMime->setData(GetMimeType(), ToByteArray(data));
+    if (!pictures.m_png.isEmpty()) {
+        pMime->setData(PngMimeType(), pictures.m_png);
+    }
+    if (!pictures.m_svg.isEmpty()) {
+        pMime->setData(SvgMimeType(), pictures.m_svg);
+    }
     pClipboard->setMimeData(pMime); // the clipboard owns it now
 }
 
@@ -66,6 +115,10 @@ namespace {
 class CSystemClipboard : public CClipboardStore {
 public:
     void SetData(const std::vector<BYTE>& data) override { CClipboard::SetData(data); }
+    void SetDataWithPictures(const std::vector<BYTE>& data,
+                             const CClipboardPictures& pictures) override {
+        CClipboard::SetData(data, pictures);
+    }
     BOOL IsFormatAvailable() override { return CClipboard::IsFormatAvailable(); }
     BOOL GetData(std::vector<BYTE>& rData) override { return CClipboard::GetData(rData); }
 };
