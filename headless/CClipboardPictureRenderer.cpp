@@ -5,6 +5,7 @@
 #include "headless/Picture.h"
 
 #include <cmath>
+#include <memory>
 
 double CClipboardPictureRenderer::PngScale(const CRect& rcArea) {
     const long long nPixels = static_cast<long long>(rcArea.Width()) * rcArea.Height();
@@ -23,30 +24,35 @@ double CClipboardPictureRenderer::PngScale(const CRect& rcArea) {
 void CClipboardPictureRenderer::MakePictures(CTesseraDoc* pDoc, const std::vector<BYTE>& lists,
                                              CClipboardPictures* pPictures) {
     // The copied elements alone, as the private format holds them (links only with both icons),
-    // on the same canvas and with the same font.
-    CTesseraDoc scratch(pDoc->GetIniPath());
-    scratch.m_bAutoDelete = FALSE;
-    scratch.m_sizeCanvas = pDoc->m_sizeCanvas;
-    scratch.m_nFontSize = pDoc->m_nFontSize;
-    scratch.m_strFontName = pDoc->m_strFontName;
+    // on the same canvas and with the same font. The pictures keep it until they are drawn.
+    auto pScratch = std::make_shared<CTesseraDoc>(pDoc->GetIniPath());
+    pScratch->m_bAutoDelete = FALSE;
+    pScratch->m_sizeCanvas = pDoc->m_sizeCanvas;
+    pScratch->m_nFontSize = pDoc->m_nFontSize;
+    pScratch->m_strFontName = pDoc->m_strFontName;
     CMemFile file{std::vector<BYTE>(lists)};
-    scratch.RestoreSnapshot(file);
+    pScratch->RestoreSnapshot(file);
 
     CPictureOptions options;
     options.bContentOnly = true;
-    const CRect rcArea = PictureArea(&scratch, options);
+    const CRect rcArea = PictureArea(pScratch.get(), options);
     if (rcArea.IsRectEmpty()) {
         return;
     }
+    const auto pfnDraw = [pScratch, rcArea](EPictureFormat format, double dScale) {
+        return [pScratch, rcArea, format, dScale] {
+            QByteArray data;
+            if (!RenderPictureArea(pScratch.get(), rcArea, format, dScale, &data)) {
+                data.clear();
+            }
+            return data;
+        };
+    };
     if (const double dScale = PngScale(rcArea); dScale > 0.0) {
-        if (!RenderPictureArea(&scratch, rcArea, EPictureFormat::PNG, dScale, &pPictures->m_png)) {
-            pPictures->m_png.clear();
-        }
+        pPictures->m_pfnPng = pfnDraw(EPictureFormat::PNG, dScale);
     }
     if (lists.size() <= MAX_SVG_LIST_BYTES) {
-        if (!RenderPictureArea(&scratch, rcArea, EPictureFormat::SVG, 1.0, &pPictures->m_svg)) {
-            pPictures->m_svg.clear();
-        }
+        pPictures->m_pfnSvg = pfnDraw(EPictureFormat::SVG, 1.0);
     }
 }
 

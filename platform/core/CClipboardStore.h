@@ -3,15 +3,17 @@
 #include "core/Types.h"
 
 #include <QByteArray>
+#include <functional>
 #include <vector>
 
-// Pictures of the copied elements offered beside the private format, for other programs. Either
-// may be empty: that one is not offered.
+// Pictures of the copied elements offered beside the private format, for other programs. Each
+// is drawn when a reader first asks for it, so that a copy costs little however large; an empty
+// answer means it could not be drawn. One left empty is not offered.
 struct CClipboardPictures {
-    QByteArray m_png;
-    QByteArray m_svg;
+    std::function<QByteArray()> m_pfnPng;
+    std::function<QByteArray()> m_pfnSvg;
 
-    bool IsEmpty() const { return m_png.isEmpty() && m_svg.isEmpty(); }
+    bool IsEmpty() const { return !m_pfnPng && !m_pfnSvg; }
 };
 
 // The clipboard as a document's commands use it: the bytes of the editor's private format.

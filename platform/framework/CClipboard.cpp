@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <optional>
 
 namespace {
 
@@ -23,25 +24,41 @@ QByteArray ToByteArray(const std::vector<BYTE>& data) {
                       static_cast<qsizetype>(data.size()));
 }
 
-// Qt's image is decoded from the PNG only when a reader asks for it, so a copy pays for the
-// encoding alone.
+// The pictures are drawn when a reader first asks for one, and kept; Qt's image is decoded
+// from the PNG. Before the program ends whatever is still undrawn is drawn, since the system
+// may keep the clipboard after us and the fonts do not outlive the application.
 class CPictureMimeData : public QMimeData {
 public:
+    explicit CPictureMimeData(const CClipboardPictures& pictures)
+        : m_pictures(pictures), m_bPng(bool(pictures.m_pfnPng)), m_bSvg(bool(pictures.m_pfnSvg)) {
+        if (QCoreApplication* pApp = QCoreApplication::instance()) {
+            connect(pApp, &QCoreApplication::aboutToQuit, this, [this] { DrawAll(); });
+        }
+    }
+
     QStringList formats() const override {
         QStringList formats = QMimeData::formats();
-        // Not hasFormat, which asks this very function.
-        if (formats.contains(CClipboard::PngMimeType())) {
-            formats.append(ImageMimeType());
+        if (m_bPng) {
+            formats << CClipboard::PngMimeType() << ImageMimeType();
+        }
+        if (m_bSvg) {
+            formats << CClipboard::SvgMimeType();
         }
         return formats;
     }
 
 protected:
     QVariant retrieveData(const QString& strMimeType, QMetaType type) const override {
+        if (strMimeType == CClipboard::PngMimeType()) {
+            return Drawn(m_pictures.m_pfnPng, m_png);
+        }
+        if (strMimeType == CClipboard::SvgMimeType()) {
+            return Drawn(m_pictures.m_pfnSvg, m_svg);
+        }
         if (strMimeType == ImageMimeType()) {
             QImage image;
             // Our own bytes; should they not decode, there is no image, not a failure.
-            image.loadFromData(QMimeData::data(CClipboard::PngMimeType()), "png");
+            image.loadFromData(Drawn(m_pictures.m_pfnPng, m_png), "png");
             return image.isNull() ? QVariant() : QVariant(image);
         }
         return QMimeData::retrieveData(strMimeType, type);
@@ -49,6 +66,33 @@ protected:
 
 private:
     static QString ImageMimeType() { return QStringLiteral("application/x-qt-image"); }
+
+    // Drawn once; a picture that fails stays empty and is not tried again. Nothing may escape
+    // into Qt's event handling.
+    static QByteArray Drawn(const std::function<QByteArray()>& pfnDraw,
+                            std::optional<QByteArray>& rData) {
+        if (!rData) {
+            try {
+                rData = pfnDraw ? pfnDraw() : QByteArray();
+            } catch (...) {
+                rData = QByteArray();
+            }
+        }
+        return *rData;
+    }
+
+    void DrawAll() {
+        Drawn(m_pictures.m_pfnPng, m_png);
+        Drawn(m_pictures.m_pfnSvg, m_svg);
+        // What they were drawn from can go.
+        m_pictures = CClipboardPictures();
+    }
+
+    CClipboardPictures m_pictures;
+    bool m_bPng;
+    bool m_bSvg;
+    mutable std::optional<QByteArray> m_png;
+    mutable std::optional<QByteArray> m_svg;
 };
 
 } // namespace
@@ -83,14 +127,8 @@ void CClipboard::SetData(const std::vector<BYTE>& data, const CClipboardPictures
     if (!pClipboard) {
         return;
     }
-    auto* pMime = new CPictureMimeData;
+    auto* pMime = new CPictureMimeData(pictures);
     pMime->setData(GetMimeType(), ToByteArray(data));
-    if (!pictures.m_png.isEmpty()) {
-        pMime->setData(PngMimeType(), pictures.m_png);
-    }
-    if (!pictures.m_svg.isEmpty()) {
-        pMime->setData(SvgMimeType(), pictures.m_svg);
-    }
     pClipboard->setMimeData(pMime); // the clipboard owns it now
 }
 

@@ -64,19 +64,30 @@ public:
     CDocument* m_pDocument = nullptr;
 };
 
-// A maker that cannot make anything.
+// A maker that fails at the copy, or whose pictures fail when they are drawn.
 class CFailingMaker : public CClipboardPictureMaker {
 public:
-    explicit CFailingMaker(bool bMemory) : m_bMemory(bMemory) {}
+    enum EFailure { MEMORY_AT_COPY, OTHER_AT_COPY, THROW_WHEN_DRAWN, EMPTY_WHEN_DRAWN };
+    explicit CFailingMaker(EFailure failure) : m_failure(failure) {}
     void MakePictures(CTesseraDoc*, const std::vector<BYTE>&,
                       CClipboardPictures* pPictures) override {
-        pPictures->m_png = "half";
-        if (m_bMemory) {
+        pPictures->m_pfnPng = [] { return QByteArray("half"); };
+        switch (m_failure) {
+        case MEMORY_AT_COPY:
             throw CMemoryException();
+        case OTHER_AT_COPY:
+            throw std::runtime_error("no picture");
+        case THROW_WHEN_DRAWN:
+            pPictures->m_pfnPng = []() -> QByteArray { throw CMemoryException(); };
+            pPictures->m_pfnSvg = []() -> QByteArray { throw std::runtime_error("no svg"); };
+            break;
+        case EMPTY_WHEN_DRAWN:
+            pPictures->m_pfnPng = [] { return QByteArray(); };
+            pPictures->m_pfnSvg = [] { return QByteArray(); };
+            break;
         }
-        throw std::runtime_error("no picture");
     }
-    bool m_bMemory;
+    EFailure m_failure;
 };
 
 const QMimeData* Clipboard() {
@@ -205,20 +216,26 @@ TEST_F(ClipboardPictureTest, CopyAndCutOfferPicturesOfTheCopiedElementsBesideThe
     EXPECT_EQ(m_doc.m_linkList.GetCount(), 1);
 }
 
-TEST_F(ClipboardPictureTest, NothingSelectedOrNoPictureOffersThePrivateFormatAlone) {
+TEST_F(ClipboardPictureTest, NothingSelectedOrAFailedPictureStillCopiesThePrivateFormat) {
     CReportCapture reports;
     Icon(100, 100);
-    CFailingMaker memory(true);
-    CFailingMaker other(false);
+    CFailingMaker memory(CFailingMaker::MEMORY_AT_COPY);
+    CFailingMaker other(CFailingMaker::OTHER_AT_COPY);
+    CFailingMaker throwing(CFailingMaker::THROW_WHEN_DRAWN);
+    CFailingMaker empty(CFailingMaker::EMPTY_WHEN_DRAWN);
     struct Case {
         const char* pszName;
         CClipboardPictureMaker* pMaker;
         bool bSelect;
+        // Offered, since it can only fail once asked for.
+        bool bOffered;
     };
     const Case cases[] = {
-        {"nothing selected", nullptr, false},
-        {"no memory for the picture", &memory, true},
-        {"any other failure", &other, true},
+        {"nothing selected", nullptr, false, false},
+        {"no memory at the copy", &memory, true, false},
+        {"any other failure at the copy", &other, true, false},
+        {"a throw once asked for", &throwing, true, true},
+        {"nothing drawn once asked for", &empty, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -233,9 +250,17 @@ TEST_F(ClipboardPictureTest, NothingSelectedOrNoPictureOffersThePrivateFormatAlo
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
         CClipboardCommands::OnEditCopy(&m_doc);
-        EXPECT_EQ(Clipboard()->formats(), QStringList{CClipboard::GetMimeType()});
         EXPECT_EQ(PrivateBytes(), expected);
         EXPECT_EQ(m_doc.m_ptPasteOffset, CPoint(10, 10));
+        EXPECT_FALSE(Clipboard()->hasText());
+        if (c.bOffered) {
+            EXPECT_TRUE(Clipboard()->data(QStringLiteral("image/png")).isEmpty());
+            EXPECT_TRUE(Clipboard()->data(QStringLiteral("image/svg+xml")).isEmpty());
+            EXPECT_TRUE(qvariant_cast<QImage>(Clipboard()->imageData()).isNull());
+        } else {
+            EXPECT_EQ(Clipboard()->formats(), QStringList{CClipboard::GetMimeType()});
+        }
+        EXPECT_TRUE(CClipboardCommands::CanPaste());
     }
     EXPECT_EQ(reports.Take(), QStringList());
 }
