@@ -1,5 +1,6 @@
 #include "document/CClipboardCommands.h"
 
+#include "document/CClipboardPictureMaker.h"
 #include "document/CElementLists.h"
 #include "document/CTesseraDoc.h"
 #include "core/CClipboardStore.h"
@@ -17,13 +18,15 @@
 
 namespace {
 
-// Shared by Copy and Cut: the staged lists, as a file holds them, put on the clipboard.
+// Shared by Copy and Cut: the staged lists, as a file holds them, put on the clipboard, with
+// pictures of them for other programs when they can be made.
 CTesseraDoc::CPublishStaged ToClipboard(CTesseraDoc* pDoc) {
     return [pDoc](CElementLists& staging) {
         CMemFile file;
         staging.Store(&file, pDoc);
         if (file.GetLength() > 0) {
-            CClipboardStore::Put(file.GetData());
+            const std::vector<BYTE>& data = file.GetData();
+            CClipboardStore::Put(data, CClipboardPictureMaker::Make(pDoc, data));
         }
     };
 }

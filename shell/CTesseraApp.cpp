@@ -2,6 +2,7 @@
 
 #include "core/CCommandLineInfo.h"
 #include "framework/CMultiDocTemplate.h"
+#include "headless/CClipboardPictureRenderer.h"
 #include "resources/CTesseraResources.h"
 #include "resources/Resource.h"
 #include "shell/CAboutDlg.h"
@@ -43,6 +44,8 @@ BOOL CTesseraApp::InitInstance() {
 
     SetRegistryKey(QStringLiteral("Lanterna-Tessera"));
     m_nClipboardFormat = RegisterClipboardFormat(CTesseraResources::CLIPBOARD_FORMAT);
+    // Other programs take a copy as a picture too.
+    CClipboardPictureRenderer::InstallForCopies();
     LoadStdProfileSettings(4);
 
     AddDocTemplate(new CMultiDocTemplate(

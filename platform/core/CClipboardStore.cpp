@@ -14,6 +14,16 @@ void CClipboardStore::Put(const std::vector<BYTE>& data) {
     }
 }
 
+void CClipboardStore::Put(const std::vector<BYTE>& data, const CClipboardPictures& pictures) {
+    if (s_pStore) {
+        if (pictures.IsEmpty()) {
+            s_pStore->SetData(data);
+        } else {
+            s_pStore->SetDataWithPictures(data, pictures);
+        }
+    }
+}
+
 BOOL CClipboardStore::IsAvailable() {
     return s_pStore && s_pStore->IsFormatAvailable();
 }
