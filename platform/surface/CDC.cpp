@@ -69,8 +69,9 @@ CPoint CDC::LPtoDP(CPoint pt) const {
 }
 
 CPoint CDC::DPtoLP(CPoint pt) const {
+    // The last logical point whose pixel starts at or before d.
     auto toLogical = [this](ll d) {
-        const ll p = d * m_nScaleDen;
+        const ll p = (d + 1) * m_nScaleDen - 1;
         const ll q = p / m_nScaleNum;
         return std::clamp<ll>((p % m_nScaleNum != 0 && p < 0) ? q - 1 : q, INT_MIN, INT_MAX);
     };

@@ -65,8 +65,8 @@ public:
     bool IsScaled() const { return m_bScaled; }
     int GetScaleNumerator() const { return static_cast<int>(m_nScaleNum); }
     int GetScaleDenominator() const { return static_cast<int>(m_nScaleDen); }
-    // A logical point to its device pixel, and a device pixel to the logical point it shows
-    // (rounded down, clamped to int).
+    // A logical point to its device pixel, and a device pixel to the last logical point that
+    // starts on or before it (clamped to int).
     CPoint LPtoDP(CPoint pt) const;
     CPoint DPtoLP(CPoint pt) const;
 
