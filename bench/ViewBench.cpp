@@ -135,9 +135,8 @@ void BM_CtrlWheelStep(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         const int nDelta = (n++ % 2 == 0) ? 120 : -120;
-        QWheelEvent e(QPointF(pt), pViewport->mapToGlobal(QPointF(pt)), QPoint(),
-                      QPoint(0, nDelta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
-                      false);
+        QWheelEvent e(QPointF(pt), pViewport->mapToGlobal(QPointF(pt)), QPoint(), QPoint(0, nDelta),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(pViewport, &e);
         bench.m_view.UpdateWindow();
     }

@@ -9,6 +9,7 @@
 #include "core/CSize.h"
 #include "core/CString.h"
 #include "core/Types.h"
+
 #include "elements/ArrowGeometry.h"
 
 #include <QString>

@@ -24,7 +24,6 @@ int ClampToInt(long long n) {
     return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
 }
 
-
 } // namespace
 
 // The client surface the tools get: scrolled, and with the document's font as a repaint has

@@ -71,7 +71,9 @@ void CTesseraView::OnZoom100() {
 void CTesseraView::OnZoomFitCanvas() {
     if (CTesseraDoc* pDoc = GetDocument()) {
         // The boundary line lies one unit outside the canvas; it shows too.
-        auto edge = [](long long n) { return static_cast<int>(std::min<long long>(n + 2, INT_MAX)); };
+        auto edge = [](long long n) {
+            return static_cast<int>(std::min<long long>(n + 2, INT_MAX));
+        };
         ZoomToFit(CRect(0, 0, edge(pDoc->m_sizeCanvas.cx), edge(pDoc->m_sizeCanvas.cy)));
     }
 }
@@ -81,8 +83,8 @@ void CTesseraView::OnZoomFitContent() {
     if (!pDoc) {
         return;
     }
-    if (pDoc->m_iconList.IsEmpty() && pDoc->m_linkList.IsEmpty() &&
-        pDoc->m_commentList.IsEmpty() && pDoc->m_freeLineList.IsEmpty()) {
+    if (pDoc->m_iconList.IsEmpty() && pDoc->m_linkList.IsEmpty() && pDoc->m_commentList.IsEmpty() &&
+        pDoc->m_freeLineList.IsEmpty()) {
         OnZoomFitCanvas();
         return;
     }

@@ -67,7 +67,8 @@ void CScrollView::SetZoom(int nPercent, CPoint ptAnchor) {
     auto clampInt = [](double d) {
         return static_cast<int>(std::clamp(std::floor(d + 0.5), double(INT_MIN), double(INT_MAX)));
     };
-    ScrollToPosition(CPoint(clampInt(dx * m_nZoom - ptAnchor.x), clampInt(dy * m_nZoom - ptAnchor.y)));
+    ScrollToPosition(
+        CPoint(clampInt(dx * m_nZoom - ptAnchor.x), clampInt(dy * m_nZoom - ptAnchor.y)));
     Invalidate();
     OnZoomChanged();
 }
@@ -87,10 +88,9 @@ CPoint CScrollView::ClientToLogical(CPoint ptClient) const {
 
 CPoint CScrollView::LogicalToClient(CPoint ptLogical) const {
     const CPoint pos = GetScrollPosition();
-    return CPoint(static_cast<int>(std::clamp<long long>(ZoomLength(ptLogical.x) - pos.x, INT_MIN,
-                                                         INT_MAX)),
-                  static_cast<int>(std::clamp<long long>(ZoomLength(ptLogical.y) - pos.y, INT_MIN,
-                                                         INT_MAX)));
+    return CPoint(
+        static_cast<int>(std::clamp<long long>(ZoomLength(ptLogical.x) - pos.x, INT_MIN, INT_MAX)),
+        static_cast<int>(std::clamp<long long>(ZoomLength(ptLogical.y) - pos.y, INT_MIN, INT_MAX)));
 }
 
 CSize CScrollView::GetZoomedTotalSize() const {

@@ -121,13 +121,13 @@ const std::map<UINT, std::vector<CMenuItem>>& MenuTable() {
                                                 Item(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)")});
         // With a document, the View menu also zooms the active view.
         CMenuItem docViewMenu =
-            Popup("表示(&V)", {Item(ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"),
-                               Item(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), Separator(),
-                               Item(ID_VIEW_ZOOM_IN, "拡大(&I)\tCtrl++"),
-                               Item(ID_VIEW_ZOOM_OUT, "縮小(&O)\tCtrl+-"),
-                               Item(ID_VIEW_ZOOM_100, "実際のｻｲｽﾞ(&A)\tCtrl+0"),
-                               Item(ID_VIEW_ZOOM_FIT_CANVAS, "ｷｬﾝﾊﾞｽ全体を表示(&W)"),
-                               Item(ID_VIEW_ZOOM_FIT_CONTENT, "図形全体を表示(&F)")});
+            Popup("表示(&V)",
+                  {Item(ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"), Item(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
+                   Separator(), Item(ID_VIEW_ZOOM_IN, "拡大(&I)\tCtrl++"),
+                   Item(ID_VIEW_ZOOM_OUT, "縮小(&O)\tCtrl+-"),
+                   Item(ID_VIEW_ZOOM_100, "実際のｻｲｽﾞ(&A)\tCtrl+0"),
+                   Item(ID_VIEW_ZOOM_FIT_CANVAS, "ｷｬﾝﾊﾞｽ全体を表示(&W)"),
+                   Item(ID_VIEW_ZOOM_FIT_CONTENT, "図形全体を表示(&F)")});
         CMenuItem helpMenu =
             Popup("ﾍﾙﾌﾟ(&H)", {Item(ID_APP_ABOUT, "Tessera のﾊﾞｰｼﾞｮﾝ情報(&A)...")});
 
@@ -267,11 +267,14 @@ const std::vector<CAccelerator>* CTesseraResources::GetAccelerators(UINT nID) co
         {Key(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
         {Key(Qt::CTRL | Qt::Key_Plus), ID_VIEW_ZOOM_IN},
         {Key(Qt::CTRL | Qt::Key_Equal), ID_VIEW_ZOOM_IN},
-        {Key(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)), ID_VIEW_ZOOM_IN},
+        {Key(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
+         ID_VIEW_ZOOM_IN},
         {Key(Qt::CTRL | Qt::Key_Minus), ID_VIEW_ZOOM_OUT},
-        {Key(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)), ID_VIEW_ZOOM_OUT},
+        {Key(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)),
+         ID_VIEW_ZOOM_OUT},
         {Key(Qt::CTRL | Qt::Key_0), ID_VIEW_ZOOM_100},
-        {Key(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0)), ID_VIEW_ZOOM_100},
+        {Key(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0)),
+         ID_VIEW_ZOOM_100},
     };
     return nID == IDR_MAINFRAME ? &table : nullptr;
 }

@@ -161,7 +161,8 @@ private:
     // The logical-to-device mapping; without a scale, the origin only.
     CDevicePoint ToDevice(ll x, ll y) const {
         if (m_bScaled) {
-            return CDevicePoint{ScaleCoord(x) + m_ptViewportOrg.x, ScaleCoord(y) + m_ptViewportOrg.y};
+            return CDevicePoint{ScaleCoord(x) + m_ptViewportOrg.x,
+                                ScaleCoord(y) + m_ptViewportOrg.y};
         }
         return CDevicePoint{x + m_ptViewportOrg.x, y + m_ptViewportOrg.y};
     }

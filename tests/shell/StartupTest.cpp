@@ -273,11 +273,10 @@ TEST_F(StartupTest, AcceleratorTableMapsEveryKey) {
         {"Ctrl+X", ID_EDIT_CUT},         {"Shift+Del", ID_EDIT_CUT},
         {"Ctrl+Y", ID_EDIT_REDO},        {"Ctrl+Z", ID_EDIT_UNDO},
         {"Alt+Backspace", ID_EDIT_UNDO}, {"F6", ID_NEXT_PANE},
-        {"Shift+F6", ID_PREV_PANE},
-        {"Ctrl++", ID_VIEW_ZOOM_IN},     {"Ctrl+=", ID_VIEW_ZOOM_IN},
-        {"Ctrl+Num++", ID_VIEW_ZOOM_IN}, {"Ctrl+-", ID_VIEW_ZOOM_OUT},
-        {"Ctrl+Num+-", ID_VIEW_ZOOM_OUT}, {"Ctrl+0", ID_VIEW_ZOOM_100},
-        {"Ctrl+Num+0", ID_VIEW_ZOOM_100},
+        {"Shift+F6", ID_PREV_PANE},      {"Ctrl++", ID_VIEW_ZOOM_IN},
+        {"Ctrl+=", ID_VIEW_ZOOM_IN},     {"Ctrl+Num++", ID_VIEW_ZOOM_IN},
+        {"Ctrl+-", ID_VIEW_ZOOM_OUT},    {"Ctrl+Num+-", ID_VIEW_ZOOM_OUT},
+        {"Ctrl+0", ID_VIEW_ZOOM_100},    {"Ctrl+Num+0", ID_VIEW_ZOOM_100},
     };
     EXPECT_EQ(keys, expected);
 

@@ -2,8 +2,8 @@
 #include "surface/CFixedMetricsDC.h"
 
 #include <QImage>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 

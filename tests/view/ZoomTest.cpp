@@ -16,8 +16,8 @@ protected:
     }
     void Wheel(QPoint pt, int nDelta, Qt::KeyboardModifiers mods, CTesseraView* pView = nullptr) {
         QWidget* pViewport = View(pView)->viewport();
-        QWheelEvent e(QPointF(pt), pViewport->mapToGlobal(QPointF(pt)), QPoint(),
-                      QPoint(0, nDelta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(pt), pViewport->mapToGlobal(QPointF(pt)), QPoint(), QPoint(0, nDelta),
+                      Qt::NoButton, mods, Qt::NoScrollPhase, false);
         QApplication::sendEvent(pViewport, &e);
     }
     QString PaneText(CTesseraView* pView = nullptr) {
