@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -113,8 +114,45 @@ void BM_RepaintVisibleArea(benchmark::State& state) {
     }
 }
 
+// A full repaint of the visible area at a zoom: at 400 % a small part of the diagram in large
+// text, at 25 % the whole of it.
+void BM_RepaintZoomed(benchmark::State& state) {
+    CBenchView bench(static_cast<int>(state.range(0)));
+    CheckVisibleArea(state, bench);
+    bench.m_view.SetZoom(static_cast<int>(state.range(1)), CPoint(0, 0));
+    bench.m_view.ScrollToPosition(CPoint(0, 0));
+    for (auto _ : state) {
+        bench.Repaint();
+    }
+}
+
+// One notch of the wheel with Ctrl, from the event to the repainted screen; in and out in turn.
+void BM_CtrlWheelStep(benchmark::State& state) {
+    CBenchView bench(static_cast<int>(state.range(0)));
+    CheckVisibleArea(state, bench);
+    const QPoint pt(VISIBLE_CX / 2, VISIBLE_CY / 2);
+    QWidget* pViewport = bench.m_view.viewport();
+    int n = 0;
+    for (auto _ : state) {
+        const int nDelta = (n++ % 2 == 0) ? 120 : -120;
+        QWheelEvent e(QPointF(pt), pViewport->mapToGlobal(QPointF(pt)), QPoint(), QPoint(0, nDelta),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pViewport, &e);
+        bench.m_view.UpdateWindow();
+    }
+    if (bench.m_view.GetZoom() != 100 && bench.m_view.GetZoom() != 125) {
+        state.SkipWithError("the wheel did not zoom");
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_RepaintZoomed)
+    ->Args({1000, 400})
+    ->Args({10000, 25})
+    ->ArgNames({"N", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CtrlWheelStep)->Arg(10000)->ArgName("N")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragSelectionMove)->Arg(1000)->ArgName("N")->Unit(benchmark::kMillisecond);
 // Each iteration also repaints twice outside the timing, so a few suffice.
 BENCHMARK(BM_RubberBandRelease)

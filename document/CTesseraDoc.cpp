@@ -138,11 +138,19 @@ public:
         }
         const CSize sizeChar = pDC->GetTextExtent(CString::FromUtf8("《》"));
         const long long nMargin = 32LL + 2LL * (sizeChar.cx + sizeChar.cy);
-        const CPoint ptOrg = pDC->GetViewportOrg();
-        m_area.Add(static_cast<long long>(rcDevice.left) - ptOrg.x,
-                   static_cast<long long>(rcDevice.top) - ptOrg.y,
-                   static_cast<long long>(rcDevice.right) - ptOrg.x,
-                   static_cast<long long>(rcDevice.bottom) - ptOrg.y);
+        if (pDC->IsScaled()) {
+            // Zoomed, a device pixel shows a fraction of a unit or several units.
+            const CPoint ptTopLeft = pDC->DPtoLP(rcDevice.TopLeft());
+            const CPoint ptBottomRight = pDC->DPtoLP(rcDevice.BottomRight());
+            m_area.Add(ptTopLeft.x, ptTopLeft.y, static_cast<long long>(ptBottomRight.x) + 1,
+                       static_cast<long long>(ptBottomRight.y) + 1);
+        } else {
+            const CPoint ptOrg = pDC->GetViewportOrg();
+            m_area.Add(static_cast<long long>(rcDevice.left) - ptOrg.x,
+                       static_cast<long long>(rcDevice.top) - ptOrg.y,
+                       static_cast<long long>(rcDevice.right) - ptOrg.x,
+                       static_cast<long long>(rcDevice.bottom) - ptOrg.y);
+        }
         m_area.Widen(nMargin, nMargin);
     }
 
@@ -489,10 +497,10 @@ CClassIcon* CTesseraDoc::IconAt(int x, int y) const {
     return nullptr;
 }
 
-CLinkLine* CTesseraDoc::LinkAt(int x, int y) const {
+CLinkLine* CTesseraDoc::LinkAt(int x, int y, int nTolerance) const {
     for (POSITION pos = m_linkList.GetTailPosition(); pos;) {
         CLinkLine* pLink = m_linkList.GetPrev(pos);
-        if (pLink->HitTest(x, y, PATH_TOLERANCE)) {
+        if (pLink->HitTest(x, y, nTolerance)) {
             return pLink;
         }
     }
@@ -519,10 +527,10 @@ CComment* CTesseraDoc::CommentAt(int x, int y) const {
     return nullptr;
 }
 
-CFreeLine* CTesseraDoc::FreeLineAt(int x, int y) const {
+CFreeLine* CTesseraDoc::FreeLineAt(int x, int y, int nTolerance) const {
     for (POSITION pos = m_freeLineList.GetHeadPosition(); pos;) {
         CFreeLine* pFreeLine = m_freeLineList.GetNext(pos);
-        if (pFreeLine->HitTest(x, y, PATH_TOLERANCE)) {
+        if (pFreeLine->HitTest(x, y, nTolerance)) {
             return pFreeLine;
         }
     }
@@ -530,18 +538,18 @@ CFreeLine* CTesseraDoc::FreeLineAt(int x, int y) const {
 }
 
 CPoint CTesseraDoc::SnapToLine(int x, int y, const CLinkLine* pExceptLink,
-                               const CFreeLine* pExceptFreeLine) const {
+                               const CFreeLine* pExceptFreeLine, int nTolerance) const {
     CPoint ptFound;
     for (POSITION pos = m_linkList.GetTailPosition(); pos;) {
         const CLinkLine* pLink = m_linkList.GetPrev(pos);
-        if (pLink != pExceptLink && pLink->FindVertex(x, y, PATH_TOLERANCE, &ptFound) >= 0) {
+        if (pLink != pExceptLink && pLink->FindVertex(x, y, nTolerance, &ptFound) >= 0) {
             return ptFound;
         }
     }
     for (POSITION pos = m_freeLineList.GetTailPosition(); pos;) {
         const CFreeLine* pFreeLine = m_freeLineList.GetPrev(pos);
         if (pFreeLine != pExceptFreeLine &&
-            pFreeLine->FindVertex(x, y, PATH_TOLERANCE, &ptFound) >= 0) {
+            pFreeLine->FindVertex(x, y, nTolerance, &ptFound) >= 0) {
             return ptFound;
         }
     }

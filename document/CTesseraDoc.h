@@ -10,6 +10,8 @@
 #include "core/CString.h"
 #include "core/Types.h"
 
+#include "elements/ArrowGeometry.h"
+
 #include <QString>
 #include <functional>
 
@@ -85,14 +87,15 @@ public:
     void PasteElements(const CLoadStaged& pfnLoad);
 
     // Queries. IconAt, LinkAt, LinkLabelAt and CommentAt find the topmost element,
-    // FreeLineAt the lowest.
+    // FreeLineAt the lowest. A zoomed view passes a line tolerance that is the same distance
+    // on its screen.
     CClassIcon* IconAt(int x, int y) const;
-    CLinkLine* LinkAt(int x, int y) const;
+    CLinkLine* LinkAt(int x, int y, int nTolerance = PATH_TOLERANCE) const;
     CLinkLine* LinkLabelAt(int x, int y) const;
     CComment* CommentAt(int x, int y) const;
-    CFreeLine* FreeLineAt(int x, int y) const;
-    CPoint SnapToLine(int x, int y, const CLinkLine* pExceptLink,
-                      const CFreeLine* pExceptFreeLine) const;
+    CFreeLine* FreeLineAt(int x, int y, int nTolerance = PATH_TOLERANCE) const;
+    CPoint SnapToLine(int x, int y, const CLinkLine* pExceptLink, const CFreeLine* pExceptFreeLine,
+                      int nTolerance = PATH_TOLERANCE) const;
     // Append every element whose bounds lie wholly inside the rectangle, edges included.
     void IconsInRect(int left, int top, int right, int bottom, CIconList& outList) const;
     void CommentsInRect(int left, int top, int right, int bottom, CCommentList& outList) const;

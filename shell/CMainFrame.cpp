@@ -6,6 +6,7 @@ namespace {
 const UINT indicators[] = {
     ID_SEPARATOR, // message pane
     ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
+    ID_INDICATOR_ZOOM, // the active view's zoom
 };
 
 constexpr DWORD BAR_STYLE =

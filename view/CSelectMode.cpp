@@ -37,12 +37,13 @@ void DrawOutline(CDC* pDC, int left, int top, int right, int bottom) {
 // inserts one there); every move then redraws the copy with the vertex at pt.
 template <class TLine>
 void DragCopyVertex(CDC* pDC, const TLine* pLine, std::unique_ptr<TLine>& pCopy, int& nVertex,
-                    CPoint ptPress, CPoint pt, void (*pfnDrawInverted)(CDC*, TLine*)) {
+                    CPoint ptPress, CPoint pt, int nTolerance,
+                    void (*pfnDrawInverted)(CDC*, TLine*)) {
     if (!pCopy) {
         nVertex = -1;
         pCopy.reset(pLine->Clone());
         pfnDrawInverted(pDC, pCopy.get());
-        nVertex = pCopy->InsertVertex(ptPress.x, ptPress.y, PATH_TOLERANCE);
+        nVertex = pCopy->InsertVertex(ptPress.x, ptPress.y, nTolerance);
         if (nVertex >= 0) {
             pCopy->SetVertex(nVertex, pt.x, pt.y);
         }
@@ -85,7 +86,7 @@ BOOL CSelectMode::OnLButtonDown(CDC*, UINT nFlags, int x, int y) {
         pList = &m_comments;
         pElement = pComment;
         m_pDragRect.reset();
-    } else if (CLinkLine* pLink = pDoc->LinkAt(x, y)) {
+    } else if (CLinkLine* pLink = pDoc->LinkAt(x, y, m_pView->GetHitTolerance())) {
         hit = CHit::Link;
         pList = &m_links;
         pElement = pLink;
@@ -94,7 +95,7 @@ BOOL CSelectMode::OnLButtonDown(CDC*, UINT nFlags, int x, int y) {
         hit = CHit::LinkLabel;
         pList = &m_links;
         pElement = pLabelLink;
-    } else if (CFreeLine* pFreeLine = pDoc->FreeLineAt(x, y)) {
+    } else if (CFreeLine* pFreeLine = pDoc->FreeLineAt(x, y, m_pView->GetHitTolerance())) {
         hit = CHit::FreeLine;
         pList = &m_freeLines;
         pElement = pFreeLine;
@@ -205,8 +206,10 @@ void CSelectMode::DragLinkPoint(CDC* pDC, int x, int y) {
         return;
     }
     const CLinkLine* pLink = m_links.GetHead();
+    const int nTolerance = m_pView->GetHitTolerance();
     DragCopyVertex(pDC, pLink, m_pLinkCopy, m_nDragVertex, m_ptPress,
-                   GetDocument()->SnapToLine(x, y, pLink, nullptr), &DrawInvertedLink);
+                   GetDocument()->SnapToLine(x, y, pLink, nullptr, nTolerance), nTolerance,
+                   &DrawInvertedLink);
 }
 
 void CSelectMode::DragFreeLinePoint(CDC* pDC, int x, int y) {
@@ -214,8 +217,10 @@ void CSelectMode::DragFreeLinePoint(CDC* pDC, int x, int y) {
         return;
     }
     const CFreeLine* pFreeLine = m_freeLines.GetHead();
+    const int nTolerance = m_pView->GetHitTolerance();
     DragCopyVertex(pDC, pFreeLine, m_pFreeLineCopy, m_nDragVertex, m_ptPress,
-                   GetDocument()->SnapToLine(x, y, nullptr, pFreeLine), &DrawInvertedFreeLine);
+                   GetDocument()->SnapToLine(x, y, nullptr, pFreeLine, nTolerance), nTolerance,
+                   &DrawInvertedFreeLine);
 }
 
 BOOL CSelectMode::OnLButtonUp(CDC*, UINT, int x, int y) {

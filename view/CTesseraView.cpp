@@ -24,14 +24,6 @@ int ClampToInt(long long n) {
     return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
 }
 
-// The scroll view prepares a surface with its origin at minus the scroll position. A canvas
-// as large as a file can make scrolls that far, and a captured drag may leave the window.
-CPoint DeviceToLogical(const CDC& dc, CPoint point) {
-    const CPoint org = dc.GetViewportOrg();
-    return CPoint(ClampToInt(static_cast<long long>(point.x) - org.x),
-                  ClampToInt(static_cast<long long>(point.y) - org.y));
-}
-
 } // namespace
 
 // The client surface the tools get: scrolled, and with the document's font as a repaint has
@@ -62,6 +54,7 @@ CTesseraView::CTesseraView(QWidget* pParent) : CScrollView(pParent) {
     }
     m_bButtonDown = FALSE;
     MapCommands();
+    MapZoomCommands();
     ResetToSelection();
 }
 
@@ -137,7 +130,7 @@ void CTesseraView::OnLButtonDown(UINT nFlags, CPoint point) {
     }
     {
         CToolDC dc(this);
-        const CPoint pt = DeviceToLogical(dc, point);
+        const CPoint pt = ClientToLogical(point);
         if (m_pMode->OnLButtonDown(&dc, nFlags, pt.x, pt.y)) {
             // A placing tool is done: the same press selects what it created.
             ResetToSelection();
@@ -151,7 +144,7 @@ void CTesseraView::OnLButtonDown(UINT nFlags, CPoint point) {
 void CTesseraView::OnLButtonUp(UINT nFlags, CPoint point) {
     if (m_bButtonDown && GetDocument()) {
         CToolDC dc(this);
-        const CPoint pt = DeviceToLogical(dc, point);
+        const CPoint pt = ClientToLogical(point);
         if (m_pMode->OnLButtonUp(&dc, nFlags, pt.x, pt.y)) {
             ResetToSelection();
         }
@@ -165,7 +158,7 @@ void CTesseraView::OnMouseMove(UINT nFlags, CPoint point) {
         return;
     }
     CToolDC dc(this);
-    const CPoint pt = DeviceToLogical(dc, point);
+    const CPoint pt = ClientToLogical(point);
     if (m_pMode->OnMouseMove(&dc, nFlags, pt.x, pt.y, m_bButtonDown)) {
         ResetToSelection();
     }
@@ -178,7 +171,7 @@ void CTesseraView::OnLButtonDblClk(UINT nFlags, CPoint point) {
     CPoint pt;
     {
         CToolDC dc(this);
-        pt = DeviceToLogical(dc, point);
+        pt = ClientToLogical(point);
         if (m_pMode->OnLButtonDblClk(&dc, nFlags, pt.x, pt.y)) {
             ResetToSelection();
             m_selectMode.OnLButtonDown(&dc, nFlags, pt.x, pt.y);
@@ -193,13 +186,13 @@ void CTesseraView::EditElementAt(int x, int y) {
     CTesseraDoc* pDoc = GetDocument();
     if (CComment* pComment = pDoc->CommentAt(x, y)) {
         EditCommentProperties(pComment);
-    } else if (CFreeLine* pFreeLine = pDoc->FreeLineAt(x, y)) {
+    } else if (CFreeLine* pFreeLine = pDoc->FreeLineAt(x, y, GetHitTolerance())) {
         EditFreeLineProperties(pFreeLine);
     } else if (CLinkLine* pLabelLink = pDoc->LinkLabelAt(x, y)) {
         if (CLinkEnd* pEnd = pLabelLink->HitEndBox(x, y)) {
             EditLinkEnd(pLabelLink, pEnd);
         }
-    } else if (CLinkLine* pLink = pDoc->LinkAt(x, y)) {
+    } else if (CLinkLine* pLink = pDoc->LinkAt(x, y, GetHitTolerance())) {
         EditLinkProperties(pLink);
     } else if (CClassIcon* pIcon = pDoc->IconAt(x, y)) {
         EditIconProperties(pIcon);

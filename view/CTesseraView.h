@@ -103,12 +103,28 @@ public:
     void OnEditRedo();
     void OnBitmapExport();
 
+    // Zoom of this view alone: the steps of ZOOM_STEPS, around the pointer or the centre.
+    static const int ZOOM_STEPS[11];
+    // The next step above or below nPercent (nPercent itself at either end).
+    static int NextZoomStep(int nPercent, bool bIn);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoom100();
+    void OnZoomFitCanvas();
+    void OnZoomFitContent();
+    // A line tolerance that is the same distance on screen at every zoom.
+    int GetHitTolerance() const;
+
     // Update handlers.
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
     void OnUpdateEditCopyCut(CCmdUI* pCmdUI);
     void OnUpdateEditPaste(CCmdUI* pCmdUI);
     void OnUpdateAlign(CCmdUI* pCmdUI);
+    void OnUpdateZoomIn(CCmdUI* pCmdUI);
+    void OnUpdateZoomOut(CCmdUI* pCmdUI);
+    void OnUpdateZoom100(CCmdUI* pCmdUI);
+    void OnUpdateIndicatorZoom(CCmdUI* pCmdUI);
 
     // The tools, in construction order; m_pMode always points at one of them.
     CEditMode* m_pMode = nullptr;
@@ -128,8 +144,21 @@ private:
 
     // Text extents survive from one paint to the next; only the document's font changes them.
     CTextMeasureCache m_measureCache;
+    // What a fine-grained wheel has turned with Ctrl short of a whole notch.
+    int m_nWheelZoomDelta = 0;
 
     void MapCommands();
+    void MapZoomCommands();
+    // The view's centre, the anchor of the zoom keys and commands.
+    CPoint ClientCentre() const;
+    // Zooms so that the logical rectangle fits the window, and centres it.
+    void ZoomToFit(const CRect& rcLogical);
+    void OnZoomChanged() override;
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
     // Makes pMode current and activates it.
     void SetMode(CEditMode* pMode);
     void SetIconTool(int nKind, const char* pszName, BOOL bShow);

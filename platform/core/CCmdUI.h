@@ -2,6 +2,8 @@
 
 #include "core/Types.h"
 
+#include <QString>
+
 class CCmdTarget;
 
 // The state of one command's user interface, set by update handlers. This one only records
@@ -18,6 +20,8 @@ public:
     // 0 unchecked, 1 checked, 2 indeterminate (shown as checked).
     virtual void SetCheck(int nCheck = 1);
     virtual void SetRadio(BOOL bOn = TRUE) { SetCheck(bOn ? 1 : 0); }
+    // The text of a status-bar pane.
+    virtual void SetText(const QString& strText) { m_strText = strText; }
 
     // Routes the update through pTarget's chain. When no update handler answers and
     // bDisableIfNoHandler is set, the command is enabled exactly when a command handler is
@@ -30,6 +34,7 @@ public:
     BOOL m_bEnableChanged = FALSE;
     BOOL m_bCheckChanged = FALSE;
     BOOL m_bContinueRouting = FALSE;
+    QString m_strText;
 
 protected:
     // The update ended without any handler setting the check.

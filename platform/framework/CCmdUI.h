@@ -18,3 +18,17 @@ protected:
     // A command nobody checks must not keep a stale check mark.
     void OnCheckUnset() override;
 };
+
+class CStatusBar;
+
+// An indicator pane of the status bar: enabled it shows the text its handler sets, disabled
+// it stays empty and keeps its width.
+class CStatusPaneCmdUI : public CCmdUI {
+public:
+    CStatusPaneCmdUI(UINT nID, CStatusBar* pBar) : CCmdUI(nID), m_pBar(pBar) {}
+
+    void Enable(BOOL bOn = TRUE) override;
+    void SetText(const QString& strText) override;
+
+    CStatusBar* m_pBar;
+};

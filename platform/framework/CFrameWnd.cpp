@@ -277,6 +277,9 @@ void CFrameWnd::PrepareMenu(QMenu* pMenu) {
 }
 
 void CFrameWnd::OnIdleUpdateCmdUI() {
+    if (CStatusBar* pStatusBar = GetMessageBar(); pStatusBar && pStatusBar->isVisible()) {
+        pStatusBar->UpdatePanes(this);
+    }
     for (const auto& [pBar, nID] : m_controlBars) {
         auto* pToolBar = dynamic_cast<CToolBar*>(pBar);
         if (!pToolBar || !pToolBar->isVisible()) {

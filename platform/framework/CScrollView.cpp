@@ -4,6 +4,8 @@
 
 #include <QScrollBar>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 const CSize CScrollView::sizeDefault(0, 0);
 
@@ -40,7 +42,60 @@ void CScrollView::ScrollToPosition(CPoint pt) {
 void CScrollView::OnPrepareDC(CDC* pDC) {
     CView::OnPrepareDC(pDC);
     CPoint pos = GetScrollPosition();
-    pDC->SetViewportOrg(-pos.x, -pos.y);
+    const int nRatio = GetDevicePixelPercent();
+    if (m_nZoom == 100 && nRatio == 100) {
+        pDC->SetViewportOrg(-pos.x, -pos.y);
+        return;
+    }
+    pDC->SetScale(m_nZoom * nRatio, 100 * 100);
+    pDC->SetViewportOrg(-static_cast<int>((static_cast<long long>(pos.x) * nRatio + 50) / 100),
+                        -static_cast<int>((static_cast<long long>(pos.y) * nRatio + 50) / 100));
+}
+
+void CScrollView::SetZoom(int nPercent, CPoint ptAnchor) {
+    nPercent = std::clamp(nPercent, MIN_ZOOM, MAX_ZOOM);
+    if (nPercent == m_nZoom) {
+        return;
+    }
+    // The exact canvas point under the anchor, fractions included, so that zooming in and
+    // out again comes back to the same place.
+    const CPoint pos = GetScrollPosition();
+    const double dx = (static_cast<double>(pos.x) + ptAnchor.x) / m_nZoom;
+    const double dy = (static_cast<double>(pos.y) + ptAnchor.y) / m_nZoom;
+    m_nZoom = nPercent;
+    UpdateBars();
+    auto clampInt = [](double d) {
+        return static_cast<int>(std::clamp(std::floor(d + 0.5), double(INT_MIN), double(INT_MAX)));
+    };
+    ScrollToPosition(
+        CPoint(clampInt(dx * m_nZoom - ptAnchor.x), clampInt(dy * m_nZoom - ptAnchor.y)));
+    Invalidate();
+    OnZoomChanged();
+}
+
+CPoint CScrollView::ClientToLogical(CPoint ptClient) const {
+    const CPoint pos = GetScrollPosition();
+    auto toLogical = [this](long long n) {
+        long long q = n * 100 / m_nZoom;
+        if ((n * 100) % m_nZoom != 0 && n < 0) {
+            --q;
+        }
+        return static_cast<int>(std::clamp<long long>(q, INT_MIN, INT_MAX));
+    };
+    return CPoint(toLogical(static_cast<long long>(ptClient.x) + pos.x),
+                  toLogical(static_cast<long long>(ptClient.y) + pos.y));
+}
+
+CPoint CScrollView::LogicalToClient(CPoint ptLogical) const {
+    const CPoint pos = GetScrollPosition();
+    return CPoint(
+        static_cast<int>(std::clamp<long long>(ZoomLength(ptLogical.x) - pos.x, INT_MIN, INT_MAX)),
+        static_cast<int>(std::clamp<long long>(ZoomLength(ptLogical.y) - pos.y, INT_MIN, INT_MAX)));
+}
+
+CSize CScrollView::GetZoomedTotalSize() const {
+    return CSize(static_cast<int>(std::min<long long>(ZoomLength(m_totalLog.cx), INT_MAX)),
+                 static_cast<int>(std::min<long long>(ZoomLength(m_totalLog.cy), INT_MAX)));
 }
 
 void CScrollView::scrollContentsBy(int /*dx*/, int /*dy*/) {
@@ -56,11 +111,12 @@ void CScrollView::UpdateBars() {
     QSize client = viewport()->size();
     QScrollBar* pH = horizontalScrollBar();
     QScrollBar* pV = verticalScrollBar();
-    pH->setRange(0, std::max(0, static_cast<int>(m_totalLog.cx) - client.width()));
-    pV->setRange(0, std::max(0, static_cast<int>(m_totalLog.cy) - client.height()));
+    const CSize total = GetZoomedTotalSize();
+    pH->setRange(0, std::max(0, static_cast<int>(total.cx) - client.width()));
+    pV->setRange(0, std::max(0, static_cast<int>(total.cy) - client.height()));
     // Qt needs steps of at least one; the stored sizes stay as set.
-    pH->setPageStep(std::max(1, static_cast<int>(m_pageDev.cx)));
-    pV->setPageStep(std::max(1, static_cast<int>(m_pageDev.cy)));
-    pH->setSingleStep(std::max(1, static_cast<int>(m_lineDev.cx)));
-    pV->setSingleStep(std::max(1, static_cast<int>(m_lineDev.cy)));
+    pH->setPageStep(std::max(1, static_cast<int>(ZoomLength(m_pageDev.cx))));
+    pV->setPageStep(std::max(1, static_cast<int>(ZoomLength(m_pageDev.cy))));
+    pH->setSingleStep(std::max(1, static_cast<int>(ZoomLength(m_lineDev.cx))));
+    pV->setSingleStep(std::max(1, static_cast<int>(ZoomLength(m_lineDev.cy))));
 }

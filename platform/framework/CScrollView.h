@@ -5,9 +5,11 @@
 
 constexpr int MM_TEXT = 1;
 
-// A view over a logical area larger than its window, one unit per pixel, scrolled by the
-// scroll bars and the wheel. OnPrepareDC moves the surface's origin to minus the scroll
-// position so OnDraw and the tools work in logical coordinates.
+// A view over a logical area larger than its window, scrolled by the scroll bars and the
+// wheel. At a zoom of 100 % one unit is one pixel of the window; the zoom scales the area, its
+// scroll range and steps. OnPrepareDC maps the surface (zoom, the screen's pixel ratio, minus
+// the scroll position) so OnDraw and the tools work in logical coordinates. Scroll positions
+// are in window pixels.
 class CScrollView : public CView {
     Q_OBJECT
 
@@ -29,15 +31,32 @@ public:
 
     void OnPrepareDC(CDC* pDC) override;
 
+    static constexpr int MIN_ZOOM = 25;
+    static constexpr int MAX_ZOOM = 400;
+    int GetZoom() const { return m_nZoom; }
+    // Clamped to MIN_ZOOM..MAX_ZOOM percent. The logical point under ptAnchor (client
+    // coordinates) stays there, as far as the scroll range allows.
+    void SetZoom(int nPercent, CPoint ptAnchor);
+    // Client point to logical point and back, at the current zoom and scroll position.
+    CPoint ClientToLogical(CPoint ptClient) const;
+    CPoint LogicalToClient(CPoint ptLogical) const;
+    // The logical area at the current zoom, in window pixels.
+    CSize GetZoomedTotalSize() const;
+
 protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* e) override;
 
+    // After a change of zoom; the view updates what shows it.
+    virtual void OnZoomChanged() {}
+
 private:
     void UpdateBars();
+    long long ZoomLength(long long n) const { return n * m_nZoom / 100; }
 
     int m_nMapMode = MM_TEXT;
     CSize m_totalLog;
     CSize m_pageDev;
     CSize m_lineDev;
+    int m_nZoom = 100;
 };

@@ -1,5 +1,6 @@
 #include "framework/CStatusBar.h"
 
+#include "framework/CCmdUI.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CResources.h"
 #include "framework/CToolBar.h"
@@ -79,4 +80,21 @@ void CStatusBar::SetIndicatorOn(UINT nID, bool bOn) {
     CPane& pane = m_panes[static_cast<std::size_t>(nIndex)];
     pane.bOn = bOn;
     pane.pLabel->setText(bOn ? pane.strText : QString());
+}
+
+bool CStatusBar::IsIndicatorOn(UINT nID) const {
+    const int nIndex = CommandToIndex(nID);
+    return nIndex >= 0 && m_panes[static_cast<std::size_t>(nIndex)].bOn;
+}
+
+void CStatusBar::UpdatePanes(CCmdTarget* pTarget) {
+    for (std::size_t i = 0; i < m_panes.size(); ++i) {
+        const UINT nID = m_panes[i].nID;
+        if (nID == ID_SEPARATOR || nID == ID_INDICATOR_CAPS || nID == ID_INDICATOR_NUM ||
+            nID == ID_INDICATOR_SCRL || nID == ID_INDICATOR_KANA) {
+            continue;
+        }
+        CStatusPaneCmdUI cmdUI(nID, this);
+        cmdUI.DoUpdate(pTarget, TRUE);
+    }
 }

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <vector>
 
+class CCmdTarget;
 class CFrameWnd;
 class QLabel;
 
@@ -26,6 +27,10 @@ public:
     QString GetPaneText(int nIndex) const;
     // An indicator that is off keeps its width and shows nothing.
     void SetIndicatorOn(UINT nID, bool bOn);
+    bool IsIndicatorOn(UINT nID) const;
+    // Panes other than the message pane and the keyboard-lock indicators show what their
+    // update handlers set through pTarget; without a handler they stay empty.
+    void UpdatePanes(CCmdTarget* pTarget);
 
     UINT GetDlgCtrlID() const { return m_nID; }
 

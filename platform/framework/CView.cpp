@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -355,11 +357,24 @@ QImage& CView::GetScreen() {
     return m_imgScreen;
 }
 
+int CView::GetDevicePixelPercent() const {
+    const qreal rRatio = viewport()->devicePixelRatioF();
+    return std::clamp(static_cast<int>(std::lround(rRatio * 100.0)), 25, 800);
+}
+
 void CView::EnsureScreenSize() {
+    const int nRatio = GetDevicePixelPercent();
     QSize size = viewport()->size().expandedTo(QSize(1, 1));
-    if (m_imgScreen.size() != size) {
+    if (nRatio != 100) {
+        // Drawn in device pixels and shown at the window's size, so that it stays sharp.
+        size = QSize((size.width() * nRatio + 50) / 100, (size.height() * nRatio + 50) / 100);
+    }
+    if (m_imgScreen.size() != size || m_nScreenRatio != nRatio) {
+        // Our own rasteriser draws device pixels: the image keeps a ratio of 1 and is shown
+        // over the viewport's rectangle, one image pixel on one device pixel.
         m_imgScreen = QImage(size, QImage::Format_RGB32);
         m_imgScreen.fill(Qt::white);
+        m_nScreenRatio = nRatio;
         m_bScreenDirty = true;
     }
 }
@@ -396,7 +411,13 @@ void CView::paintEvent(QPaintEvent* /*e*/) {
         RenderScreen();
     }
     QPainter painter(viewport());
-    painter.drawImage(0, 0, m_imgScreen);
+    if (m_nScreenRatio == 100) {
+        painter.drawImage(0, 0, m_imgScreen);
+    } else {
+        painter.drawImage(QRectF(0, 0, m_imgScreen.width() * 100.0 / m_nScreenRatio,
+                                 m_imgScreen.height() * 100.0 / m_nScreenRatio),
+                          m_imgScreen);
+    }
 }
 
 void CView::resizeEvent(QResizeEvent* e) {

@@ -75,9 +75,12 @@ public:
     // One of the IDC_ cursors, shown over the viewport.
     void SetCursor(UINT nIDCursor);
 
-    // The image of the visible area (Format_RGB32, the viewport's size). Rendered on demand:
-    // call UpdateWindow first when it must be current.
+    // The image of the visible area (Format_RGB32, the viewport's size in device pixels: on a
+    // high-density screen the pixel ratio times larger). Rendered on demand: call UpdateWindow
+    // first when it must be current.
     QImage& GetScreen();
+    // The screen's device pixels per window pixel, in percent (100 on an ordinary screen).
+    int GetDevicePixelPercent() const;
     bool IsScreenValid() const { return !m_bScreenDirty; }
 
     // The document's view list calls this.
@@ -111,6 +114,7 @@ private:
 
     CDocument* m_pDocument = nullptr;
     QImage m_imgScreen;
+    int m_nScreenRatio = 100;
     bool m_bScreenDirty = true;
     bool m_bCapture = false;
     int m_nClientDCs = 0;

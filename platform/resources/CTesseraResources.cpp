@@ -72,6 +72,11 @@ const std::map<UINT, const char*>& StringTable() {
         {ID_PREV_PANE, "前のｳｨﾝﾄﾞｳに切り替える\n前のﾍﾟｲﾝ"},
         {ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰの 表示/非表示\nﾂｰﾙ ﾊﾞｰの表示切り替え"},
         {ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示切り替え"},
+        {ID_VIEW_ZOOM_IN, "表示を拡大\n拡大"},
+        {ID_VIEW_ZOOM_OUT, "表示を縮小\n縮小"},
+        {ID_VIEW_ZOOM_100, "表示を実際のｻｲｽﾞ (100%) に戻す\n実際のｻｲｽﾞ"},
+        {ID_VIEW_ZOOM_FIT_CANVAS, "ｷｬﾝﾊﾞｽ全体がｳｨﾝﾄﾞｳに収まるように表示\nｷｬﾝﾊﾞｽ全体"},
+        {ID_VIEW_ZOOM_FIT_CONTENT, "すべての図形がｳｨﾝﾄﾞｳに収まるように表示\n図形全体"},
 
         {AFX_IDS_SCSIZE, "ｳｨﾝﾄﾞｳのｻｲｽﾞを変更"},
         {AFX_IDS_SCMOVE, "ｳｨﾝﾄﾞｳの位置を変更"},
@@ -88,6 +93,8 @@ const std::map<UINT, const char*>& StringTable() {
         {ID_INDICATOR_CAPS, "CAP"},
         {ID_INDICATOR_NUM, "NUM"},
         {ID_INDICATOR_SCRL, "SCRL"},
+        // The widest zoom the pane shows; it sizes the pane.
+        {ID_INDICATOR_ZOOM, "400%"},
     };
     return table;
 }
@@ -112,6 +119,15 @@ const std::map<UINT, std::vector<CMenuItem>>& MenuTable() {
         CMenuItem exitItem = Item(ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)");
         CMenuItem viewMenu = Popup("表示(&V)", {Item(ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"),
                                                 Item(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)")});
+        // With a document, the View menu also zooms the active view.
+        CMenuItem docViewMenu =
+            Popup("表示(&V)",
+                  {Item(ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"), Item(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
+                   Separator(), Item(ID_VIEW_ZOOM_IN, "拡大(&I)\tCtrl++"),
+                   Item(ID_VIEW_ZOOM_OUT, "縮小(&O)\tCtrl+-"),
+                   Item(ID_VIEW_ZOOM_100, "実際のｻｲｽﾞ(&A)\tCtrl+0"),
+                   Item(ID_VIEW_ZOOM_FIT_CANVAS, "ｷｬﾝﾊﾞｽ全体を表示(&W)"),
+                   Item(ID_VIEW_ZOOM_FIT_CONTENT, "図形全体を表示(&F)")});
         CMenuItem helpMenu =
             Popup("ﾍﾙﾌﾟ(&H)", {Item(ID_APP_ABOUT, "Tessera のﾊﾞｰｼﾞｮﾝ情報(&A)...")});
 
@@ -148,7 +164,7 @@ const std::map<UINT, std::vector<CMenuItem>>& MenuTable() {
                                Item(ID_PROPERTIES, "プロパティ(&P)\tCtrl+P"),
                                Item(ID_RELATED_DOCUMENT, "関連ドキュメント(&B)\tCtrl+D")}),
             Popup("設定(&C)", {Item(ID_SETTINGS, "設定(&I)..."), Item(ID_FONT, "フォント(&F)...")}),
-            viewMenu,
+            docViewMenu,
             Popup("ｳｨﾝﾄﾞｳ(&W)", {Item(ID_WINDOW_NEW, "新しいｳｨﾝﾄﾞｳを開く(&N)"),
                                  Item(ID_WINDOW_CASCADE, "重ねて表示(&C)"),
                                  Item(ID_WINDOW_TILE_HORZ, "並べて表示(&T)"),
@@ -249,6 +265,16 @@ const std::vector<CAccelerator>* CTesseraResources::GetAccelerators(UINT nID) co
         {Key(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
         {Key(QKeyCombination(Qt::Key_F6)), ID_NEXT_PANE},
         {Key(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+        {Key(Qt::CTRL | Qt::Key_Plus), ID_VIEW_ZOOM_IN},
+        {Key(Qt::CTRL | Qt::Key_Equal), ID_VIEW_ZOOM_IN},
+        {Key(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
+         ID_VIEW_ZOOM_IN},
+        {Key(Qt::CTRL | Qt::Key_Minus), ID_VIEW_ZOOM_OUT},
+        {Key(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)),
+         ID_VIEW_ZOOM_OUT},
+        {Key(Qt::CTRL | Qt::Key_0), ID_VIEW_ZOOM_100},
+        {Key(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0)),
+         ID_VIEW_ZOOM_100},
     };
     return nID == IDR_MAINFRAME ? &table : nullptr;
 }

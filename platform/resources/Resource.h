@@ -49,3 +49,11 @@ constexpr UINT ID_ALIGN_LEFT = 32817;
 constexpr UINT ID_ALIGN_RIGHT = 32818;
 constexpr UINT ID_ALIGN_BOTTOM = 32819;
 constexpr UINT ID_ALIGN_TOP = 32820;
+
+// Zoom of the active view (View menu) and the status-bar pane that shows it.
+constexpr UINT ID_VIEW_ZOOM_IN = 32960;
+constexpr UINT ID_VIEW_ZOOM_OUT = 32961;
+constexpr UINT ID_VIEW_ZOOM_100 = 32962;
+constexpr UINT ID_VIEW_ZOOM_FIT_CANVAS = 32963;
+constexpr UINT ID_VIEW_ZOOM_FIT_CONTENT = 32964;
+constexpr UINT ID_INDICATOR_ZOOM = 32965;

@@ -20,6 +20,8 @@ CDC::CDC(std::unique_ptr<CDrawBackEnd> pOwnBackEnd, CDrawBackEnd* pBackEnd)
     m_attrs.m_pen = m_stockPen;
     m_attrs.m_brush = m_stockBrush;
     m_attrs.m_font = m_stockFont;
+    m_logPen = m_stockPen;
+    m_logFont = m_stockFont;
 }
 
 CDC::~CDC() = default;
@@ -30,13 +32,65 @@ CPoint CDC::SetViewportOrg(int x, int y) {
     return prev;
 }
 
+void CDC::SetScale(int nNumerator, int nDenominator) {
+    constexpr ll MAX_TERM = 1000000;
+    m_nScaleNum = std::clamp<ll>(nNumerator, 1, MAX_TERM);
+    m_nScaleDen = std::clamp<ll>(nDenominator, 1, MAX_TERM);
+    m_bScaled = m_nScaleNum != m_nScaleDen;
+    if (!m_bScaled) {
+        m_nScaleNum = 1;
+        m_nScaleDen = 1;
+    }
+    ApplyScale();
+}
+
+void CDC::ApplyScale() {
+    m_attrs.m_pen = m_logPen;
+    m_attrs.m_font = m_logFont;
+    m_deviceMetrics.reset();
+    if (!m_bScaled) {
+        return;
+    }
+    if (m_logPen.m_nWidth > 1) {
+        m_attrs.m_pen.m_nWidth =
+            static_cast<int>(std::max<ll>(1, m_logPen.m_nWidth * m_nScaleNum / m_nScaleDen));
+    }
+    QFont& font = m_attrs.m_font.m_font;
+    if (font.pixelSize() > 0) {
+        const ll nPixels = (2 * font.pixelSize() * m_nScaleNum + m_nScaleDen) / (2 * m_nScaleDen);
+        font.setPixelSize(static_cast<int>(std::clamp<ll>(nPixels, 1, 4000)));
+    }
+}
+
+CPoint CDC::LPtoDP(CPoint pt) const {
+    const CDevicePoint d = ToDevice(pt.x, pt.y);
+    return CPoint(static_cast<int>(std::clamp<ll>(d.x, INT_MIN, INT_MAX)),
+                  static_cast<int>(std::clamp<ll>(d.y, INT_MIN, INT_MAX)));
+}
+
+CPoint CDC::DPtoLP(CPoint pt) const {
+    // The last logical point whose pixel starts at or before d.
+    auto toLogical = [this](ll d) {
+        const ll p = (d + 1) * m_nScaleDen - 1;
+        const ll q = p / m_nScaleNum;
+        return std::clamp<ll>((p % m_nScaleNum != 0 && p < 0) ? q - 1 : q, INT_MIN, INT_MAX);
+    };
+    return CPoint(static_cast<int>(toLogical(static_cast<ll>(pt.x) - m_ptViewportOrg.x)),
+                  static_cast<int>(toLogical(static_cast<ll>(pt.y) - m_ptViewportOrg.y)));
+}
+
 CPen* CDC::SelectObject(CPen* pPen) {
     if (pPen == nullptr || !pPen->IsCreated()) {
         return nullptr;
     }
     CPen* prev = m_pPen;
     m_pPen = pPen;
+    m_logPen = *pPen;
     m_attrs.m_pen = *pPen;
+    if (m_bScaled && pPen->m_nWidth > 1) {
+        m_attrs.m_pen.m_nWidth =
+            static_cast<int>(std::max<ll>(1, pPen->m_nWidth * m_nScaleNum / m_nScaleDen));
+    }
     return prev;
 }
 
@@ -56,8 +110,13 @@ CFont* CDC::SelectObject(CFont* pFont) {
     }
     CFont* prev = m_pFont;
     m_pFont = pFont;
-    m_attrs.m_font = *pFont;
+    m_logFont = *pFont;
     m_metrics.reset();
+    if (m_bScaled) {
+        ApplyScale();
+    } else {
+        m_attrs.m_font = *pFont;
+    }
     m_measured.clear();
     m_pMeasureTable = nullptr;
     return prev;
@@ -155,7 +214,8 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
-    m_pBackEnd->RoundRect(m_attrs, ToDevice(x1, y1, x2, y2), x3, y3);
+    m_pBackEnd->RoundRect(m_attrs, ToDevice(x1, y1, x2, y2), ScaleLength(0, x3),
+                          ScaleLength(0, y3));
     return TRUE;
 }
 
@@ -207,7 +267,7 @@ CSize CDC::MeasureLine(const CString& line) {
     if (m_pMeasureCache) {
         if (!m_pMeasureTable || m_nMeasureGeneration != m_pMeasureCache->GetGeneration()) {
             // The key names family, size and style: one table per font description.
-            m_pMeasureTable = &m_pMeasureCache->TableFor(m_attrs.m_font.m_font.key());
+            m_pMeasureTable = &m_pMeasureCache->TableFor(m_logFont.m_font.key());
             m_nMeasureGeneration = m_pMeasureCache->GetGeneration();
         }
         pTable = m_pMeasureTable;
@@ -267,9 +327,15 @@ int CDC::DrawText(const CString& str, const CRect& rc, UINT nFormat) {
         const CDevicePoint pt = ToDevice(x, y);
         ll dx = pt.x;
         ll dy = pt.y;
-        if (size.cx > 0 && dx < rcClip.right && dx + size.cx > rcClip.left && dy < rcClip.bottom &&
-            dy + size.cy > rcClip.top) {
-            PaintLine(static_cast<int>(dx), static_cast<int>(dy), line, size, &rcClip);
+        CSize sizeDevice = size;
+        if (m_bScaled) {
+            const CDevicePoint end = ToDevice(x + size.cx, y + size.cy);
+            sizeDevice = CSize(static_cast<int>(std::min<ll>(end.x - dx, INT_MAX)),
+                               static_cast<int>(std::min<ll>(end.y - dy, INT_MAX)));
+        }
+        if (sizeDevice.cx > 0 && dx < rcClip.right && dx + sizeDevice.cx > rcClip.left &&
+            dy < rcClip.bottom && dy + sizeDevice.cy > rcClip.top) {
+            PaintLine(static_cast<int>(dx), static_cast<int>(dy), line, sizeDevice, &rcClip);
         }
         y += size.cy;
         total += size.cy;
@@ -290,7 +356,7 @@ int CDC::DrawText(const CString& str, const CRect& rc, UINT nFormat) {
 }
 
 void CDC::PaintLine(int x, int y, const CString& line, const CSize& size, const CRect* pClip) {
-    const QFontMetrics& metrics = Metrics();
+    const QFontMetrics& metrics = DeviceMetrics();
     CTextCell cell;
     cell.x = x;
     cell.y = y;

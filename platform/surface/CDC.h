@@ -56,6 +56,19 @@ public:
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(CPoint pt) { return SetViewportOrg(pt.x, pt.y); }
     CPoint GetViewportOrg() const { return m_ptViewportOrg; }
+    // Zoom: nNumerator / nDenominator device pixels per logical unit (both 1 to 1,000,000; 1/1,
+    // the default, is the identity). Coordinates, round corners, font heights and pens wider
+    // than one unit scale (a pen stays at least one pixel wide); a one-unit pen stays one
+    // device pixel. Text is measured in logical units whatever the scale, so layout never
+    // depends on the zoom. The origin stays in device pixels.
+    void SetScale(int nNumerator, int nDenominator);
+    bool IsScaled() const { return m_bScaled; }
+    int GetScaleNumerator() const { return static_cast<int>(m_nScaleNum); }
+    int GetScaleDenominator() const { return static_cast<int>(m_nScaleDen); }
+    // A logical point to its device pixel, and a device pixel to the last logical point that
+    // starts on or before it (clamped to int).
+    CPoint LPtoDP(CPoint pt) const;
+    CPoint DPtoLP(CPoint pt) const;
 
     // Return the previously selected object, or nullptr (and keep the selection) for a null or
     // deleted object.
@@ -129,28 +142,55 @@ protected:
 
     // Fills a device rectangle cut to pClip (and the device area), inverting under R2_NOT.
     void FillDeviceRect(const CRect& rcDevice, COLORREF cr, const CRect* pClip);
+    // A logical length from a device point on, in device pixels.
+    long long ScaleLength(long long nFrom, long long nLength) const {
+        return m_bScaled ? ScaleCoord(nFrom + nLength) - ScaleCoord(nFrom) : nLength;
+    }
 
 private:
     using ll = long long;
 
     CDC(std::unique_ptr<CDrawBackEnd> pOwnBackEnd, CDrawBackEnd* pBackEnd);
 
-    // The logical-to-device mapping: for now the origin only.
+    // Rounded down, so that boxes sharing an edge still meet at every scale.
+    ll ScaleCoord(ll n) const {
+        const ll p = n * m_nScaleNum;
+        const ll q = p / m_nScaleDen;
+        return (p % m_nScaleDen != 0 && p < 0) ? q - 1 : q;
+    }
+    // The logical-to-device mapping; without a scale, the origin only.
     CDevicePoint ToDevice(ll x, ll y) const {
+        if (m_bScaled) {
+            return CDevicePoint{ScaleCoord(x) + m_ptViewportOrg.x,
+                                ScaleCoord(y) + m_ptViewportOrg.y};
+        }
         return CDevicePoint{x + m_ptViewportOrg.x, y + m_ptViewportOrg.y};
     }
     CDeviceRect ToDevice(ll x1, ll y1, ll x2, ll y2) const {
-        return CDeviceRect{x1 + m_ptViewportOrg.x, y1 + m_ptViewportOrg.y, x2 + m_ptViewportOrg.x,
-                           y2 + m_ptViewportOrg.y};
+        const CDevicePoint a = ToDevice(x1, y1);
+        const CDevicePoint b = ToDevice(x2, y2);
+        return CDeviceRect{a.x, a.y, b.x, b.y};
     }
+    // The selected pen and font as the device draws them.
+    void ApplyScale();
     // The points in device coordinates, in a buffer kept from call to call.
     const CDevicePoint* ToDevice(const CPoint* lpPoints, int nCount);
     // Every text is measured, most of them from a cache: keep this inline.
     const QFontMetrics& Metrics() {
         if (!m_metrics) {
-            m_metrics.emplace(m_attrs.m_font.m_font);
+            m_metrics.emplace(m_logFont.m_font);
         }
         return *m_metrics;
+    }
+    // The drawn font's, for the cell of a scaled line.
+    const QFontMetrics& DeviceMetrics() {
+        if (!m_bScaled) {
+            return Metrics();
+        }
+        if (!m_deviceMetrics) {
+            m_deviceMetrics.emplace(m_attrs.m_font.m_font);
+        }
+        return *m_deviceMetrics;
     }
 
     std::unique_ptr<CDrawBackEnd> m_pOwnBackEnd;
@@ -166,7 +206,11 @@ private:
     // Copies of the selected values (a caller may delete an object while it is selected), the
     // colours and the modes, as the back end draws with them.
     CDrawAttributes m_attrs;
+    // The pen and font as selected, in logical units; m_attrs holds them scaled.
+    CPen m_logPen;
+    CFont m_logFont;
     std::optional<QFontMetrics> m_metrics;
+    std::optional<QFontMetrics> m_deviceMetrics;
     // Layout measures every text and drawing measures it again; shaping is the costly part.
     std::unordered_map<std::string, CSize> m_measured;
     // A cache lent by the caller outlives this surface; its table for the selected font.
@@ -176,6 +220,9 @@ private:
 
     CPoint m_ptCurrent;
     CPoint m_ptViewportOrg;
+    bool m_bScaled = false;
+    ll m_nScaleNum = 1;
+    ll m_nScaleDen = 1;
     // Position in the dash pattern, carried along a path from one MoveTo.
     ll m_nDashPos = 0;
     std::vector<CDevicePoint> m_devicePoints;

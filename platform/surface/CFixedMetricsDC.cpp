@@ -18,6 +18,19 @@ void CFixedMetricsDC::PaintLine(int x, int y, const CString& line, const CSize& 
             return;
         }
     }
+    if (IsScaled()) {
+        // The same blocks, scaled with the cell; zoomed tests see where text went, not how fast.
+        for (long long i = 0; i < line.GetLength(); ++i) {
+            const long long nCell = i * FIXED_CHAR_WIDTH;
+            const int cx = x + static_cast<int>(ScaleLength(0, nCell));
+            FillDeviceRect(CRect(cx + static_cast<int>(ScaleLength(nCell, 2)),
+                                 y + static_cast<int>(ScaleLength(0, 4)),
+                                 cx + static_cast<int>(ScaleLength(nCell, 5)),
+                                 y + static_cast<int>(ScaleLength(0, 12))),
+                           GetTextColor(), pClip);
+        }
+        return;
+    }
     // Only the cells that can reach the clip.
     long long first = 0;
     long long last = line.GetLength();

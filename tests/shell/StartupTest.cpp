@@ -148,7 +148,9 @@ TEST_F(StartupTest, MenusHoldEveryItemWithItsShortcutText) {
     EXPECT_EQ(ItemTexts(MenuBarPopup(Main(), 2)),
               (QStringList{U("設定(&I)..."), U("フォント(&F)...")}));
     EXPECT_EQ(ItemTexts(MenuBarPopup(Main(), 3)),
-              (QStringList{U("ﾂｰﾙ ﾊﾞｰ(&T)"), U("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")}));
+              (QStringList{U("ﾂｰﾙ ﾊﾞｰ(&T)"), U("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), U("-"), U("拡大(&I)\tCtrl++"),
+                           U("縮小(&O)\tCtrl+-"), U("実際のｻｲｽﾞ(&A)\tCtrl+0"),
+                           U("ｷｬﾝﾊﾞｽ全体を表示(&W)"), U("図形全体を表示(&F)")}));
     QMenu* pWindow = MenuBarPopup(Main(), 4);
     EXPECT_EQ(ItemTexts(pWindow).mid(0, 4),
               (QStringList{U("新しいｳｨﾝﾄﾞｳを開く(&N)"), U("重ねて表示(&C)"), U("並べて表示(&T)"),
@@ -239,10 +241,11 @@ TEST_F(StartupTest, ToolbarsAndStatusBarAreBuilt) {
     EXPECT_EQ(Main()->m_wndToolBar.actions()[0], Main()->GetCommandAction(ID_FILE_NEW));
 
     CStatusBar& status = Main()->m_wndStatusBar;
-    ASSERT_EQ(status.GetCount(), 5);
+    ASSERT_EQ(status.GetCount(), 6);
     EXPECT_EQ(status.GetPaneText(0), U("ﾚﾃﾞｨ"));
     EXPECT_EQ(status.GetItemID(1), ID_INDICATOR_KANA);
     EXPECT_EQ(status.GetItemID(4), ID_INDICATOR_SCRL);
+    EXPECT_EQ(status.GetItemID(5), ID_INDICATOR_ZOOM);
     status.SetIndicatorOn(ID_INDICATOR_CAPS, true);
     EXPECT_EQ(status.GetPaneText(2), U("CAP"));
     status.SetIndicatorOn(ID_INDICATOR_CAPS, false);
@@ -270,7 +273,10 @@ TEST_F(StartupTest, AcceleratorTableMapsEveryKey) {
         {"Ctrl+X", ID_EDIT_CUT},         {"Shift+Del", ID_EDIT_CUT},
         {"Ctrl+Y", ID_EDIT_REDO},        {"Ctrl+Z", ID_EDIT_UNDO},
         {"Alt+Backspace", ID_EDIT_UNDO}, {"F6", ID_NEXT_PANE},
-        {"Shift+F6", ID_PREV_PANE},
+        {"Shift+F6", ID_PREV_PANE},      {"Ctrl++", ID_VIEW_ZOOM_IN},
+        {"Ctrl+=", ID_VIEW_ZOOM_IN},     {"Ctrl+Num++", ID_VIEW_ZOOM_IN},
+        {"Ctrl+-", ID_VIEW_ZOOM_OUT},    {"Ctrl+Num+-", ID_VIEW_ZOOM_OUT},
+        {"Ctrl+0", ID_VIEW_ZOOM_100},    {"Ctrl+Num+0", ID_VIEW_ZOOM_100},
     };
     EXPECT_EQ(keys, expected);
 
