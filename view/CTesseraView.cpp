@@ -62,6 +62,7 @@ CTesseraView::CTesseraView(QWidget* pParent) : CScrollView(pParent) {
     }
     m_bButtonDown = FALSE;
     MapCommands();
+    MapOutputCommands();
     ResetToSelection();
 }
 

@@ -14,7 +14,10 @@
 #include "view/CAddUseCaseMode.h"
 #include "view/CSelectMode.h"
 
+#include <memory>
+
 class CCmdUI;
+class COutputSession;
 class CClassIcon;
 class CComment;
 class CFreeLine;
@@ -102,6 +105,14 @@ public:
     void OnEditUndo();
     void OnEditRedo();
     void OnBitmapExport();
+    // Pictures and printing; what they remember lives in the output session.
+    void OnPictureExport();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePageSetup();
+    // Shared among the editor's views; a view given none makes its own on first use.
+    COutputSession& GetOutputSession();
+    void SetOutputSession(std::shared_ptr<COutputSession> pSession);
 
     // Update handlers.
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
@@ -128,8 +139,10 @@ private:
 
     // Text extents survive from one paint to the next; only the document's font changes them.
     CTextMeasureCache m_measureCache;
+    std::shared_ptr<COutputSession> m_pOutputSession;
 
     void MapCommands();
+    void MapOutputCommands();
     // Makes pMode current and activates it.
     void SetMode(CEditMode* pMode);
     void SetIconTool(int nKind, const char* pszName, BOOL bShow);
