@@ -1,5 +1,6 @@
 // File > picture output: a PNG, SVG or PDF picture, or the diagram as PlantUML or Mermaid text.
 
+#include "core/CString.h"
 #include "core/ErrorReport.h"
 #include "core/GuardedCall.h"
 #include "dialogs/CPictureExportDlg.h"
@@ -46,8 +47,10 @@ void CTesseraView::OnPictureExport() {
         if (const qsizetype nDot = strPath.lastIndexOf(QLatin1Char('.')); nDot >= 0) {
             strInitial = strPath.left(nDot + 1) + QLatin1String(ext);
         }
+        // The dialog takes its filter in code page 932, as the program's texts are stored.
+        const CString strFilter = CString::FromUtf8(PICTURE_FILTER_TEXT);
         CFileDialog dlg(FALSE, ext.constData(), strInitial,
-                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, PICTURE_FILTER_TEXT);
+                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter.GetString());
         dlg.m_nFilterIndex = nFilter;
         if (dlg.DoModal() != IDOK) {
             return;
