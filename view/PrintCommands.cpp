@@ -109,6 +109,8 @@ void CTesseraView::OnFilePrintPreview() {
         }
         QPrintPreviewDialog dlg(pPrinter, window());
         dlg.setWindowTitle(QString::fromUtf8("印刷ﾌﾟﾚﾋﾞｭｰ - %1").arg(pDoc->GetTitle()));
+        // Pages are read here: most of the editor's window rather than the toolkit's default.
+        dlg.resize(window()->size() * 0.9);
         QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [&](QPrinter* p) {
             QString strError;
             if (!PrintDiagram(p, pDoc, session.m_bTile, &strError)) {
