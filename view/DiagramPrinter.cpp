@@ -20,8 +20,8 @@ BOOL Fail(QString* pstrError, const QString& strReason) {
 }
 
 // The area and its pages; empty pages with the reason when there is nothing to print.
-std::vector<CPrintPage> PagesOf(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile,
-                                CRect* prcArea, QString* pstrError) {
+std::vector<CPrintPage> PagesOf(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile, CRect* prcArea,
+                                QString* pstrError) {
     CPictureOptions options;
     options.bContentOnly = true;
     *prcArea = PictureArea(pDoc, options);
@@ -31,9 +31,8 @@ std::vector<CPrintPage> PagesOf(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTil
     }
     pPrinter->setResolution(PRINT_RESOLUTION);
     const QRectF rcPrintable = pPrinter->pageRect(QPrinter::DevicePixel);
-    std::vector<CPrintPage> pages =
-        LayOutPrint(QSizeF(prcArea->Width(), prcArea->Height()), rcPrintable.size(),
-                    pPrinter->resolution(), bTile);
+    std::vector<CPrintPage> pages = LayOutPrint(QSizeF(prcArea->Width(), prcArea->Height()),
+                                                rcPrintable.size(), pPrinter->resolution(), bTile);
     if (pages.empty()) {
         Fail(pstrError, rcPrintable.isEmpty()
                             ? QString::fromUtf8("用紙に印刷できる領域がありません。")

@@ -49,8 +49,8 @@ void CTesseraView::OnPictureExport() {
         }
         // The dialog takes its filter in code page 932, as the program's texts are stored.
         const CString strFilter = CString::FromUtf8(PICTURE_FILTER_TEXT);
-        CFileDialog dlg(FALSE, ext.constData(), strInitial,
-                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter.GetString());
+        CFileDialog dlg(FALSE, ext.constData(), strInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                        strFilter.GetString());
         dlg.m_nFilterIndex = nFilter;
         if (dlg.DoModal() != IDOK) {
             return;

@@ -23,9 +23,8 @@ std::vector<CPrintPage> LayOutPrint(const QSizeF& sizePicture, const QSizeF& siz
     }
     const double dFull = dDeviceDpi / PRINT_UNITS_PER_INCH;
     if (!bTile) {
-        const double dScale =
-            std::min({dFull, sizePrintable.width() / sizePicture.width(),
-                      sizePrintable.height() / sizePicture.height()});
+        const double dScale = std::min({dFull, sizePrintable.width() / sizePicture.width(),
+                                        sizePrintable.height() / sizePicture.height()});
         const double dLeft = (sizePrintable.width() - sizePicture.width() * dScale) / 2;
         pages.push_back(CPrintPage{QRectF(QPointF(0, 0), sizePicture), dScale,
                                    QPointF(std::max(0.0, dLeft), 0)});

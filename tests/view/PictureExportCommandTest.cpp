@@ -54,7 +54,8 @@ std::function<void(QDialog*)> AnswerPicture(CPictureAnswer* pAnswer) {
         ASSERT_TRUE(pArea);
         ++pAnswer->nAreaDialogs;
         auto* pWhole = qobject_cast<QAbstractButton*>(pArea->GetDlgItem(IDC_PICTURE_WHOLE_CANVAS));
-        auto* pContent = qobject_cast<QAbstractButton*>(pArea->GetDlgItem(IDC_PICTURE_CONTENT_ONLY));
+        auto* pContent =
+            qobject_cast<QAbstractButton*>(pArea->GetDlgItem(IDC_PICTURE_CONTENT_ONLY));
         ASSERT_TRUE(pWhole && pContent);
         pAnswer->nShownArea = pContent->isChecked() ? 1 : (pWhole->isChecked() ? 0 : -1);
         if (pAnswer->nArea < 0) {
@@ -159,11 +160,11 @@ TEST_F(PictureExportCommandTest, TheDialogsOfferTheFormatsAndRememberTheLastChoi
     first.nPickFilter = 2;
     first.nArea = 1;
     EXPECT_EQ(Export(&first), "");
-    EXPECT_EQ(first.filters,
-              (QStringList{QString::fromUtf8("PNG ﾌｧｲﾙ (*.png)"), QString::fromUtf8("SVG ﾌｧｲﾙ (*.svg)"),
-                           QString::fromUtf8("PDF ﾌｧｲﾙ (*.pdf)"),
-                           QString::fromUtf8("PlantUML ﾌｧｲﾙ (*.puml)"),
-                           QString::fromUtf8("Mermaid ﾌｧｲﾙ (*.mmd)")}));
+    EXPECT_EQ(first.filters, (QStringList{QString::fromUtf8("PNG ﾌｧｲﾙ (*.png)"),
+                                          QString::fromUtf8("SVG ﾌｧｲﾙ (*.svg)"),
+                                          QString::fromUtf8("PDF ﾌｧｲﾙ (*.pdf)"),
+                                          QString::fromUtf8("PlantUML ﾌｧｲﾙ (*.puml)"),
+                                          QString::fromUtf8("Mermaid ﾌｧｲﾙ (*.mmd)")}));
     EXPECT_EQ(first.strShownFilter, first.filters[0]);
     ASSERT_EQ(first.selected.size(), 1);
     EXPECT_EQ(QFileInfo(first.selected[0]).fileName(), QStringLiteral("plan.png"));

@@ -17,7 +17,11 @@ struct CFitCase {
 TEST(PrintLayoutTest, FittedPicturesShrinkToThePageButNeverGrow) {
     const CFitCase cases[] = {
         {"small stays at 100 %, centred across", {200, 100}, {720, 960}, 96, 1.0, {260, 0}},
-        {"100 % at 300 dpi is 3.125 device units a unit", {200, 100}, {2000, 3000}, 300, 3.125,
+        {"100 % at 300 dpi is 3.125 device units a unit",
+         {200, 100},
+         {2000, 3000},
+         300,
+         3.125,
          {687.5, 0}},
         {"too wide: the width decides", {1440, 480}, {720, 960}, 96, 0.5, {0, 0}},
         {"too tall: the height decides", {480, 1920}, {720, 960}, 96, 0.5, {240, 0}},
@@ -25,8 +29,8 @@ TEST(PrintLayoutTest, FittedPicturesShrinkToThePageButNeverGrow) {
     };
     for (const CFitCase& c : cases) {
         SCOPED_TRACE(c.pszName);
-        const std::vector<CPrintPage> pages = LayOutPrint(c.sizePicture, c.sizePrintable, c.dDpi,
-                                                          false);
+        const std::vector<CPrintPage> pages =
+            LayOutPrint(c.sizePicture, c.sizePrintable, c.dDpi, false);
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_DOUBLE_EQ(pages[0].dScale, c.dScale);
         EXPECT_EQ(pages[0].rcSource, QRectF(QPointF(0, 0), c.sizePicture));
@@ -56,9 +60,15 @@ TEST(PrintLayoutTest, TilesCoverThePictureAtFullSizeRowByRow) {
          96,
          {QRectF(0, 0, 720, 960), QRectF(720, 0, 720, 960), QRectF(1440, 0, 60, 960),
           QRectF(0, 960, 720, 40), QRectF(720, 960, 720, 40), QRectF(1440, 960, 60, 40)}},
-        {"exactly two pages: no empty third", {1440, 960}, {720, 960}, 96,
+        {"exactly two pages: no empty third",
+         {1440, 960},
+         {720, 960},
+         96,
          {QRectF(0, 0, 720, 960), QRectF(720, 0, 720, 960)}},
-        {"a finer device holds the same part of the canvas", {1000, 500}, {1440, 1920}, 192,
+        {"a finer device holds the same part of the canvas",
+         {1000, 500},
+         {1440, 1920},
+         192,
          {QRectF(0, 0, 720, 500), QRectF(720, 0, 280, 500)}},
     };
     for (const CTileCase& c : cases) {

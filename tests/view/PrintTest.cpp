@@ -59,8 +59,8 @@ protected:
         QPrinter* pPrinter = m_pSession->GetPrinter();
         pPrinter->setResolution(PRINT_RESOLUTION);
         return LayOutPrint(QSizeF(rcArea.Width(), rcArea.Height()),
-                           pPrinter->pageRect(QPrinter::DevicePixel).size(),
-                           pPrinter->resolution(), bTile);
+                           pPrinter->pageRect(QPrinter::DevicePixel).size(), pPrinter->resolution(),
+                           bTile);
     }
 
     std::shared_ptr<COutputSession> m_pSession;
