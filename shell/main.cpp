@@ -4,12 +4,14 @@
 #include "shell/CInstanceChannel.h"
 #include "shell/CTesseraApp.h"
 #include "headless/CommandLine.h"
+#include "view/COutputSession.h"
 #include "view/CTesseraView.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QStringList>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -47,7 +49,14 @@ int main(int argc, char** argv) {
     InstallFontSubstitutions();
     // Created after the QApplication and destroyed before it: the application object owns
     // windows that Qt must still be able to delete.
-    CTesseraApp app([] { return new CTesseraDoc; }, [] { return new CTesseraView; });
+    // The printer, its page setup and the output choices, shared by every view for the run.
+    auto pOutputSession = std::make_shared<COutputSession>();
+    CTesseraApp app([] { return new CTesseraDoc; },
+                    [pOutputSession] {
+                        auto* pView = new CTesseraView;
+                        pView->SetOutputSession(pOutputSession);
+                        return pView;
+                    });
     QStringList arguments = QCoreApplication::arguments().mid(1);
     for (int i = nOptionsEnd; i < argc; ++i) {
         arguments.append(QFile::decodeName(argv[i]));

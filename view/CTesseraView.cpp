@@ -55,6 +55,7 @@ CTesseraView::CTesseraView(QWidget* pParent) : CScrollView(pParent) {
     m_bButtonDown = FALSE;
     MapCommands();
     MapZoomCommands();
+    MapOutputCommands();
     ResetToSelection();
 }
 

@@ -14,7 +14,10 @@
 #include "view/CAddUseCaseMode.h"
 #include "view/CSelectMode.h"
 
+#include <memory>
+
 class CCmdUI;
+class COutputSession;
 class CClassIcon;
 class CComment;
 class CFreeLine;
@@ -102,6 +105,14 @@ public:
     void OnEditUndo();
     void OnEditRedo();
     void OnBitmapExport();
+    // Pictures and printing; what they remember lives in the output session.
+    void OnPictureExport();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePageSetup();
+    // Shared among the editor's views; a view given none makes its own on first use.
+    COutputSession& GetOutputSession();
+    void SetOutputSession(std::shared_ptr<COutputSession> pSession);
 
     // Zoom of this view alone: the steps of ZOOM_STEPS, around the pointer or the centre.
     static const int ZOOM_STEPS[11];
@@ -144,11 +155,13 @@ private:
 
     // Text extents survive from one paint to the next; only the document's font changes them.
     CTextMeasureCache m_measureCache;
+    std::shared_ptr<COutputSession> m_pOutputSession;
     // What a fine-grained wheel has turned with Ctrl short of a whole notch.
     int m_nWheelZoomDelta = 0;
 
     void MapCommands();
     void MapZoomCommands();
+    void MapOutputCommands();
     // The view's centre, the anchor of the zoom keys and commands.
     CPoint ClientCentre() const;
     // Zooms so that the logical rectangle fits the window, and centres it.

@@ -43,6 +43,21 @@ QString ToNameFilters(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+// The extension a filter's first pattern names ("Picture (*.png)" gives "png"); empty for
+// wildcards such as "*.*".
+QString FilterExtension(const QString& filter) {
+    const qsizetype nOpen = filter.lastIndexOf(QLatin1Char('('));
+    QString pattern = filter.mid(nOpen + 1).section(QLatin1Char(' '), 0, 0);
+    pattern.remove(QLatin1Char(')'));
+    if (!pattern.startsWith(QStringLiteral("*."))) {
+        return QString();
+    }
+    const QString ext = pattern.mid(2);
+    return ext.isEmpty() || ext.contains(QLatin1Char('*')) || ext.contains(QLatin1Char('?'))
+               ? QString()
+               : ext;
+}
+
 } // namespace
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* pszDefExt, const QString& strFileName,
@@ -69,9 +84,20 @@ int CFileDialog::DoModal() {
         dlg.setDefaultSuffix(ext);
     }
     QString filters = ToNameFilters(m_strFilter.ToUnicode());
+    const QStringList filterList = filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     if (!filters.isEmpty()) {
         dlg.setNameFilter(filters);
+        if (m_nFilterIndex >= 1 && m_nFilterIndex <= filterList.size()) {
+            dlg.selectNameFilter(filterList[m_nFilterIndex - 1]);
+        }
     }
+    // A name typed without an extension gets the one of the filter the user chose.
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& filter) {
+        const QString ext = FilterExtension(filter);
+        if (!ext.isEmpty()) {
+            dlg.setDefaultSuffix(ext);
+        }
+    });
     const QString& name = m_strPathName;
     if (!name.isEmpty()) {
         QFileInfo info(QDir::fromNativeSeparators(name));
@@ -84,6 +110,9 @@ int CFileDialog::DoModal() {
         return IDCANCEL;
     }
     m_strPathName = QDir::toNativeSeparators(dlg.selectedFiles().constFirst());
+    if (const qsizetype nFilter = filterList.indexOf(dlg.selectedNameFilter()); nFilter >= 0) {
+        m_nFilterIndex = static_cast<int>(nFilter) + 1;
+    }
     return IDOK;
 }
 

@@ -44,6 +44,10 @@ public:
     // The full path chosen, with the system's separators.
     QString GetPathName() const { return m_strPathName; }
 
+    // The filter shown first and, after IDOK, the one chosen: 1 for the first. Choosing a
+    // filter whose pattern names an extension makes it the default extension.
+    int m_nFilterIndex = 1;
+
 private:
     BOOL m_bOpenFileDialog;
     CString m_strDefExt;

@@ -1,0 +1,103 @@
+#include "view/DiagramPrinter.h"
+
+#include "core/ErrorReport.h"
+#include "document/CTesseraDoc.h"
+#include "headless/Picture.h"
+#include "surface/CDC.h"
+#include "surface/CPainterBackEnd.h"
+#include "view/PrintLayout.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+BOOL Fail(QString* pstrError, const QString& strReason) {
+    if (pstrError) {
+        *pstrError = strReason;
+    }
+    return FALSE;
+}
+
+// The area and its pages; empty pages with the reason when there is nothing to print.
+std::vector<CPrintPage> PagesOf(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile, CRect* prcArea,
+                                QString* pstrError) {
+    CPictureOptions options;
+    options.bContentOnly = true;
+    *prcArea = PictureArea(pDoc, options);
+    if (prcArea->IsRectEmpty()) {
+        Fail(pstrError, QString::fromUtf8("印刷する図がありません。"));
+        return {};
+    }
+    pPrinter->setResolution(PRINT_RESOLUTION);
+    const QRectF rcPrintable = pPrinter->pageRect(QPrinter::DevicePixel);
+    std::vector<CPrintPage> pages = LayOutPrint(QSizeF(prcArea->Width(), prcArea->Height()),
+                                                rcPrintable.size(), pPrinter->resolution(), bTile);
+    if (pages.empty()) {
+        Fail(pstrError, rcPrintable.isEmpty()
+                            ? QString::fromUtf8("用紙に印刷できる領域がありません。")
+                            : QString::fromUtf8("図 (%1 x %2) を等倍で印刷すると %3 ページを"
+                                                "超えます。")
+                                  .arg(prcArea->Width())
+                                  .arg(prcArea->Height())
+                                  .arg(MAX_PRINT_PAGES));
+    }
+    return pages;
+}
+
+void DrawPage(QPainter& painter, CTesseraDoc* pDoc, const CRect& rcArea, const CPrintPage& page) {
+    painter.save();
+    const QRectF rcTarget(page.ptTarget, page.rcSource.size() * page.dScale);
+    painter.setClipRect(rcTarget);
+    painter.translate(page.ptTarget);
+    painter.scale(page.dScale, page.dScale);
+    painter.translate(-page.rcSource.topLeft());
+    {
+        // What the PDF picture draws: a white area, then every element.
+        CPainterBackEnd backEnd(&painter, CRect(0, 0, rcArea.Width(), rcArea.Height()));
+        CDC dc(backEnd);
+        dc.SetViewportOrg(-rcArea.left, -rcArea.top);
+        dc.FillSolidRect(rcArea, RGB(255, 255, 255));
+        pDoc->DrawAll(&dc);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+int CountPrintPages(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile, QString* pstrError) {
+    try {
+        CRect rcArea;
+        return static_cast<int>(PagesOf(pPrinter, pDoc, bTile, &rcArea, pstrError).size());
+    } catch (...) {
+        Fail(pstrError, CurrentExceptionText());
+        return 0;
+    }
+}
+
+BOOL PrintDiagram(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile, QString* pstrError) {
+    try {
+        CRect rcArea;
+        const std::vector<CPrintPage> pages = PagesOf(pPrinter, pDoc, bTile, &rcArea, pstrError);
+        if (pages.empty()) {
+            return FALSE;
+        }
+        QPainter painter;
+        if (!painter.begin(pPrinter)) {
+            return Fail(pstrError, QString::fromUtf8("印刷を開始できませんでした。"));
+        }
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !pPrinter->newPage()) {
+                painter.end();
+                return Fail(pstrError, QString::fromUtf8("次のページを開始できませんでした。"));
+            }
+            DrawPage(painter, pDoc, rcArea, pages[i]);
+        }
+        if (!painter.end()) {
+            return Fail(pstrError, QString::fromUtf8("印刷を終了できませんでした。"));
+        }
+        return TRUE;
+    } catch (...) {
+        return Fail(pstrError, CurrentExceptionText());
+    }
+}

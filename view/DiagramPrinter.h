@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Types.h"
+
+#include <QString>
+
+class CTesseraDoc;
+class QPrinter;
+
+// The printer's resolution while a diagram is printed: one device unit per canvas unit at
+// 100 %, so thin lines and dot patterns come out as in the SVG and PDF pictures.
+constexpr int PRINT_RESOLUTION = 96;
+
+// Prints the part of the canvas the diagram covers on pPrinter, fitted on one page or tiled at
+// 100 %, through the same vector drawing as the PDF picture. FALSE with the reason in the
+// user's language (nothing to print, too many pages, the printer refused); throws nothing.
+BOOL PrintDiagram(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile, QString* pstrError = nullptr);
+
+// The pages PrintDiagram would print; 0 when it would fail, with the reason.
+int CountPrintPages(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile,
+                    QString* pstrError = nullptr);
