@@ -58,5 +58,6 @@ int main(int argc, char** argv) {
     }
     // Journals of unsaved changes; SIGTERM, SIGHUP and logout keep them instead of losing them.
     app.EnableRecovery();
+    app.EnablePicturesOnSave();
     return app.Run();
 }
