@@ -182,6 +182,7 @@ struct CLosses {
     int nTexts = 0;
     bool bTextColour = false;
     bool bActorMembers = false;
+    bool bObjectOperations = false;
 };
 
 std::unordered_map<const CClassIcon*, int> IconIds(const CTesseraDoc& doc) {
@@ -208,8 +209,10 @@ void PumlMembers(std::string& out, const CString& str) {
 
 // A class body in compartment order: the shown compartments separated by "--"; every member
 // line is escaped, so PlantUML sees only fields and "hide methods" removes the empty second
-// compartment it would add.
-void PumlBody(std::string& out, const std::string& strId, const CClassIcon& icon) {
+// compartment it would add. An object's body takes no separator (PlantUML shows it as a
+// member line), so its two compartments run together.
+void PumlBody(std::string& out, const std::string& strId, const CClassIcon& icon,
+              bool bSeparator = true) {
     const bool bAttr = icon.m_bShowAttributes;
     const bool bOper = icon.m_bShowOperations;
     if (bAttr || bOper) {
@@ -217,7 +220,7 @@ void PumlBody(std::string& out, const std::string& strId, const CClassIcon& icon
         if (bAttr && HasText(icon.m_strAttributes)) {
             PumlMembers(out, icon.m_strAttributes);
         }
-        if (bAttr && bOper) {
+        if (bAttr && bOper && bSeparator) {
             out += "  --\n";
         }
         if (bOper && HasText(icon.m_strOperations)) {
@@ -257,7 +260,10 @@ void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon
             strLabel += " : " + icon.m_strStereotype;
         }
         out += "object " + PumlText(strLabel) + strAs + strFill;
-        PumlBody(out, strId, icon);
+        PumlBody(out, strId, icon, false);
+        if (icon.m_bShowAttributes && icon.m_bShowOperations && HasText(icon.m_strOperations)) {
+            losses.bObjectOperations = true;
+        }
         return;
     }
     case ICON_ACTOR:
@@ -440,6 +446,9 @@ QByteArray ExportPlantUml(const CTesseraDoc& doc) {
     }
     if (losses.bActorMembers) {
         out += "' Attributes and operations of actors are left out.\n";
+    }
+    if (losses.bObjectOperations) {
+        out += "' Operations of objects follow their attributes without a line between.\n";
     }
     if (losses.bTextColour) {
         out += "' Text colours are left out.\n";

@@ -174,4 +174,23 @@ TEST_F(MixedFixture, Mermaid) {
 )");
 }
 
+// PlantUML shows a "--" inside an object's body as a member line: an object's compartments run
+// together, and the output says so.
+TEST_F(DiagramTextExportTest, ObjectBodiesHaveNoSeparatorLine) {
+    CClassIcon* p = Add("o1", ICON_OBJECT);
+    p->m_strStereotype = "A";
+    p->m_strAttributes = "x = 1";
+    p->m_strOperations = "f()";
+    const std::string strPuml = ExportPlantUml(m_doc).toStdString();
+    EXPECT_NE(strPuml.find("object \"o1 : A\" as E1 {\n  x &#61; 1\n  f&#40;&#41;\n}\n"),
+              std::string::npos)
+        << strPuml;
+    EXPECT_NE(strPuml.find("' Operations of objects follow their attributes"), std::string::npos)
+        << strPuml;
+    // Without operations shown there is nothing to run together.
+    p->m_bShowOperations = FALSE;
+    EXPECT_EQ(ExportPlantUml(m_doc).toStdString().find("' Operations of objects"),
+              std::string::npos);
+}
+
 } // namespace
