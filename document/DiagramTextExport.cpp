@@ -115,13 +115,14 @@ std::u32string OneLine(const CString& str) {
 }
 
 // Mermaid labels take HTML entities (#name; or #number;) and <br> for line breaks; quotes,
-// entity and markup signs, and the braces, brackets and tildes of its class syntax are escaped.
+// entity and markup signs (doubled underscores make bold), and the braces, brackets and tildes
+// of its class syntax are escaped.
 std::string MmdLine(const std::u32string& line) {
     std::string out;
     for (char32_t c : line) {
         if (c < 0x20 || c == 0x7F) {
             out += ' ';
-        } else if (c < 0x80 && !IsPlainAscii(c) && c != U'.' && c != U'-' && c != U'_' &&
+        } else if (c < 0x80 && !IsPlainAscii(c) && c != U'.' && c != U'-' &&
                    c != U'/' && c != U'=' && c != U'!' && c != U'@' && c != U'\'') {
             out += "#" + Number(static_cast<int>(c)) + ";";
         } else {
@@ -140,8 +141,9 @@ std::string MmdText(const CString& str) {
         }
         out += MmdLine(lines[i]);
     }
-    if (out.empty()) {
-        out = " ";
+    // Mermaid fails to draw a node whose label is blank; a no-break space shows the same.
+    if (out.find_first_not_of(' ') == std::string::npos) {
+        out = "#160;";
     }
     return "\"" + out + "\"";
 }
