@@ -2,6 +2,7 @@
 
 #include "document/CClipboardCommands.h"
 #include "document/CRecoveryJournal.h"
+#include "document/CSaveListener.h"
 #include "document/CTesseraViewBase.h"
 #include "document/Settings.h"
 #include "elements/ArrowGeometry.h"
@@ -14,6 +15,7 @@
 #include "surface/CDC.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
+#include "core/ErrorReport.h"
 #include "core/GuardedCall.h"
 #include "core/FrameworkIds.h"
 
@@ -825,6 +827,21 @@ void CTesseraDoc::SetModifiedFlag(BOOL bModified) {
     if (m_pRecoveryJournal) {
         m_pRecoveryJournal->Changed(this);
     }
+}
+
+BOOL CTesseraDoc::OnSaveDocument(const QString& strPathName) {
+    if (!CDocument::OnSaveDocument(strPathName)) {
+        return FALSE;
+    }
+    if (m_pSaveListener) {
+        // The file is written: nothing the listener meets may turn the save into a failure.
+        try {
+            m_pSaveListener->DocumentSaved(*this, strPathName);
+        } catch (...) {
+            ReportCurrentException();
+        }
+    }
+    return TRUE;
 }
 
 void CTesseraDoc::Serialize(CArchive& ar) {

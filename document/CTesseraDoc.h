@@ -24,6 +24,7 @@ class CLinePath;
 class CLinkLine;
 class CMemFile;
 class CRecoveryJournal;
+class CSaveListener;
 class CTesseraViewBase;
 
 // One diagram: four owning element lists, the canvas size, the view font and the undo
@@ -145,6 +146,8 @@ public:
     void Serialize(CArchive& ar) override;
     // Also tells the recovery journal, which follows the flag.
     void SetModifiedFlag(BOOL bModified = TRUE) override;
+    // Then tells the save listener, if the file was written.
+    BOOL OnSaveDocument(const QString& strPathName) override;
 
     QString m_strIniPath;
     CIconList m_iconList;
@@ -163,6 +166,8 @@ public:
     CString m_strFontName;
     // Set by the journal that watches this document; told of every change and of the end.
     CRecoveryJournal* m_pRecoveryJournal = nullptr;
+    // Set by the application; hears of every successful save, not owned.
+    CSaveListener* m_pSaveListener = nullptr;
 
 private:
     // The frame of every mutating operation: baseline, change, record, modified flag and

@@ -9,9 +9,10 @@
 #include "links/CLinkLine.h"
 #include "links/EndKinds.h"
 
-#include <QList>
 #include <QString>
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,22 +21,29 @@ TESSERA_NO_RESTRICT_WARNING_BEGIN
 
 namespace {
 
-// Texts split at CR LF, and at a lone CR or LF too, which hand-edited files may hold.
-std::vector<std::u32string> SplitLines(const CString& str) {
-    const QList<uint> ucs = str.ToUnicode().toUcs4();
-    std::vector<std::u32string> lines(1);
-    for (qsizetype i = 0; i < ucs.size(); ++i) {
-        const char32_t c = ucs[i];
+// Calls onLine with each line of the text, split at CR LF, and at a lone CR or LF too, which
+// hand-edited files may hold. One buffer serves every line: a large diagram has many texts.
+template <class F> void ForEachLine(const CString& str, F&& onLine) {
+    const QString text = str.ToUnicode();
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
+    std::u32string line;
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = p[i].unicode();
         if (c == U'\r' || c == U'\n') {
-            if (c == U'\r' && i + 1 < ucs.size() && ucs[i + 1] == U'\n') {
+            if (c == U'\r' && i + 1 < n && p[i + 1] == QLatin1Char('\n')) {
                 ++i;
             }
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
+            onLine(std::u32string_view(line));
+            line.clear();
+            continue;
         }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && p[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), p[++i].unicode());
+        }
+        line += c;
     }
-    return lines;
+    onLine(std::u32string_view(line));
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -60,6 +68,12 @@ std::string Number(int n) {
     return std::to_string(n);
 }
 
+void AppendNumber(std::string& out, int n) {
+    char buf[16];
+    const auto result = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, result.ptr);
+}
+
 bool IsPlainAscii(char32_t c) {
     return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
            c == U' ' || c == U',' || c == U':' || c == U';' || c == U'?' || c == U'+';
@@ -68,8 +82,7 @@ bool IsPlainAscii(char32_t c) {
 // PlantUML reads creole, HTML tags, escapes, member modifiers and separators inside display
 // texts; a numeric character reference is shown as the character and means nothing else, so
 // every ASCII sign outside a small safe set becomes one. Control characters become spaces.
-std::string PumlLine(const std::u32string& line) {
-    std::string out;
+void AppendPumlLine(std::string& out, std::u32string_view line) {
     for (char32_t c : line) {
         if (c < 0x20 || c == 0x7F) {
             out += ' ';
@@ -77,73 +90,105 @@ std::string PumlLine(const std::u32string& line) {
             out += "\\\\";
         } else if (c < 0x80 && !IsPlainAscii(c) && c != U'$') {
             // PlantUML 1.2020 throws on the references of $ and \, which mean nothing anyway.
-            out += "&#" + Number(static_cast<int>(c)) + ";";
+            out += "&#";
+            AppendNumber(out, static_cast<int>(c));
+            out += ';';
         } else {
             AppendUtf8(out, c);
         }
     }
+}
+
+std::string PumlLine(std::u32string_view line) {
+    std::string out;
+    AppendPumlLine(out, line);
     return out;
 }
 
 // A quoted PlantUML display text: lines joined with the \n escape; never empty, which
 // PlantUML refuses.
-std::string PumlText(const CString& str) {
-    std::string out;
-    const std::vector<std::u32string> lines = SplitLines(str);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
+void AppendPumlText(std::string& out, const CString& str) {
+    out += '"';
+    const std::size_t nStart = out.size();
+    bool bFirst = true;
+    ForEachLine(str, [&](std::u32string_view line) {
+        if (!bFirst) {
             out += "\\n";
         }
-        out += PumlLine(lines[i]);
+        bFirst = false;
+        AppendPumlLine(out, line);
+    });
+    if (out.size() == nStart) {
+        out += ' ';
     }
-    if (out.empty()) {
-        out = " ";
-    }
-    return "\"" + out + "\"";
+    out += '"';
+}
+
+std::string PumlText(const CString& str) {
+    std::string out;
+    AppendPumlText(out, str);
+    return out;
 }
 
 // Stereotypes are one row in the editor; their line breaks become spaces.
 std::u32string OneLine(const CString& str) {
     std::u32string out;
-    for (const std::u32string& line : SplitLines(str)) {
+    ForEachLine(str, [&out](std::u32string_view line) {
         if (!out.empty()) {
             out += U' ';
         }
         out += line;
-    }
+    });
     return out;
 }
 
 // Mermaid labels take HTML entities (#name; or #number;) and <br> for line breaks; quotes,
-// entity and markup signs, and the braces, brackets and tildes of its class syntax are escaped.
-std::string MmdLine(const std::u32string& line) {
-    std::string out;
+// entity and markup signs (doubled underscores make bold), and the braces, brackets and tildes
+// of its class syntax are escaped.
+void AppendMmdLine(std::string& out, std::u32string_view line) {
     for (char32_t c : line) {
         if (c < 0x20 || c == 0x7F) {
             out += ' ';
-        } else if (c < 0x80 && !IsPlainAscii(c) && c != U'.' && c != U'-' && c != U'_' &&
+        } else if (c < 0x80 && !IsPlainAscii(c) && c != U'.' && c != U'-' &&
                    c != U'/' && c != U'=' && c != U'!' && c != U'@' && c != U'\'') {
-            out += "#" + Number(static_cast<int>(c)) + ";";
+            out += '#';
+            AppendNumber(out, static_cast<int>(c));
+            out += ';';
         } else {
             AppendUtf8(out, c);
         }
     }
+}
+
+std::string MmdLine(std::u32string_view line) {
+    std::string out;
+    AppendMmdLine(out, line);
     return out;
+}
+
+void AppendMmdText(std::string& out, const CString& str) {
+    out += '"';
+    const std::size_t nStart = out.size();
+    bool bFirst = true;
+    ForEachLine(str, [&](std::u32string_view line) {
+        if (!bFirst) {
+            out += "<br>";
+        }
+        bFirst = false;
+        AppendMmdLine(out, line);
+    });
+    // Mermaid fails to draw a node whose label is blank; a no-break space shows the same.
+    if (out.find_first_not_of(' ', nStart) == std::string::npos) {
+        out.resize(nStart);
+        out += "#160;";
+    }
+    out += '"';
 }
 
 std::string MmdText(const CString& str) {
     std::string out;
-    const std::vector<std::u32string> lines = SplitLines(str);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            out += "<br>";
-        }
-        out += MmdLine(lines[i]);
-    }
-    if (out.empty()) {
-        out = " ";
-    }
-    return "\"" + out + "\"";
+    AppendMmdText(out, str);
+    return out;
 }
 
 bool HasText(const CString& str) {
@@ -182,34 +227,51 @@ struct CLosses {
     int nTexts = 0;
     bool bTextColour = false;
     bool bActorMembers = false;
+    bool bObjectOperations = false;
 };
 
-std::unordered_map<const CClassIcon*, int> IconIds(const CTesseraDoc& doc) {
-    std::unordered_map<const CClassIcon*, int> ids;
+using CIconIds = std::unordered_map<const CClassIcon*, std::string>;
+
+CIconIds IconIds(const CTesseraDoc& doc) {
+    CIconIds ids;
+    ids.reserve(static_cast<std::size_t>(doc.m_iconList.GetCount()));
     int n = 1;
     for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
-        ids.emplace(doc.m_iconList.GetNext(pos), n++);
+        ids.emplace(doc.m_iconList.GetNext(pos), "E" + Number(n++));
     }
     return ids;
 }
 
-std::string Id(const std::unordered_map<const CClassIcon*, int>& ids, const CClassIcon* p) {
+// Room for the whole text at once: a large diagram's output is megabytes, and growing by
+// doubling copies it several times.
+std::size_t ExpectedSize(const CTesseraDoc& doc) {
+    return 256 + 160 * static_cast<std::size_t>(doc.m_iconList.GetCount()) +
+           48 * static_cast<std::size_t>(doc.m_linkList.GetCount() + doc.m_commentList.GetCount());
+}
+
+// Empty for an icon not in the document.
+const std::string& Id(const CIconIds& ids, const CClassIcon* p) {
+    static const std::string strNone;
     const auto it = ids.find(p);
-    return it == ids.end() ? std::string() : "E" + Number(it->second);
+    return it == ids.end() ? strNone : it->second;
 }
 
 // ---- PlantUML ----
 
 void PumlMembers(std::string& out, const CString& str) {
-    for (const std::u32string& line : SplitLines(str)) {
-        out += "  " + PumlLine(line) + "\n";
-    }
+    ForEachLine(str, [&out](std::u32string_view line) {
+        out += "  ";
+        AppendPumlLine(out, line);
+        out += '\n';
+    });
 }
 
 // A class body in compartment order: the shown compartments separated by "--"; every member
 // line is escaped, so PlantUML sees only fields and "hide methods" removes the empty second
-// compartment it would add.
-void PumlBody(std::string& out, const std::string& strId, const CClassIcon& icon) {
+// compartment it would add. An object's body takes no separator (PlantUML shows it as a
+// member line), so its two compartments run together.
+void PumlBody(std::string& out, const std::string& strId, const CClassIcon& icon,
+              bool bSeparator = true) {
     const bool bAttr = icon.m_bShowAttributes;
     const bool bOper = icon.m_bShowOperations;
     if (bAttr || bOper) {
@@ -217,7 +279,7 @@ void PumlBody(std::string& out, const std::string& strId, const CClassIcon& icon
         if (bAttr && HasText(icon.m_strAttributes)) {
             PumlMembers(out, icon.m_strAttributes);
         }
-        if (bAttr && bOper) {
+        if (bAttr && bOper && bSeparator) {
             out += "  --\n";
         }
         if (bOper && HasText(icon.m_strOperations)) {
@@ -257,7 +319,10 @@ void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon
             strLabel += " : " + icon.m_strStereotype;
         }
         out += "object " + PumlText(strLabel) + strAs + strFill;
-        PumlBody(out, strId, icon);
+        PumlBody(out, strId, icon, false);
+        if (icon.m_bShowAttributes && icon.m_bShowOperations && HasText(icon.m_strOperations)) {
+            losses.bObjectOperations = true;
+        }
         return;
     }
     case ICON_ACTOR:
@@ -312,12 +377,17 @@ void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon
 // ---- Mermaid ----
 
 void MmdMembers(std::string& out, const CString& str) {
-    for (const std::u32string& line : SplitLines(str)) {
-        const std::string strLine = MmdLine(line);
+    ForEachLine(str, [&out](std::u32string_view line) {
+        out += "    ";
+        const std::size_t nStart = out.size();
+        AppendMmdLine(out, line);
         // A blank member line is a parse error; the editor shows it as an empty row.
-        out += "    " + (strLine.find_first_not_of(' ') == std::string::npos ? "#160;" : strLine) +
-               "\n";
-    }
+        if (out.find_first_not_of(' ', nStart) == std::string::npos) {
+            out.resize(nStart);
+            out += "#160;";
+        }
+        out += '\n';
+    });
 }
 
 const char* MmdAnnotation(int nKind) {
@@ -397,7 +467,9 @@ template <class TList> int Count(const TList& list) {
 QByteArray ExportPlantUml(const CTesseraDoc& doc) {
     const auto ids = IconIds(doc);
     CLosses losses;
-    std::string out = "@startuml\n";
+    std::string out;
+    out.reserve(ExpectedSize(doc));
+    out += "@startuml\n";
     out += "' Positions and sizes are left to PlantUML.\n";
     // Use cases, actors and the state symbols share the class diagram.
     out += "allowmixing\n";
@@ -441,6 +513,9 @@ QByteArray ExportPlantUml(const CTesseraDoc& doc) {
     if (losses.bActorMembers) {
         out += "' Attributes and operations of actors are left out.\n";
     }
+    if (losses.bObjectOperations) {
+        out += "' Operations of objects follow their attributes without a line between.\n";
+    }
     if (losses.bTextColour) {
         out += "' Text colours are left out.\n";
     }
@@ -454,7 +529,9 @@ QByteArray ExportPlantUml(const CTesseraDoc& doc) {
 QByteArray ExportMermaid(const CTesseraDoc& doc) {
     const auto ids = IconIds(doc);
     CLosses losses;
-    std::string out = "classDiagram\n";
+    std::string out;
+    out.reserve(ExpectedSize(doc));
+    out += "classDiagram\n";
     out += "  %% Positions and sizes are left to Mermaid.\n";
     std::vector<const CClassIcon*> notes;
     for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {

@@ -95,6 +95,18 @@ CString ReadIniString(const QString& strIniPath, const CString& strSection, cons
     return GetPrivateProfileString(strSection, strKey, strDefault, strIniPath);
 }
 
+QStringList ReadExportOnSave(const QString& strIniPath) {
+    const CString str = ReadIniString(strIniPath, SECTION_CONFIG, "exportOnSave", "");
+    QStringList names;
+    for (const QString& strItem : str.ToUnicode().split(QLatin1Char(','))) {
+        const QString strName = strItem.trimmed().toLower();
+        if (!strName.isEmpty()) {
+            names.append(strName);
+        }
+    }
+    return names;
+}
+
 BOOL ReadUndoFinite(const QString& strIniPath) {
     CString str = ReadIniString(strIniPath, SECTION_CONFIG, "undo", "TRUE");
     return Upper(str) == "TRUE" ? TRUE : FALSE;

@@ -6,6 +6,7 @@
 #include "core/Types.h"
 
 #include <QString>
+#include <QStringList>
 
 // The settings file beside the program. Every access opens the file by its path; nothing is
 // kept between calls. Failed writes answer FALSE, with the reason in pstrError, and leave the
@@ -31,6 +32,10 @@ CSize ReadDefaultCanvasSize(const QString& strIniPath);
 void ReadFont(const QString& strIniPath, int& nFontSize, CString& strFontName);
 // Appends the stored names in order, up to the first empty or missing one.
 void ReadStereotypes(const QString& strIniPath, CStringList& stereotypes);
+// "exportOnSave" of the config section: the comma-separated names of what to write beside a
+// saved document, trimmed and in lower case, empty items left out, in the order given. None
+// when the key is missing or empty.
+QStringList ReadExportOnSave(const QString& strIniPath);
 
 BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite, QString* pstrError = nullptr);
 BOOL WriteUndoMax(const QString& strIniPath, int nMax, QString* pstrError = nullptr);

@@ -9,6 +9,7 @@
 #include "shell/CChildFrame.h"
 #include "shell/CInstanceChannel.h"
 #include "shell/CMainFrame.h"
+#include "shell/CPicturesOnSave.h"
 #include "shell/CRecoveryManager.h"
 
 #include <QByteArray>

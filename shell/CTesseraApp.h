@@ -10,6 +10,7 @@
 #include <vector>
 
 class CInstanceChannel;
+class CPicturesOnSave;
 class CRecoveryManager;
 
 // The application: starts the multiple-document editor with the document template that binds
@@ -45,6 +46,10 @@ public:
     // Null unless enabled.
     CRecoveryManager* GetRecovery() const { return m_pRecovery.get(); }
 
+    // Every saved document gets the pictures its settings file's "exportOnSave" names beside
+    // it. Call before InitInstance.
+    void EnablePicturesOnSave();
+
     // Registered for the name "Tessera": every instance gets the same number.
     UINT m_nClipboardFormat = 0;
 
@@ -58,4 +63,5 @@ private:
     QString m_strShellOpenFolder;
     std::unique_ptr<CInstanceChannel> m_pInstanceChannel;
     std::unique_ptr<CRecoveryManager> m_pRecovery;
+    std::unique_ptr<CPicturesOnSave> m_pPicturesOnSave;
 };

@@ -67,5 +67,6 @@ int main(int argc, char** argv) {
     }
     // Journals of unsaved changes; SIGTERM, SIGHUP and logout keep them instead of losing them.
     app.EnableRecovery();
+    app.EnablePicturesOnSave();
     return app.Run();
 }

@@ -46,10 +46,11 @@ TEST_F(DiagramTextExportTest, EscapesEveryTextAsLiteral) {
         {"**b** //i// __u__ --s-- ~t",
          "\"&#42;&#42;b&#42;&#42; &#47;&#47;i&#47;&#47; &#95;&#95;u&#95;&#95; "
          "&#45;&#45;s&#45;&#45; &#126;t\"",
-         "\"#42;#42;b#42;#42; //i// __u__ --s-- #126;t\""},
+         "\"#42;#42;b#42;#42; //i// #95;#95;u#95;#95; --s-- #126;t\""},
         {"a\\nb $x #y &z", "\"a\\\\nb $x &#35;y &#38;z\"", "\"a#92;nb #36;x #35;y #38;z\""},
         {"一\r\n二\r三\n", "\"一\\n二\\n三\\n\"", "\"一<br>二<br>三<br>\""},
-        {"", "\" \"", "\" \""},
+        {"", "\" \"", "\"#160;\""},
+        {"   ", "\"   \"", "\"#160;\""},
         {"x\ty", "\"x y\"", "\"x y\""},
     };
     for (const Case& c : cases) {
@@ -152,14 +153,14 @@ TEST_F(MixedFixture, Mermaid) {
     <<usecase>>
   }
   note for E2 "メモ<br>2行"
-  class E6[" "] {
+  class E6["#160;"] {
     <<start>>
   }
   class E7["受付中"] {
     <<state>>
     entry/ 記録
   }
-  class E8[" "] {
+  class E8["#160;"] {
     <<choice>>
   }
   E4 -- E3
@@ -172,6 +173,25 @@ TEST_F(MixedFixture, Mermaid) {
   %% 1 free texts are left out.
   %% 1 free lines are left out.
 )");
+}
+
+// PlantUML shows a "--" inside an object's body as a member line: an object's compartments run
+// together, and the output says so.
+TEST_F(DiagramTextExportTest, ObjectBodiesHaveNoSeparatorLine) {
+    CClassIcon* p = Add("o1", ICON_OBJECT);
+    p->m_strStereotype = "A";
+    p->m_strAttributes = "x = 1";
+    p->m_strOperations = "f()";
+    const std::string strPuml = ExportPlantUml(m_doc).toStdString();
+    EXPECT_NE(strPuml.find("object \"o1 : A\" as E1 {\n  x &#61; 1\n  f&#40;&#41;\n}\n"),
+              std::string::npos)
+        << strPuml;
+    EXPECT_NE(strPuml.find("' Operations of objects follow their attributes"), std::string::npos)
+        << strPuml;
+    // Without operations shown there is nothing to run together.
+    p->m_bShowOperations = FALSE;
+    EXPECT_EQ(ExportPlantUml(m_doc).toStdString().find("' Operations of objects"),
+              std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+#include "shell/CPicturesOnSave.h"
+
+#include "core/ErrorReport.h"
+#include "document/CTesseraDoc.h"
+#include "document/Settings.h"
+#include "headless/Picture.h"
+#include "shell/CTesseraApp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr EPictureFormat ALL_FORMATS[] = {EPictureFormat::BMP,      EPictureFormat::PNG,
+                                          EPictureFormat::SVG,      EPictureFormat::PDF,
+                                          EPictureFormat::PLANTUML, EPictureFormat::MERMAID};
+
+bool FormatOfExtension(const QString& strName, EPictureFormat* pFormat) {
+    for (EPictureFormat format : ALL_FORMATS) {
+        if (PictureExtension(format) == strName) {
+            *pFormat = format;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString KnownNames() {
+    QStringList names;
+    for (EPictureFormat format : ALL_FORMATS) {
+        names.append(PictureExtension(format));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+bool SameFile(const QString& strA, const QString& strB) {
+    const QFileInfo a(strA);
+    const QFileInfo b(strB);
+    if (a.absoluteFilePath() == b.absoluteFilePath()) {
+        return true;
+    }
+    // Through links: the document may be reached under another name.
+    return a.exists() && b.exists() && !a.canonicalFilePath().isEmpty() &&
+           a.canonicalFilePath() == b.canonicalFilePath();
+}
+
+} // namespace
+
+QString CPicturesOnSave::PicturePath(const QString& strPathName, const QString& strExtension) {
+    const QFileInfo info(strPathName);
+    const QString strName = info.fileName();
+    const qsizetype nDot = strName.lastIndexOf(QLatin1Char('.'));
+    // A leading dot starts a hidden name, not an extension.
+    const QString strBase = nDot > 0 ? strName.left(nDot) : strName;
+    return info.dir().filePath(strBase + QLatin1Char('.') + strExtension);
+}
+
+void CPicturesOnSave::DocumentSaved(CTesseraDoc& doc, const QString& strPathName) {
+    QStringList problems;
+    std::vector<EPictureFormat> formats;
+    for (const QString& strName : ReadExportOnSave(doc.GetIniPath())) {
+        EPictureFormat format;
+        if (!FormatOfExtension(strName, &format)) {
+            if (!m_reportedUnknown.contains(strName)) {
+                m_reportedUnknown.insert(strName);
+                problems.append(
+                    QString::fromUtf8("exportOnSave の「%1」は出力できる形式ではないので"
+                                      "無視しました (%2)。")
+                        .arg(strName, KnownNames()));
+            }
+            continue;
+        }
+        if (std::find(formats.begin(), formats.end(), format) == formats.end()) {
+            formats.push_back(format);
+        }
+    }
+
+    for (EPictureFormat format : formats) {
+        const QString strPicture = PicturePath(strPathName, PictureExtension(format));
+        const QString strShown = QFileInfo(strPicture).fileName();
+        QString strError;
+        if (SameFile(strPicture, strPathName)) {
+            // The document was saved under a picture's name: writing the picture would
+            // replace the document just saved.
+            strError = QString::fromUtf8("保存した文書と同じファイルなので出力しませんでした。");
+        } else if (ExportPicture(strPicture, &doc, format, CPictureOptions(), &strError)) {
+            continue;
+        }
+        problems.append(
+            QString::fromUtf8("図を %1 に出力できませんでした。\n%2").arg(strShown, strError));
+    }
+
+    if (!problems.isEmpty()) {
+        problems.prepend(
+            QString::fromUtf8("%1 は保存しました。").arg(QFileInfo(strPathName).fileName()));
+        ReportErrorText(problems.join(QLatin1Char('\n')));
+    }
+}
+
+// Here rather than beside InitInstance, as the recovery's wiring is.
+void CTesseraApp::EnablePicturesOnSave() {
+    if (m_pPicturesOnSave) {
+        return;
+    }
+    m_pPicturesOnSave = std::make_unique<CPicturesOnSave>();
+    CPicturesOnSave* pListener = m_pPicturesOnSave.get();
+    m_createDocument = [createDocument = m_createDocument, pListener]() -> CDocument* {
+        CDocument* pDoc = createDocument();
+        if (auto* pTesseraDoc = dynamic_cast<CTesseraDoc*>(pDoc)) {
+            pTesseraDoc->m_pSaveListener = pListener;
+        }
+        return pDoc;
+    };
+}
