@@ -151,6 +151,7 @@ public:
         }
         if (pDoc) {
             CDC layout(nullptr);
+            layout.SetMeasureCache(&m_measures);
             pDoc->DrawAll(&layout);
             m_snapshot = pDoc->TakeSnapshot().Detach();
         }
@@ -221,7 +222,8 @@ private:
             if (image.isNull()) {
                 throw CMemoryException();
             }
-            CTextMeasureCache measures;
+            // Shaping each text again in every thread would cost more than drawing a band.
+            CTextMeasureCache measures(m_measures);
             CDC dc(&image);
             dc.SetMeasureCache(&measures);
             for (;;) {
@@ -268,6 +270,8 @@ private:
     const long long m_nRowSize;
     const int m_nWindow;
     std::vector<BYTE> m_snapshot;
+    // The extents the layout pass measured; only read while the threads run.
+    CTextMeasureCache m_measures;
     std::vector<CBand> m_bands;
 
     std::mutex m_mutex;
