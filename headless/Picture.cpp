@@ -101,6 +101,7 @@ BOOL RenderPng(CTesseraDoc* pDoc, const CRect& rcArea, double dScale, QByteArray
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(dScale, dScale);
         CPainterBackEnd backEnd(&painter, CRect(0, 0, rcArea.Width(), rcArea.Height()));
+        backEnd.SetScaledPens(true);
         CDC dc(backEnd);
         DrawArea(dc, pDoc, rcArea);
     }
