@@ -78,3 +78,43 @@ void GenerateDiagram(CTesseraDoc* pDoc, int nClasses) {
         pDoc->m_freeLineList.AddTail(new CFreeLine(n % 2, FALSE, TRUE, points));
     }
 }
+
+void GeneratePeerDiagram(CTesseraDoc* pDoc, int nClasses) {
+    constexpr int ORIGIN = 40;
+    constexpr int PITCH_X = 240;
+    constexpr int PITCH_Y = 160;
+    const int nColumns = Columns(nClasses);
+    const int nRows = std::max(1, (nClasses + nColumns - 1) / nColumns);
+    pDoc->m_sizeCanvas = CSize(2 * ORIGIN + nColumns * PITCH_X, 2 * ORIGIN + nRows * PITCH_Y);
+    std::vector<CClassIcon*> icons;
+    icons.reserve(static_cast<std::size_t>(nClasses));
+    for (int i = 0; i < nClasses; ++i) {
+        const int x = ORIGIN + (i % nColumns) * PITCH_X;
+        const int y = ORIGIN + (i / nColumns) * PITCH_Y;
+        const std::string n = std::to_string(i);
+        auto* pIcon = new CClassIcon(Text("Class" + n), x, y, ICON_CLASS, TRUE);
+        pIcon->m_rect = CRect(x, y, x + 150, y + 110);
+        pIcon->m_strAttributes =
+            Text("-id" + n + " : int\r\n-name" + n + " : String\r\n#items" + n + " : List");
+        pIcon->m_strOperations = Text("+get" + n + "() : int\r\n+update" + n + "(v : int) : void");
+        pDoc->m_iconList.AddTail(pIcon);
+        icons.push_back(pIcon);
+    }
+    for (int i = 0; i + 1 < nClasses; ++i) {
+        CList<CPoint> via;
+        pDoc->m_linkList.AddTail(
+            new CLinkLine(END_ASSOCIATION, icons[i], END_ASSOCIATION, icons[i + 1], via));
+    }
+    for (int k = 0; k < nClasses / 10; ++k) {
+        const int nChild = 10 * k;
+        const int nParent = nChild + nColumns < nClasses ? nChild + nColumns : nChild - nColumns;
+        if (nParent < 0) {
+            continue;
+        }
+        CList<CPoint> via;
+        auto* pLink =
+            new CLinkLine(END_ASSOCIATION, icons[nChild], END_ASSOCIATION, icons[nParent], via);
+        pLink->SetKindB(END_GENERALIZATION);
+        pDoc->m_linkList.AddTail(pLink);
+    }
+}

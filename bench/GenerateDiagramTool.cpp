@@ -7,23 +7,31 @@
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-// tessera-generate N OUT.cdg: a large diagram for measuring the editor and the command line.
-// The elements are laid out once, as a save after a paint would store them.
+// tessera-generate [--peer] N OUT.cdg: a large diagram for measuring the editor and the
+// command line; --peer gives the diagram the peer comparisons draw. The elements are laid out
+// once, as a save after a paint would store them.
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tessera-generate N OUT.cdg\n");
+    const bool bPeer = argc == 4 && std::strcmp(argv[1], "--peer") == 0;
+    if (argc != 3 && !bPeer) {
+        std::fprintf(stderr, "usage: tessera-generate [--peer] N OUT.cdg\n");
         return 2;
     }
+    const int nFirst = bPeer ? 2 : 1;
     int nAppArgc = 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(nAppArgc, argv);
     InstallFontSubstitutions();
     CTesseraDoc doc(QStringLiteral("/nonexistent/tessera.ini"));
     doc.m_bAutoDelete = FALSE;
-    GenerateDiagram(&doc, std::atoi(argv[1]));
+    if (bPeer) {
+        GeneratePeerDiagram(&doc, std::atoi(argv[nFirst]));
+    } else {
+        GenerateDiagram(&doc, std::atoi(argv[nFirst]));
+    }
     QImage image(1, 1, QImage::Format_RGB32);
     CDC dc(&image);
     doc.DrawAll(&dc);
-    return doc.OnSaveDocument(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return doc.OnSaveDocument(QString::fromLocal8Bit(argv[nFirst + 1])) ? 0 : 1;
 }

@@ -625,7 +625,12 @@ CRect CTesseraDoc::GetBoundingRect(const CIconList* pIcons, const CCommentList* 
 CRect CTesseraDoc::GetContentBounds() const {
     CBox box;
     for (POSITION pos = m_iconList.GetHeadPosition(); pos;) {
-        box.Add(IconPaintBounds(*m_iconList.GetNext(pos)));
+        // Some outlines (a note's folded corner) are lines that cover their last pixel, on the
+        // rectangle's right and bottom edges.
+        CBox icon = IconPaintBounds(*m_iconList.GetNext(pos));
+        icon.right += 1;
+        icon.bottom += 1;
+        box.Add(icon);
     }
     for (POSITION pos = m_linkList.GetHeadPosition(); pos;) {
         const CLinkLine* pLink = m_linkList.GetNext(pos);

@@ -3,14 +3,20 @@
 #include "document/CTesseraDoc.h"
 #include "surface/CDC.h"
 #include "core/CException.h"
+#include "core/CMemFile.h"
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
+
+#include "surface/CTextMeasureCache.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -93,11 +99,224 @@ void ConvertRow(const QRgb* pSrc, int nWidth, int nDepth, char* pDst, long long 
     }
 }
 
-int BandRows(int nWidth, int nHeight, int nBandRows) {
+int BandRows(int nWidth, int nHeight, int nBandRows, long long nBandBytes = BAND_BYTES) {
     if (nBandRows > 0) {
         return std::min(nBandRows, nHeight);
     }
-    return static_cast<int>(std::clamp<long long>(BAND_BYTES / (4LL * nWidth), 1, nHeight));
+    return static_cast<int>(std::clamp<long long>(nBandBytes / (4LL * nWidth), 1, nHeight));
+}
+
+// Threads drawing bands at once. Beyond a few the writer and the memory bus set the pace, and
+// each thread holds a copy of the document and a band image.
+constexpr int MAX_BAND_THREADS = 4;
+// Smaller bands when several are drawn at once keep the memory of all of them in flight near
+// that of one serial band.
+constexpr long long PARALLEL_BAND_BYTES = 4LL << 20;
+// Bands drawn or waiting to be written, per thread.
+constexpr int BANDS_IN_FLIGHT_PER_THREAD = 2;
+
+int PickThreads(int nThreads, int nBands) {
+    if (nThreads <= 0) {
+        const unsigned nProcessors = std::thread::hardware_concurrency();
+        nThreads = std::min(MAX_BAND_THREADS, static_cast<int>(std::max(1u, nProcessors)));
+    }
+    return std::clamp(nThreads, 1, std::max(1, nBands));
+}
+
+// One band: a white fill, then DrawAll with the band's top row at the surface's origin.
+void PaintBand(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea, int nTop, int nRows) {
+    dc.SetViewportOrg(-rcArea.left, -rcArea.top - nTop);
+    dc.FillSolidRect(
+        CRect(rcArea.left, rcArea.top + nTop, rcArea.right, rcArea.top + nTop + nRows),
+        RGB(255, 255, 255));
+    if (pDoc) {
+        pDoc->DrawAll(&dc);
+    }
+}
+
+// The bands of a bitmap drawn by several threads and written in file order by the caller's.
+// DrawAll lays out and attaches links, so each thread draws on its own copy of the document,
+// restored from a snapshot taken after one layout pass; the copies run exactly the code the
+// serial export runs, so the pixels are the same.
+class CParallelBands {
+public:
+    CParallelBands(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRows, long long nRowSize,
+                   int nThreads)
+        : m_pDoc(pDoc), m_rcArea(rcArea), m_nBandRows(nBandRows), m_nRowSize(nRowSize),
+          m_nWindow(nThreads * BANDS_IN_FLIGHT_PER_THREAD) {
+        const int nHeight = rcArea.Height();
+        // Bottom-up, as the rows are stored.
+        for (int nTop = (nHeight - 1) / nBandRows * nBandRows; nTop >= 0; nTop -= nBandRows) {
+            m_bands.push_back(CBand{nTop, std::min(nBandRows, nHeight - nTop), {}, false});
+        }
+        if (pDoc) {
+            CDC layout(nullptr);
+            layout.SetMeasureCache(&m_measures);
+            pDoc->DrawAll(&layout);
+            m_snapshot = pDoc->TakeSnapshot().Detach();
+        }
+        for (int i = 0; i < nThreads; ++i) {
+            try {
+                m_threads.emplace_back([this] { Work(); });
+            } catch (...) {
+                // Fewer threads only draw slower; none cannot draw at all.
+                if (m_threads.empty()) {
+                    throw;
+                }
+                break;
+            }
+        }
+    }
+    CParallelBands(const CParallelBands&) = delete;
+    CParallelBands& operator=(const CParallelBands&) = delete;
+    ~CParallelBands() {
+        Stop();
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
+    }
+
+    int GetCount() const { return static_cast<int>(m_bands.size()); }
+
+    // Band i's stored rows, once drawn; false with the reason when drawing failed.
+    bool Take(int i, QByteArray* pRows, QString* pstrError) {
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [&] { return m_bands[i].bDone || !m_strError.isEmpty(); });
+        if (!m_bands[i].bDone) {
+            *pstrError = m_strError;
+            return false;
+        }
+        *pRows = std::move(m_bands[i].rows);
+        m_bands[i].rows = QByteArray();
+        m_nWritten = i + 1;
+        m_ready.notify_all();
+        return true;
+    }
+
+    void Stop() {
+        std::lock_guard lock(m_mutex);
+        m_bStop = true;
+        m_ready.notify_all();
+    }
+
+private:
+    struct CBand {
+        int nTop;
+        int nRows;
+        QByteArray rows;
+        bool bDone;
+    };
+
+    void Work() {
+        try {
+            std::unique_ptr<CTesseraDoc> pCopy;
+            if (m_pDoc) {
+                pCopy = std::make_unique<CTesseraDoc>(m_pDoc->GetIniPath());
+                pCopy->m_bAutoDelete = FALSE;
+                pCopy->m_sizeCanvas = m_pDoc->m_sizeCanvas;
+                CMemFile snapshot(m_snapshot);
+                pCopy->RestoreSnapshot(snapshot);
+            }
+            // The surface goes before the image it paints on.
+            QImage image(m_rcArea.Width(), m_nBandRows, QImage::Format_RGB32);
+            if (image.isNull()) {
+                throw CMemoryException();
+            }
+            // Shaping each text again in every thread would cost more than drawing a band.
+            CTextMeasureCache measures(m_measures);
+            CDC dc(&image);
+            dc.SetMeasureCache(&measures);
+            for (;;) {
+                int i = 0;
+                {
+                    std::unique_lock lock(m_mutex);
+                    m_ready.wait(lock, [&] {
+                        return m_bStop || !m_strError.isEmpty() || m_nNext >= GetCount() ||
+                               m_nNext < m_nWritten + m_nWindow;
+                    });
+                    if (m_bStop || !m_strError.isEmpty() || m_nNext >= GetCount()) {
+                        return;
+                    }
+                    i = m_nNext++;
+                }
+                const int nTop = m_bands[i].nTop;
+                const int nRows = m_bands[i].nRows;
+                // Filled whole, as the serial export fills its one band image.
+                PaintBand(dc, pCopy.get(), m_rcArea, nTop, m_nBandRows);
+                QByteArray rows(static_cast<qsizetype>(m_nRowSize * nRows), Qt::Uninitialized);
+                for (int y = nRows - 1, r = 0; y >= 0; --y, ++r) {
+                    ConvertRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)),
+                               m_rcArea.Width(), 24, rows.data() + m_nRowSize * r, m_nRowSize);
+                }
+                std::lock_guard lock(m_mutex);
+                m_bands[i].rows = std::move(rows);
+                m_bands[i].bDone = true;
+                m_ready.notify_all();
+            }
+        } catch (...) {
+            const QString strError = CurrentExceptionText();
+            std::lock_guard lock(m_mutex);
+            if (m_strError.isEmpty()) {
+                m_strError = strError.isEmpty() ? QString::fromUtf8("図を描画できませんでした。")
+                                                : strError;
+            }
+            m_ready.notify_all();
+        }
+    }
+
+    CTesseraDoc* m_pDoc;
+    const CRect m_rcArea;
+    const int m_nBandRows;
+    const long long m_nRowSize;
+    const int m_nWindow;
+    std::vector<BYTE> m_snapshot;
+    // The extents the layout pass measured; only read while the threads run.
+    CTextMeasureCache m_measures;
+    std::vector<CBand> m_bands;
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    int m_nNext = 0;
+    int m_nWritten = 0;
+    bool m_bStop = false;
+    QString m_strError;
+    // Last, so the threads start once everything they use exists.
+    std::vector<std::thread> m_threads;
+};
+
+BOOL WriteBandsInParallel(const QString& strFileName, CTesseraDoc* pDoc, const CRect& rcArea,
+                          int nBandRows, int nThreads, QString* pstrError) {
+    auto fail = [pstrError](const QString& strReason) {
+        if (pstrError) {
+            *pstrError = strReason;
+        }
+        return FALSE;
+    };
+    std::unique_ptr<BITMAPINFO> pInfo = BuildBitmapInfo(rcArea.Width(), rcArea.Height());
+    if (pInfo->bmiHeader.biBitCount != 24) {
+        return fail(QString::fromUtf8("図を描画できませんでした。"));
+    }
+    CSafeFile file(strFileName);
+    if (!file.Open() || !file.Write(BuildHeaders(*pInfo))) {
+        return fail(file.ErrorString());
+    }
+    CParallelBands bands(pDoc, rcArea, nBandRows, DibRowSize(rcArea.Width(), 24), nThreads);
+    QByteArray rows;
+    QString strError;
+    for (int i = 0; i < bands.GetCount(); ++i) {
+        if (!bands.Take(i, &rows, &strError)) {
+            file.Cancel();
+            return fail(strError);
+        }
+        if (!file.Write(rows)) {
+            bands.Stop();
+            return fail(file.ErrorString());
+        }
+    }
+    if (!file.Commit()) {
+        return fail(file.ErrorString());
+    }
+    return TRUE;
 }
 
 } // namespace
@@ -217,7 +436,7 @@ BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int
 }
 
 BOOL ExportBitmapArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& rcArea,
-                      QString* pstrError, int nBandRows) {
+                      QString* pstrError, int nBandRows, int nThreads) {
     auto fail = [pstrError](const QString& strReason) {
         if (pstrError) {
             *pstrError = strReason;
@@ -230,6 +449,12 @@ BOOL ExportBitmapArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect
         return fail(strReason);
     }
     try {
+        const int nParallelRows = BandRows(nWidth, nHeight, nBandRows, PARALLEL_BAND_BYTES);
+        const int nBands = (nHeight + nParallelRows - 1) / nParallelRows;
+        if (const int nPicked = PickThreads(nThreads, nBands); nPicked > 1) {
+            return WriteBandsInParallel(strFileName, pDoc, rcArea, nParallelRows, nPicked,
+                                        pstrError);
+        }
         std::unique_ptr<BITMAPINFO> pInfo = BuildBitmapInfo(nWidth, nHeight);
         // One band image and one surface for all bands, so texts are measured once, not once
         // per band. The surface goes before the image it paints on.
@@ -238,15 +463,11 @@ BOOL ExportBitmapArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect
         if (band.isNull()) {
             throw CMemoryException();
         }
+        CTextMeasureCache measures;
         CDC dc(&band);
+        dc.SetMeasureCache(&measures);
         auto paint = [&](int nTop, int) -> const QImage& {
-            dc.SetViewportOrg(-rcArea.left, -rcArea.top - nTop);
-            dc.FillSolidRect(CRect(rcArea.left, rcArea.top + nTop, rcArea.right,
-                                   rcArea.top + nTop + nRows),
-                             RGB(255, 255, 255));
-            if (pDoc) {
-                pDoc->DrawAll(&dc);
-            }
+            PaintBand(dc, pDoc, rcArea, nTop, nRows);
             return band;
         };
         return WriteDibFile(strFileName, *pInfo, paint, pstrError, nRows);

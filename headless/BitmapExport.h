@@ -78,6 +78,8 @@ QString CheckBitmapCanvas(int nWidth, int nHeight);
 // out; it throws nothing.
 BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
                   QString* pstrError = nullptr, int nBandRows = 0);
-// The same for the part rcArea of the canvas: its top left corner is the picture's.
+// The same for the part rcArea of the canvas: its top left corner is the picture's. Bands are
+// drawn by nThreads threads at once (0 picks from the processors, 1 draws them one after the
+// other), each on a copy of the laid-out document; the bytes are the same either way.
 BOOL ExportBitmapArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& rcArea,
-                      QString* pstrError = nullptr, int nBandRows = 0);
+                      QString* pstrError = nullptr, int nBandRows = 0, int nThreads = 0);

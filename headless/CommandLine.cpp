@@ -3,14 +3,12 @@
 
 #include "core/CException.h"
 #include "core/CMemFile.h"
-#include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
 #include "core/FileRead.h"
 #include "document/CTesseraDoc.h"
-#include "document/DiagramTextExport.h"
 #include "document/DocumentDump.h"
 #include "headless/BitmapExport.h"
-#include "headless/ImageExport.h"
+#include "headless/Picture.h"
 #include "surface/CFontMap.h"
 
 #include <QByteArray>
@@ -19,8 +17,10 @@
 #include <QGuiApplication>
 #include <QString>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,7 +31,8 @@ constexpr int EXIT_USAGE = 2;
 
 constexpr const char* USAGE =
     "usage: tessera [--] [FILE.cdg ...] | tessera --export-bmp IN.cdg OUT.bmp | "
-    "tessera --export IN.cdg OUT.{bmp,png,svg,pdf,puml,mmd} | tessera --dump IN.cdg | tessera --help | "
+    "tessera --export IN.cdg OUT.{bmp,png,svg,pdf,puml,mmd} [--crop] [--scale F] | "
+    "tessera --dump IN.cdg | tessera --help | "
     "tessera --version";
 
 // The headless commands' reporter: one line on pErr for each report, whatever its text holds.
@@ -92,28 +93,6 @@ int ExportCommand(const QString& strIn, const QString& strOut) {
     return EXIT_OK;
 }
 
-// A PNG of the bitmap's pixels, or an SVG or PDF of shapes and text.
-int PictureCommand(const QString& strIn, const QString& strOut, const QString& strSuffix) {
-    CTesseraDoc doc;
-    QString strReason;
-    if (!LoadDocument(strIn, doc, strReason)) {
-        return Fail(strIn, strReason);
-    }
-    const int nWidth = doc.m_sizeCanvas.cx;
-    const int nHeight = doc.m_sizeCanvas.cy;
-    const BOOL bDone =
-        strSuffix == QLatin1String("png")
-            ? ExportPng(strOut, &doc, nWidth, nHeight, &strReason)
-            : ExportVector(strOut, &doc, nWidth, nHeight,
-                           strSuffix == QLatin1String("svg") ? EVectorFormat::SVG
-                                                             : EVectorFormat::PDF,
-                           &strReason);
-    if (!bDone) {
-        return Fail(strOut, strReason);
-    }
-    return EXIT_OK;
-}
-
 // The text fnText makes of the document in strIn: a dump or an export.
 int TextOfDocument(const QString& strIn, QByteArray (*fnText)(const CTesseraDoc&),
                    QByteArray& text) {
@@ -130,32 +109,17 @@ int TextOfDocument(const QString& strIn, QByteArray (*fnText)(const CTesseraDoc&
     return EXIT_OK;
 }
 
-// The picture or text OUT's extension names. Nothing is left behind on failure.
-int ExportByExtensionCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) {
-    const QString strSuffix = QFileInfo(strOut).suffix().toLower();
-    if (strSuffix == QLatin1String("bmp")) {
-        return ExportCommand(strIn, strOut);
+// The picture or text OUT's extension names, of the content only or at another scale when
+// asked. Nothing is left behind on failure.
+int ExportByExtensionCommand(const QString& strIn, const QString& strOut, EPictureFormat format,
+                             const CPictureOptions& options) {
+    CTesseraDoc doc;
+    QString strReason;
+    if (!LoadDocument(strIn, doc, strReason)) {
+        return Fail(strIn, strReason);
     }
-    if (strSuffix == QLatin1String("png") || strSuffix == QLatin1String("svg") ||
-        strSuffix == QLatin1String("pdf")) {
-        return PictureCommand(strIn, strOut, strSuffix);
-    }
-    QByteArray (*pfnExport)(const CTesseraDoc&) = nullptr;
-    if (strSuffix == QLatin1String("puml")) {
-        pfnExport = ExportPlantUml;
-    } else if (strSuffix == QLatin1String("mmd")) {
-        pfnExport = ExportMermaid;
-    } else {
-        std::fprintf(pErr, "tessera: %s: the extension names no format this command writes\n",
-                     strOut.toUtf8().constData());
-        return Usage(pErr);
-    }
-    QByteArray text;
-    if (const int nExit = TextOfDocument(strIn, pfnExport, text); nExit != EXIT_OK) {
-        return nExit;
-    }
-    if (const QString strWrite = WriteFileSafely(strOut, text); !strWrite.isEmpty()) {
-        return Fail(strOut, strWrite);
+    if (!ExportPicture(strOut, &doc, format, options, &strReason)) {
+        return Fail(strOut, strReason);
     }
     return EXIT_OK;
 }
@@ -215,6 +179,8 @@ struct CArguments {
     bool bVersion = false;
     bool bWrong = false;
     bool bToolkitOptions = false; // for the editor only
+    bool bCrop = false;
+    const char* pszScale = nullptr; // --scale's value, when given
     std::vector<const char*> files;
 };
 
@@ -240,6 +206,14 @@ CArguments ParseArguments(int argc, char** argv) {
             args.nCommand = CArguments::EXPORT;
         } else if (i == 1 && std::strcmp(pszArg, "--dump") == 0) {
             args.nCommand = CArguments::DUMP;
+        } else if (std::strcmp(pszArg, "--crop") == 0) {
+            args.bCrop = true;
+        } else if (std::strcmp(pszArg, "--scale") == 0) {
+            if (++i < argc && argv[i]) {
+                args.pszScale = argv[i];
+            } else {
+                args.bWrong = true;
+            }
         } else if (i == 1 && std::strcmp(pszArg, "--desktop") == 0) {
             // The desktop entry's flag, taken by the editor's start-up.
         } else if (IsToolkitOption(pszArg, &bTakesValue)) {
@@ -252,6 +226,45 @@ CArguments ParseArguments(int argc, char** argv) {
         }
     }
     return args;
+}
+
+// A usage error with the line that says what is wrong first.
+int WrongUsage(std::FILE* pErr, const std::string& strWhat) {
+    std::fprintf(pErr, "tessera: %s\n", strWhat.c_str());
+    return Usage(pErr);
+}
+
+// --export's format and options from its output name, --crop and --scale; a usage error's
+// line in strWrong otherwise.
+bool ExportOptions(const CArguments& args, EPictureFormat* pFormat, CPictureOptions* pOptions,
+                   std::string& strWrong) {
+    const char* pszOut = args.files[1];
+    if (!PictureFormatOfName(QFile::decodeName(pszOut), pFormat)) {
+        strWrong = std::string(pszOut) + ": the extension names no format this command writes";
+        return false;
+    }
+    const bool bPicture = *pFormat != EPictureFormat::PLANTUML && *pFormat != EPictureFormat::MERMAID;
+    if (args.bCrop && !bPicture) {
+        strWrong = "--crop applies to pictures only (.bmp, .png, .svg, .pdf)";
+        return false;
+    }
+    pOptions->bContentOnly = args.bCrop;
+    if (args.pszScale) {
+        char* pszEnd = nullptr;
+        errno = 0;
+        const double dScale = std::strtod(args.pszScale, &pszEnd);
+        if (pszEnd == args.pszScale || *pszEnd != '\0' || errno != 0 ||
+            !(dScale >= MIN_PICTURE_SCALE && dScale <= MAX_PICTURE_SCALE)) {
+            strWrong = std::string("--scale ") + args.pszScale + ": not a number from 0.25 to 8";
+            return false;
+        }
+        if (*pFormat != EPictureFormat::PNG) {
+            strWrong = "--scale applies to .png only";
+            return false;
+        }
+        pOptions->dScale = dScale;
+    }
+    return true;
 }
 
 } // namespace
@@ -281,6 +294,16 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
     if (args.bWrong || args.bToolkitOptions || args.files.size() != (bExport ? 2u : 1u)) {
         return Usage(pErr);
     }
+    if ((args.bCrop || args.pszScale) && args.nCommand != CArguments::EXPORT) {
+        return WrongUsage(pErr, "--crop and --scale go with --export only");
+    }
+    EPictureFormat format = EPictureFormat::BMP;
+    CPictureOptions options;
+    if (args.nCommand == CArguments::EXPORT) {
+        if (std::string strWrong; !ExportOptions(args, &format, &options, strWrong)) {
+            return WrongUsage(pErr, strWrong);
+        }
+    }
 
     struct CRestoreMessages {
         QtMessageHandler pfnOld = qInstallMessageHandler(QuietMessages);
@@ -303,7 +326,7 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
 
     const QString strIn = QFile::decodeName(args.files[0]);
     if (args.nCommand == CArguments::EXPORT) {
-        return ExportByExtensionCommand(strIn, QFile::decodeName(args.files[1]), pErr);
+        return ExportByExtensionCommand(strIn, QFile::decodeName(args.files[1]), format, options);
     }
     if (bExport) {
         return ExportCommand(strIn, QFile::decodeName(args.files[1]));

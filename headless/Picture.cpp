@@ -60,6 +60,9 @@ BOOL EncodePng(const QImage& image, QByteArray* pData, QString* pstrError) {
     QBuffer buffer(pData);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    // Qt maps 31 to zlib level 3: a large canvas encodes faster than at the default level, the
+    // file a little larger; the pixels are the same.
+    writer.setCompression(31);
     if (!writer.write(image)) {
         return Fail(pstrError, writer.errorString());
     }
@@ -101,6 +104,7 @@ BOOL RenderPng(CTesseraDoc* pDoc, const CRect& rcArea, double dScale, QByteArray
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(dScale, dScale);
         CPainterBackEnd backEnd(&painter, CRect(0, 0, rcArea.Width(), rcArea.Height()));
+        backEnd.SetScaledPens(true);
         CDC dc(backEnd);
         DrawArea(dc, pDoc, rcArea);
     }

@@ -17,7 +17,8 @@ bool IsAscii(const char* p, std::size_t n) {
     return true;
 }
 
-// iconv descriptors are costly to open and painting converts every text on every paint.
+// iconv descriptors are costly to open and painting converts every text on every paint. One
+// per thread: a descriptor keeps its state between calls, and export bands draw in parallel.
 class CConverter {
 public:
     CConverter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
@@ -72,12 +73,12 @@ private:
 };
 
 CConverter& Decoder() {
-    static CConverter conv("UTF-16LE", "CP932");
+    thread_local CConverter conv("UTF-16LE", "CP932");
     return conv;
 }
 
 CConverter& Encoder() {
-    static CConverter conv("CP932", "UTF-32LE");
+    thread_local CConverter conv("CP932", "UTF-32LE");
     return conv;
 }
 

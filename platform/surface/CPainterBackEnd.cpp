@@ -91,8 +91,13 @@ void CPainterBackEnd::Stroke(const CDrawAttributes& attrs, const CDevicePoint* p
 
 void CPainterBackEnd::StrokeThin(const CDrawAttributes& attrs, const QPainterPath& path, QPen qpen,
                                  qreal rDashOffset) {
-    qpen.setWidth(0);
-    qpen.setCosmetic(true);
+    if (m_bScaledPens) {
+        qpen.setWidth(1);
+        qpen.setCosmetic(false);
+    } else {
+        qpen.setWidth(0);
+        qpen.setCosmetic(true);
+    }
     const QList<qreal> dashes = DashPattern(attrs.m_pen.m_nStyle);
     if (!dashes.isEmpty()) {
         if (attrs.m_nBkMode == OPAQUE) {

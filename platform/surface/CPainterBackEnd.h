@@ -23,6 +23,9 @@ public:
     CPainterBackEnd(QPainter* pPainter, const CRect& rcDevice);
 
     CRect GetDeviceRect() const override { return m_rcDevice; }
+    // Thin pens one unit wide instead of one device pixel: under a scaled painter the picture
+    // is the unscaled one enlarged, not hairlines.
+    void SetScaledPens(bool bScaled) { m_bScaledPens = bScaled; }
 
     void Line(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b,
               long long nDashPos) override;
@@ -53,4 +56,5 @@ private:
 
     QPainter* m_pPainter;
     CRect m_rcDevice;
+    bool m_bScaledPens = false;
 };

@@ -1,5 +1,12 @@
 #include "surface/CTextMeasureCache.h"
 
+CTextMeasureCache::CTextMeasureCache(const CTextMeasureCache& other)
+    : m_nGeneration(other.m_nGeneration) {
+    for (const auto& pEntry : other.m_entries) {
+        m_entries.push_back(std::make_unique<CEntry>(*pEntry));
+    }
+}
+
 CTextMeasureCache::Table& CTextMeasureCache::TableFor(const QString& strFontKey) {
     for (auto& pEntry : m_entries) {
         if (pEntry->strFontKey == strFontKey) {

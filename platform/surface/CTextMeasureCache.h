@@ -19,6 +19,11 @@ public:
     static constexpr std::size_t MAX_FONTS = 4;
     static constexpr std::size_t MAX_ENTRIES_PER_FONT = 1 << 18;
 
+    CTextMeasureCache() = default;
+    // A copy holds the same extents: threads drawing at once each start from what one measured.
+    CTextMeasureCache(const CTextMeasureCache& other);
+    CTextMeasureCache& operator=(const CTextMeasureCache&) = delete;
+
     Table& TableFor(const QString& strFontKey);
     unsigned GetGeneration() const { return m_nGeneration; }
     void Clear();

@@ -167,6 +167,9 @@ TEST_F(ClipboardPictureTest, CopyAndCutOfferPicturesOfTheCopiedElementsBesideThe
                      std::max(rcA.right, pC->m_rect.right),
                      std::max(rcA.bottom, pC->m_rect.bottom));
         rcArea.InflateRect(PICTURE_MARGIN, PICTURE_MARGIN);
+        // An icon's outline covers its right and bottom edge too.
+        rcArea.right += 1;
+        rcArea.bottom += 1;
         Select({pA, pC});
         const std::vector<BYTE> expected = StagedBytes();
 

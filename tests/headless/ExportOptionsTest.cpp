@@ -1,0 +1,181 @@
+#include "headless/BitmapExport.h"
+#include "headless/Picture.h"
+
+#include "HeadlessRun.h"
+#include "document/CTesseraDoc.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString SHOWCASE = QStringLiteral(TESSERA_EXAMPLES "/showcase.cdg");
+
+QByteArray ReadFile(const QString& strPath) {
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsWhite(QRgb px) {
+    return (px & 0xFFFFFF) == 0xFFFFFF;
+}
+
+// The smallest rectangle holding every non-white pixel; empty for a white image.
+QRect InkBounds(const QImage& image) {
+    QRect rc;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!IsWhite(image.pixel(x, y))) {
+                rc |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return rc;
+}
+
+class ExportOptionsTest : public testing::Test {
+protected:
+    CHeadlessRun Export(const char* pszName, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"--export", SHOWCASE.toStdString(), Path(pszName)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunHeadless(args);
+    }
+    std::string Path(const char* pszName) const {
+        return m_dir.filePath(QString::fromUtf8(pszName)).toStdString();
+    }
+    QImage Image(const char* pszName) const {
+        return QImage(QString::fromStdString(Path(pszName))).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ExportOptionsTest, CropIsTheWholePicturesInkPlusTheMargin) {
+    ASSERT_EQ(Export("whole.png").nExit, 0);
+    const CHeadlessRun run = Export("crop.png", {"--crop"});
+    ASSERT_EQ(run.nExit, 0) << run.strErr;
+    EXPECT_EQ(run.strErr, "");
+    const QImage whole = Image("whole.png");
+    const QImage crop = Image("crop.png");
+    ASSERT_FALSE(whole.isNull());
+    ASSERT_FALSE(crop.isNull());
+
+    CTesseraDoc doc(m_dir.filePath(QStringLiteral("tessera.ini")));
+    doc.m_bAutoDelete = FALSE;
+    doc.LoadFile(SHOWCASE);
+    CPictureOptions options;
+    options.bContentOnly = true;
+    const CRect rc = PictureArea(&doc, options);
+    const QRect area(rc.left, rc.top, rc.Width(), rc.Height());
+    ASSERT_EQ(crop.size(), area.size());
+    EXPECT_TRUE(crop == whole.copy(area)) << "the crop is not the whole picture's part";
+
+    // Nothing painted is cut off: the ink has the whole margin on every side (within the
+    // canvas). The bounds allow for link end symbols, so a side may have up to 16 more.
+    const QRect ink = InkBounds(whole);
+    ASSERT_FALSE(ink.isEmpty());
+    const QRect inked =
+        ink.adjusted(-PICTURE_MARGIN, -PICTURE_MARGIN, PICTURE_MARGIN, PICTURE_MARGIN)
+            .intersected(whole.rect());
+    EXPECT_TRUE(area.contains(inked));
+    EXPECT_TRUE(inked.adjusted(-16, -16, 16, 16).contains(area));
+}
+
+TEST_F(ExportOptionsTest, ScaledPngIsDrawnAgainAtTheScale) {
+    ASSERT_EQ(Export("whole.png").nExit, 0);
+    const CHeadlessRun run = Export("big.png", {"--scale", "2"});
+    ASSERT_EQ(run.nExit, 0) << run.strErr;
+    const QImage whole = Image("whole.png");
+    const QImage big = Image("big.png");
+    ASSERT_EQ(big.size(), whole.size() * 2);
+    // Pens scale with the picture: a one-pixel line of the plain picture is two pixels wide,
+    // so the dark pixels are about four times as many, not twice (hairlines) or resampled grey.
+    auto dark = [](const QImage& image) {
+        long long n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                n += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const double dRatio = static_cast<double>(dark(big)) / static_cast<double>(dark(whole));
+    EXPECT_GT(dRatio, 3.0);
+    EXPECT_LT(dRatio, 5.0);
+}
+
+TEST_F(ExportOptionsTest, WrongOptionsAreUsageErrorsAndWriteNothing) {
+    struct CCase {
+        const char* pszOut;
+        std::vector<std::string> extra;
+        const char* pszSays;
+    };
+    const CCase cases[] = {
+        {"a.svg", {"--scale", "2"}, "--scale applies to .png only"},
+        {"a.bmp", {"--scale", "2"}, "--scale applies to .png only"},
+        {"a.png", {"--scale", "8.5"}, "--scale 8.5: not a number from 0.25 to 8"},
+        {"a.png", {"--scale", "0.2"}, "--scale 0.2: not a number from 0.25 to 8"},
+        {"a.png", {"--scale", "2x"}, "--scale 2x: not a number from 0.25 to 8"},
+        {"a.png", {"--scale", "nan"}, "--scale nan: not a number from 0.25 to 8"},
+        {"a.puml", {"--crop"}, "--crop applies to pictures only"},
+        {"a.png", {"--scale"}, "usage:"},
+    };
+    for (const CCase& c : cases) {
+        const CHeadlessRun run = Export(c.pszOut, c.extra);
+        EXPECT_EQ(run.nExit, 2) << c.pszSays;
+        EXPECT_NE(run.strErr.find(c.pszSays), std::string::npos) << run.strErr;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.pszOut)))) << c.pszSays;
+    }
+    const CHeadlessRun bmp =
+        RunHeadless({"--export-bmp", SHOWCASE.toStdString(), Path("b.bmp"), "--crop"});
+    EXPECT_EQ(bmp.nExit, 2);
+    EXPECT_NE(bmp.strErr.find("--crop and --scale go with --export only"), std::string::npos);
+}
+
+TEST_F(ExportOptionsTest, CropOfAnEmptyDiagramFailsAndLeavesNothing) {
+    const QString strEmpty = m_dir.filePath(QStringLiteral("empty.cdg"));
+    {
+        CTesseraDoc doc(m_dir.filePath(QStringLiteral("tessera.ini")));
+        doc.m_bAutoDelete = FALSE;
+        ASSERT_TRUE(doc.OnSaveDocument(strEmpty));
+    }
+    for (const char* pszOut : {"e.png", "e.bmp", "e.svg"}) {
+        const CHeadlessRun run =
+            RunHeadless({"--export", strEmpty.toStdString(), Path(pszOut), "--crop"});
+        EXPECT_EQ(run.nExit, 1) << pszOut;
+        EXPECT_NE(run.strErr.find(pszOut), std::string::npos) << run.strErr;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(pszOut))));
+    }
+}
+
+// Bands drawn by several threads give the serial export's bytes, whatever the band height,
+// for the whole canvas and for a part of it.
+TEST_F(ExportOptionsTest, ParallelBandsWriteTheSerialBytes) {
+    CTesseraDoc doc(m_dir.filePath(QStringLiteral("tessera.ini")));
+    doc.m_bAutoDelete = FALSE;
+    doc.LoadFile(SHOWCASE);
+    const CRect rcCanvas(0, 0, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy);
+    for (const CRect& rc : {rcCanvas, CRect(37, 91, 700, 555)}) {
+        const QString strSerial = m_dir.filePath(QStringLiteral("serial.bmp"));
+        QString strError;
+        ASSERT_TRUE(ExportBitmapArea(strSerial, &doc, rc, &strError, 0, 1))
+            << strError.toStdString();
+        const QByteArray serial = ReadFile(strSerial);
+        ASSERT_FALSE(serial.isEmpty());
+        for (int nBandRows : {1, 7, 64}) {
+            for (int nThreads : {2, 3, 4}) {
+                const QString strOut = m_dir.filePath(QStringLiteral("parallel.bmp"));
+                ASSERT_TRUE(ExportBitmapArea(strOut, &doc, rc, &strError, nBandRows, nThreads))
+                    << strError.toStdString();
+                EXPECT_TRUE(ReadFile(strOut) == serial)
+                    << nBandRows << " rows, " << nThreads << " threads";
+            }
+        }
+    }
+}
+
+} // namespace
