@@ -48,6 +48,24 @@ QWidget* MakeLayoutTab(COutputSession& session) {
     return pTab;
 }
 
+// Runs fnOutput with the session's printer when the document has something to print; says so
+// before any dialog opens when it has not.
+template <class TOutput>
+void WithPrintablePages(CTesseraDoc* pDoc, COutputSession& session, TOutput fnOutput) {
+    if (!pDoc) {
+        return;
+    }
+    GuardedCall([&] {
+        QPrinter* pPrinter = session.GetPrinter();
+        QString strReason;
+        if (CountPrintPages(pPrinter, pDoc, session.m_bTile, &strReason) == 0) {
+            ReportPrintFailure(pDoc, strReason);
+            return;
+        }
+        fnOutput(pPrinter);
+    });
+}
+
 } // namespace
 
 void CTesseraView::MapOutputCommands() {
@@ -70,24 +88,15 @@ void CTesseraView::SetOutputSession(std::shared_ptr<COutputSession> pSession) {
 
 void CTesseraView::OnFilePrint() {
     CTesseraDoc* pDoc = GetDocument();
-    if (!pDoc) {
-        return;
-    }
-    GuardedCall([&] {
-        COutputSession& session = GetOutputSession();
-        QPrinter* pPrinter = session.GetPrinter();
-        QString strReason;
-        // Nothing to print is said before the dialog, not after the user has chosen a printer.
-        if (CountPrintPages(pPrinter, pDoc, session.m_bTile, &strReason) == 0) {
-            ReportPrintFailure(pDoc, strReason);
-            return;
-        }
+    COutputSession& session = GetOutputSession();
+    WithPrintablePages(pDoc, session, [&](QPrinter* pPrinter) {
         QPrintDialog dlg(pPrinter, window());
         dlg.setWindowTitle(QString::fromUtf8("印刷"));
         dlg.setOptionTabs({MakeLayoutTab(session)});
         if (dlg.exec() != QDialog::Accepted) {
             return;
         }
+        QString strReason;
         if (!PrintDiagram(pPrinter, pDoc, session.m_bTile, &strReason)) {
             ReportPrintFailure(pDoc, strReason);
         }
@@ -96,17 +105,8 @@ void CTesseraView::OnFilePrint() {
 
 void CTesseraView::OnFilePrintPreview() {
     CTesseraDoc* pDoc = GetDocument();
-    if (!pDoc) {
-        return;
-    }
-    GuardedCall([&] {
-        COutputSession& session = GetOutputSession();
-        QPrinter* pPrinter = session.GetPrinter();
-        QString strReason;
-        if (CountPrintPages(pPrinter, pDoc, session.m_bTile, &strReason) == 0) {
-            ReportPrintFailure(pDoc, strReason);
-            return;
-        }
+    COutputSession& session = GetOutputSession();
+    WithPrintablePages(pDoc, session, [&](QPrinter* pPrinter) {
         QPrintPreviewDialog dlg(pPrinter, window());
         dlg.setWindowTitle(QString::fromUtf8("印刷ﾌﾟﾚﾋﾞｭｰ - %1").arg(pDoc->GetTitle()));
         // Pages are read here: most of the editor's window rather than the toolkit's default.

@@ -1,35 +1,10 @@
-#include "ShellTestSupport.h"
+#include "EditorShellTest.h"
 
 #include "document/CTesseraDoc.h"
 #include "view/CTesseraView.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
-
-namespace {
-// The shell with the editor's own document and view in its template.
-class EditorShellTest : public ShellTest {
-protected:
-    BOOL StartEditor() {
-        m_pEditor = std::make_unique<CTesseraApp>([]() -> CDocument* { return new CTesseraDoc; },
-                                                  []() -> CView* { return new CTesseraView; });
-        m_pEditor->SetArguments({});
-        return m_pEditor->InitInstance();
-    }
-    void TearDown() override {
-        m_pEditor.reset();
-        ShellTest::TearDown();
-    }
-    CMainFrame* EditorMain() const { return static_cast<CMainFrame*>(m_pEditor->m_pMainWnd); }
-    bool EditorEnabled(UINT nID) const {
-        CCmdUI cmdUI(nID);
-        cmdUI.DoUpdate(EditorMain(), TRUE);
-        return cmdUI.m_bEnabled != FALSE;
-    }
-
-    std::unique_ptr<CTesseraApp> m_pEditor;
-};
-} // namespace
 
 TEST_F(EditorShellTest, EditorDocumentAndViewReceiveTheirCommands) {
     ASSERT_TRUE(StartEditor());

@@ -1,28 +1,15 @@
-#include "ShellTestSupport.h"
+#include "EditorShellTest.h"
 
 #include "document/CTesseraDoc.h"
 #include "view/CTesseraView.h"
 
 namespace {
-class ZoomPaneTest : public ShellTest {
+class ZoomPaneTest : public EditorShellTest {
 protected:
-    BOOL StartEditor() {
-        m_pEditor = std::make_unique<CTesseraApp>([]() -> CDocument* { return new CTesseraDoc; },
-                                                  []() -> CView* { return new CTesseraView; });
-        m_pEditor->SetArguments({});
-        return m_pEditor->InitInstance();
-    }
-    void TearDown() override {
-        m_pEditor.reset();
-        ShellTest::TearDown();
-    }
-    CMainFrame* EditorMain() const { return static_cast<CMainFrame*>(m_pEditor->m_pMainWnd); }
     QString Pane() const {
         CStatusBar& bar = EditorMain()->m_wndStatusBar;
         return bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_ZOOM));
     }
-
-    std::unique_ptr<CTesseraApp> m_pEditor;
 };
 } // namespace
 
