@@ -22,6 +22,22 @@ CString Text(const std::string& str) {
     return CString(str);
 }
 
+// Class i associated with class i + 1, for every class but the last.
+void ChainAssociations(CTesseraDoc* pDoc, const std::vector<CClassIcon*>& icons) {
+    for (std::size_t i = 0; i + 1 < icons.size(); ++i) {
+        CList<CPoint> via;
+        pDoc->m_linkList.AddTail(
+            new CLinkLine(END_ASSOCIATION, icons[i], END_ASSOCIATION, icons[i + 1], via));
+    }
+}
+
+void AddGeneralization(CTesseraDoc* pDoc, CClassIcon* pChild, CClassIcon* pParent) {
+    CList<CPoint> via;
+    auto* pLink = new CLinkLine(END_ASSOCIATION, pChild, END_ASSOCIATION, pParent, via);
+    pLink->SetKindB(END_GENERALIZATION);
+    pDoc->m_linkList.AddTail(pLink);
+}
+
 } // namespace
 
 CSize DiagramCanvasSize(int nClasses) {
@@ -50,20 +66,12 @@ void GenerateDiagram(CTesseraDoc* pDoc, int nClasses) {
         pDoc->m_iconList.AddTail(pIcon);
         icons.push_back(pIcon);
     }
-    for (int i = 0; i + 1 < nClasses; ++i) {
-        CList<CPoint> via;
-        pDoc->m_linkList.AddTail(
-            new CLinkLine(END_ASSOCIATION, icons[i], END_ASSOCIATION, icons[i + 1], via));
-    }
+    ChainAssociations(pDoc, icons);
     for (int n = 0; n < nClasses / 10; ++n) {
         // Each tenth class specialises the class below it, or the one before when there is none.
         const int i = 10 * n + 5;
         const int nTarget = i + nColumns < nClasses ? i + nColumns : i - 1;
-        CList<CPoint> via;
-        auto* pLink =
-            new CLinkLine(END_ASSOCIATION, icons[i], END_ASSOCIATION, icons[nTarget], via);
-        pLink->SetKindB(END_GENERALIZATION);
-        pDoc->m_linkList.AddTail(pLink);
+        AddGeneralization(pDoc, icons[i], icons[nTarget]);
     }
     for (int n = 0; n < nClasses / 10; ++n) {
         const int i = 10 * n + 3;
@@ -100,21 +108,13 @@ void GeneratePeerDiagram(CTesseraDoc* pDoc, int nClasses) {
         pDoc->m_iconList.AddTail(pIcon);
         icons.push_back(pIcon);
     }
-    for (int i = 0; i + 1 < nClasses; ++i) {
-        CList<CPoint> via;
-        pDoc->m_linkList.AddTail(
-            new CLinkLine(END_ASSOCIATION, icons[i], END_ASSOCIATION, icons[i + 1], via));
-    }
+    ChainAssociations(pDoc, icons);
     for (int k = 0; k < nClasses / 10; ++k) {
         const int nChild = 10 * k;
         const int nParent = nChild + nColumns < nClasses ? nChild + nColumns : nChild - nColumns;
         if (nParent < 0) {
             continue;
         }
-        CList<CPoint> via;
-        auto* pLink =
-            new CLinkLine(END_ASSOCIATION, icons[nChild], END_ASSOCIATION, icons[nParent], via);
-        pLink->SetKindB(END_GENERALIZATION);
-        pDoc->m_linkList.AddTail(pLink);
+        AddGeneralization(pDoc, icons[nChild], icons[nParent]);
     }
 }
