@@ -312,14 +312,17 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
     CLineReporter reporter(pErr);
     CScopedErrorReporter installed(&reporter);
 
-    // Fonts need a GUI application; "offscreen" needs no display.
+    // Fonts need a GUI application; "offscreen" needs no display. The texts (a dump, PlantUML,
+    // Mermaid) measure and draw nothing, and starting the application is most of their time.
+    const bool bText = args.nCommand == CArguments::DUMP || format == EPictureFormat::PLANTUML ||
+                       format == EPictureFormat::MERMAID;
     std::unique_ptr<QGuiApplication> pApp;
     int nAppArgc = 3;
     char szName[] = "tessera";
     char szPlatformOption[] = "-platform";
     char szPlatform[] = "offscreen";
     char* appArgv[] = {szName, szPlatformOption, szPlatform, nullptr};
-    if (!QCoreApplication::instance()) {
+    if (!bText && !QCoreApplication::instance()) {
         pApp = std::make_unique<QGuiApplication>(nAppArgc, appArgv);
         InstallFontSubstitutions();
     }

@@ -144,6 +144,7 @@ BOOL RenderVector(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format,
     }
     {
         CPainterBackEnd backEnd(&painter, CRect(0, 0, nWidth, nHeight));
+        backEnd.SetGlyphRuns(format == EPictureFormat::PDF);
         CDC dc(backEnd);
         DrawArea(dc, pDoc, rcArea);
     }

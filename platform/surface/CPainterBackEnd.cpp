@@ -1,8 +1,10 @@
 #include "surface/CPainterBackEnd.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -42,10 +44,96 @@ QList<qreal> DashPattern(int nStyle) {
     return {};
 }
 
+// A font whose text is its glyphs side by side: no decoration and no spacing of its own.
+bool PlainGlyphs(const QFont& font) {
+    return !font.underline() && !font.strikeOut() && !font.overline() &&
+           font.letterSpacing() == 0 && font.wordSpacing() == 0 &&
+           (font.stretch() == 0 || font.stretch() == 100) &&
+           font.capitalization() == QFont::MixedCase;
+}
+
+// Text that needs no shaping: one glyph per character, no marks, no scripts that join or
+// reorder. Anything else goes through the painter's own layout.
+bool Unshaped(const QString& strText) {
+    for (const QChar ch : strText) {
+        switch (ch.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+            break;
+        default:
+            return false;
+        }
+        if (ch.isSurrogate() || ch.isMark() || ch.unicode() < 0x20 ||
+            (ch.unicode() >= 0x7F && ch.unicode() < 0xA0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 CPainterBackEnd::CPainterBackEnd(QPainter* pPainter, const CRect& rcDevice)
     : m_pPainter(pPainter), m_rcDevice(rcDevice) {}
+
+void CPainterBackEnd::Use(const QPen& pen, const QBrush& brush) {
+    // Every change of pen or brush is written out by a vector device; most primitives in a row
+    // share them.
+    if (!m_bStateSet || !(pen == m_pen)) {
+        m_pen = pen;
+        m_pPainter->setPen(pen);
+    }
+    if (!m_bStateSet || !(brush == m_brush)) {
+        m_brush = brush;
+        m_pPainter->setBrush(brush);
+    }
+    m_bStateSet = true;
+}
+
+void CPainterBackEnd::UseFill(const QColor& color) {
+    Use(QPen(Qt::NoPen), QBrush(color));
+}
+
+void CPainterBackEnd::StrokePath(const QPainterPath& path, const QPen& pen) {
+    // QPainter::strokePath saves and restores the whole state around each path.
+    Use(pen, QBrush());
+    m_pPainter->drawPath(path);
+}
+
+void CPainterBackEnd::FillPath(const QPainterPath& path, const QColor& color) {
+    UseFill(color);
+    m_pPainter->drawPath(path);
+}
+
+bool CPainterBackEnd::DrawGlyphs(const QPointF& ptOrigin, const QString& strText) {
+    // drawText shapes every line again, which the measuring already did once; most diagram text
+    // maps character to glyph, so the font's own table places it.
+    if (!m_rawFont.isValid() || strText.isEmpty() || !Unshaped(strText)) {
+        return false;
+    }
+    const QList<quint32> glyphs = m_rawFont.glyphIndexesForString(strText);
+    if (glyphs.size() != strText.size() || glyphs.contains(0u)) {
+        return false; // a character the font lacks: the painter finds a fallback font
+    }
+    const QList<QPointF> advances =
+        m_rawFont.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    QPointF pt(0.0, 0.0);
+    for (const QPointF& advance : advances) {
+        positions.push_back(pt);
+        pt += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(m_rawFont);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    m_pPainter->drawGlyphRun(ptOrigin, run);
+    return true;
+}
 
 bool CPainterBackEnd::Draws(const CDrawAttributes& attrs) const {
     return m_pPainter != nullptr && m_pPainter->isActive() && attrs.m_nROP2 != R2_NOT;
@@ -82,7 +170,7 @@ void CPainterBackEnd::Stroke(const CDrawAttributes& attrs, const CDevicePoint* p
         // A wide pen is a square of its width at every pixel, always solid.
         qpen.setWidth(pen.m_nWidth);
         qpen.setCapStyle(Qt::SquareCap);
-        m_pPainter->strokePath(path, qpen);
+        StrokePath(path, qpen);
         return;
     }
     qpen.setCapStyle(Qt::FlatCap);
@@ -103,12 +191,12 @@ void CPainterBackEnd::StrokeThin(const CDrawAttributes& attrs, const QPainterPat
         if (attrs.m_nBkMode == OPAQUE) {
             QPen gaps = qpen;
             gaps.setColor(ToQColor(attrs.m_crBk));
-            m_pPainter->strokePath(path, gaps);
+            StrokePath(path, gaps);
         }
         qpen.setDashPattern(dashes);
         qpen.setDashOffset(rDashOffset);
     }
-    m_pPainter->strokePath(path, qpen);
+    StrokePath(path, qpen);
 }
 
 void CPainterBackEnd::Line(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b,
@@ -179,7 +267,7 @@ void CPainterBackEnd::DrawShape(const CDrawAttributes& attrs, const CDeviceRect&
         return path;
     };
     if (!attrs.m_brush.m_bNull) {
-        m_pPainter->fillPath(outline(0.0), ToQColor(attrs.m_brush.m_crColor));
+        FillPath(outline(0.0), ToQColor(attrs.m_brush.m_crColor));
     }
     const CPen& pen = attrs.m_pen;
     if (pen.m_nStyle == PS_NULL) {
@@ -191,7 +279,7 @@ void CPainterBackEnd::DrawShape(const CDrawAttributes& attrs, const CDeviceRect&
     qpen.setJoinStyle(Qt::MiterJoin);
     if (pen.m_nWidth > 1) {
         qpen.setWidth(pen.m_nWidth);
-        m_pPainter->strokePath(path, qpen);
+        StrokePath(path, qpen);
         return;
     }
     StrokeThin(attrs, path, qpen, 0.0);
@@ -222,7 +310,7 @@ void CPainterBackEnd::FillRegion(const CDrawAttributes& attrs, const CDevicePoin
     }
     path.closeSubpath();
     path.setFillRule(nFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
-    m_pPainter->fillPath(path, ToQColor(cr));
+    FillPath(path, ToQColor(cr));
 }
 
 void CPainterBackEnd::SolidFill(const CDeviceRect& rc, COLORREF cr, int nROP2, const CRect* pClip) {
@@ -241,9 +329,9 @@ void CPainterBackEnd::SolidFill(const CDeviceRect& rc, COLORREF cr, int nROP2, c
     if (l >= r || t >= b) {
         return;
     }
-    m_pPainter->fillRect(QRectF(static_cast<double>(l), static_cast<double>(t),
-                                static_cast<double>(r - l), static_cast<double>(b - t)),
-                         ToQColor(cr));
+    UseFill(ToQColor(cr));
+    m_pPainter->drawRect(QRectF(static_cast<double>(l), static_cast<double>(t),
+                                static_cast<double>(r - l), static_cast<double>(b - t)));
 }
 
 void CPainterBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
@@ -260,13 +348,26 @@ void CPainterBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& ce
     // Glyphs may overhang their advance by a few pixels; clip only what may pass the clip.
     const bool bClip = cell.x - 4 < clip.left || cell.x + cell.size.cx + 4 > clip.right ||
                        cell.y < clip.top || cell.y + cell.nHeight > clip.bottom;
-    m_pPainter->save();
-    if (bClip) {
-        m_pPainter->setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+    if (!m_bFontSet || !(m_font == attrs.m_font.m_font)) {
+        m_font = attrs.m_font.m_font;
+        m_pPainter->setFont(m_font);
+        m_bFontSet = true;
+        m_rawFont = m_bGlyphRuns && PlainGlyphs(m_font) ? QRawFont::fromFont(m_font) : QRawFont();
     }
-    m_pPainter->setFont(attrs.m_font.m_font);
-    m_pPainter->setPen(ToQColor(attrs.m_crText));
-    m_pPainter->drawText(QPointF(cell.x, static_cast<double>(cell.y) + cell.nAscent),
-                         line.ToUnicode());
-    m_pPainter->restore();
+    Use(QPen(ToQColor(attrs.m_crText)), QBrush());
+    if (bClip) {
+        // Saved after the pen and font are set, so that the restore keeps them; the clip is
+        // cut from any the painter already has (a printed page's).
+        m_pPainter->save();
+        m_pPainter->setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()),
+                                Qt::IntersectClip);
+    }
+    const QPointF ptOrigin(cell.x, static_cast<double>(cell.y) + cell.nAscent);
+    const QString strText = line.ToUnicode();
+    if (!DrawGlyphs(ptOrigin, strText)) {
+        m_pPainter->drawText(ptOrigin, strText);
+    }
+    if (bClip) {
+        m_pPainter->restore();
+    }
 }

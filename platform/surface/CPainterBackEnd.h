@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QBrush>
+#include <QFont>
 #include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 
 #include "surface/CDrawBackEnd.h"
 
@@ -26,6 +29,10 @@ public:
     // Thin pens one unit wide instead of one device pixel: under a scaled painter the picture
     // is the unscaled one enlarged, not hairlines.
     void SetScaledPens(bool bScaled) { m_bScaledPens = bScaled; }
+    // Text that needs no shaping drawn as glyph runs of the font's own tables, skipping a
+    // second layout of each line. Only for a device that keeps glyph runs as text (PDF); an
+    // SVG generator turns them into outlines.
+    void SetGlyphRuns(bool bGlyphRuns) { m_bGlyphRuns = bGlyphRuns; }
 
     void Line(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b,
               long long nDashPos) override;
@@ -54,7 +61,22 @@ private:
     void StrokeThin(const CDrawAttributes& attrs, const QPainterPath& path, QPen qpen,
                     qreal rDashOffset);
 
+    // The painter's pen and brush (font) as last set here, to set them only when they change.
+    void Use(const QPen& pen, const QBrush& brush);
+    void UseFill(const QColor& color);
+    void StrokePath(const QPainterPath& path, const QPen& pen);
+    void FillPath(const QPainterPath& path, const QColor& color);
+    // The line's glyphs from the font's tables, when it needs no shaping; false when not drawn.
+    bool DrawGlyphs(const QPointF& ptOrigin, const QString& strText);
+
     QPainter* m_pPainter;
     CRect m_rcDevice;
+    QPen m_pen;
+    QBrush m_brush;
+    QFont m_font;
+    bool m_bStateSet = false;
+    QRawFont m_rawFont; // of m_font, invalid when its text needs the painter's layout
+    bool m_bFontSet = false;
     bool m_bScaledPens = false;
+    bool m_bGlyphRuns = false;
 };
