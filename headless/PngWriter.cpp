@@ -8,6 +8,9 @@
 #include <QImage>
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <cstdlib>
 #include <vector>
 #include <zlib.h>
 
@@ -18,6 +21,9 @@ constexpr uInt MAX_CHUNK_DATA = 1u << 20;
 // Band images of about this many bytes: enough bands to keep every thread busy, few enough that
 // the flush at each band's end costs nothing.
 constexpr long long PNG_BAND_BYTES = 4LL << 20;
+// Compression doubles the work of a band, so more threads pay than for the bitmap; each holds a
+// copy of the document and a band or two.
+constexpr unsigned PNG_MAX_THREADS = 8;
 
 void PutBig32(unsigned char* p, unsigned long n) {
     p[0] = static_cast<unsigned char>(n >> 24);
@@ -79,12 +85,20 @@ void FilterRow(const QRgb* pRow, const QRgb* pAbove, int nWidth, EPngFilter filt
     }
 }
 
+// The checksum after nCount more zero bytes: the first sum stays, the second grows by it each
+// byte.
+uLong AdlerOfZeros(uLong nAdler, std::size_t nCount) {
+    constexpr unsigned long long BASE = 65521;
+    const unsigned long long a = nAdler & 0xFFFF;
+    const unsigned long long b = ((nAdler >> 16) + (nCount % BASE) * a) % BASE;
+    return static_cast<uLong>((b << 16) | a);
+}
+
 class CDeflater {
 public:
     CDeflater(const CPngOptions& options) {
-        // The zlib wrapper only for its running checksum: its header and trailer are dropped,
-        // the file's own are written once around all bands.
-        if (deflateInit2(&m_stream, options.nLevel, Z_DEFLATED, 15, 8,
+        // Raw: the stream's header and checksum are written once around all bands.
+        if (deflateInit2(&m_stream, options.nLevel, Z_DEFLATED, -15, 8,
                          options.bRunLength ? Z_RLE : Z_DEFAULT_STRATEGY) != Z_OK) {
             throw CMemoryException();
         }
@@ -121,9 +135,11 @@ QByteArray CPngEncoder::Header() const {
 CPngBand CPngEncoder::EncodeBand(const QImage& image, int nRows, bool bLast) const {
     const std::size_t nRowBytes = 1 + 3 * static_cast<std::size_t>(m_nWidth);
     const std::size_t nRawBytes = nRowBytes * static_cast<std::size_t>(nRows);
-    std::vector<unsigned char> raw(nRawBytes);
+    const auto raw = std::make_unique_for_overwrite<unsigned char[]>(nRawBytes);
+    uLong nAdler = adler32(0L, nullptr, 0);
     for (int y = 0; y < nRows; ++y) {
         const auto* pRow = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        unsigned char* pOut = raw.get() + nRowBytes * y;
         EPngFilter filter = m_options.filter;
         const QRgb* pAbove = nullptr;
         if (filter == EPngFilter::UP) {
@@ -131,23 +147,33 @@ CPngBand CPngEncoder::EncodeBand(const QImage& image, int nRows, bool bLast) con
                 filter = EPngFilter::SUB;
             } else {
                 pAbove = reinterpret_cast<const QRgb*>(image.constScanLine(y - 1));
+                // Most rows of a drawing repeat the row above: all zeros, and a checksum
+                // that needs no pass over them.
+                if (std::memcmp(pRow, pAbove, sizeof(QRgb) * m_nWidth) == 0) {
+                    pOut[0] = static_cast<unsigned char>(EPngFilter::UP);
+                    std::memset(pOut + 1, 0, nRowBytes - 1);
+                    nAdler = AdlerOfZeros(adler32(nAdler, pOut, 1), nRowBytes - 1);
+                    continue;
+                }
             }
         }
-        FilterRow(pRow, pAbove, m_nWidth, filter, raw.data() + nRowBytes * y);
+        FilterRow(pRow, pAbove, m_nWidth, filter, pOut);
+        nAdler = adler32_z(nAdler, pOut, nRowBytes);
     }
 
     CDeflater deflater(m_options);
     z_stream& z = deflater.m_stream;
-    // The bound covers the wrapper's header and trailer too; the flush marker is 5 bytes more.
-    std::vector<unsigned char> packed(deflateBound(&z, static_cast<uLong>(nRawBytes)) + 16);
+    // The flush marker is 5 bytes more than the bound.
+    const std::size_t nBound = deflateBound(&z, static_cast<uLong>(nRawBytes)) + 16;
+    const auto packed = std::make_unique_for_overwrite<unsigned char[]>(nBound);
     std::size_t nIn = 0;
-    z.next_out = packed.data();
-    z.avail_out = static_cast<uInt>(std::min<std::size_t>(packed.size(), UINT32_MAX));
+    z.next_out = packed.get();
+    z.avail_out = static_cast<uInt>(std::min<std::size_t>(nBound, UINT32_MAX));
     int nResult = Z_OK;
     // Input in pieces an unsigned int can count.
     do {
         const std::size_t nPiece = std::min<std::size_t>(nRawBytes - nIn, 1u << 30);
-        z.next_in = raw.data() + nIn;
+        z.next_in = raw.get() + nIn;
         z.avail_in = static_cast<uInt>(nPiece);
         nIn += nPiece;
         const bool bEnd = nIn == nRawBytes;
@@ -159,17 +185,14 @@ CPngBand CPngEncoder::EncodeBand(const QImage& image, int nRows, bool bLast) con
     if (bLast && nResult != Z_STREAM_END) {
         throw CMemoryException();
     }
-    std::size_t nPacked = packed.size() - z.avail_out;
-    // Without the zlib header, and the last band without its trailer.
-    const unsigned char* pData = packed.data() + 2;
-    nPacked -= bLast ? 6 : 2;
+    const std::size_t nPacked = nBound - z.avail_out;
 
     CPngBand band;
-    band.nAdler = z.adler;
+    band.nAdler = nAdler;
     band.nRawBytes = static_cast<long long>(nRawBytes);
     band.chunks.reserve(static_cast<qsizetype>(nPacked + 12 * (nPacked / MAX_CHUNK_DATA + 1)));
     for (std::size_t nAt = 0; nAt < nPacked; nAt += MAX_CHUNK_DATA) {
-        AppendChunk(band.chunks, "IDAT", pData + nAt,
+        AppendChunk(band.chunks, "IDAT", packed.get() + nAt,
                     std::min<std::size_t>(MAX_CHUNK_DATA, nPacked - nAt));
     }
     return band;
@@ -202,6 +225,10 @@ QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, i
         }
         nBandRows = std::min(nBandRows, nHeight);
         const int nBands = (nHeight + nBandRows - 1) / nBandRows;
+        if (nThreads <= 0) {
+            nThreads = static_cast<int>(
+                std::clamp(std::thread::hardware_concurrency(), 1u, PNG_MAX_THREADS));
+        }
         CPngEncoder encoder(nWidth, nHeight, options);
         if (QString strError = sink(encoder.Header()); !strError.isEmpty()) {
             return strError;

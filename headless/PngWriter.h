@@ -15,10 +15,12 @@ class QImage;
 enum class EPngFilter { NONE = 0, SUB = 1, UP = 2 };
 
 struct CPngOptions {
-    EPngFilter filter = EPngFilter::SUB;
-    int nLevel = 1;
-    // Matches of distance one only: much faster on a drawing of flat colours, barely larger.
-    bool bRunLength = true;
+    // Up, at level 3: on a large diagram both faster and smaller than Sub or none, at level 1
+    // or with run-length matches only; most rows repeat the row above.
+    EPngFilter filter = EPngFilter::UP;
+    int nLevel = 3;
+    // Matches of distance one only.
+    bool bRunLength = false;
 };
 
 // One band of the compressed stream, as IDAT chunks, with what the stream's checksum needs.
