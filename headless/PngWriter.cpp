@@ -1,16 +1,16 @@
 #include "headless/PngWriter.h"
 
-#include "headless/BitmapExport.h"
 #include "core/CException.h"
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
+#include "headless/BitmapExport.h"
 
 #include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
-#include <cstdlib>
 #include <vector>
 #include <zlib.h>
 
@@ -245,8 +245,7 @@ QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, i
             encoder.Append(sums[static_cast<std::size_t>(i)]);
             return sink(bytes);
         };
-        if (QString strError =
-                DrawBandsInParallel(pDoc, rcArea, nBandRows, nThreads, encode, take);
+        if (QString strError = DrawBandsInParallel(pDoc, rcArea, nBandRows, nThreads, encode, take);
             !strError.isEmpty()) {
             return strError;
         }

@@ -61,8 +61,8 @@ using CPngSink = std::function<QString(const QByteArray& bytes)>;
 // band by band on nThreads threads (0 picks from the processors) and handed to sink in order,
 // so only a few bands are in memory at once. nBandRows 0 picks a few megabytes a band. Empty on
 // success, else why not; throws nothing.
-QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink,
-                 int nBandRows = 0, int nThreads = 0, const CPngOptions& options = {});
+QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, int nBandRows = 0,
+                 int nThreads = 0, const CPngOptions& options = {});
 
 // The same into a file through the safe writer: nothing is left behind on failure.
 BOOL ExportPngArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& rcArea,

@@ -23,23 +23,22 @@ void Generate(CTesseraDoc* pDoc, int nColumns, int nRows) {
     pDoc->m_sizeCanvas = CSize(40 + nColumns * 170, 40 + nRows * 150);
     CClassIcon* pLast = nullptr;
     for (int i = 0; i < nColumns * nRows; ++i) {
-        auto* pIcon = new CClassIcon(CString::FromUtf8("クラス") + CString(std::to_string(i).c_str()),
-                                     30 + i % nColumns * 170, 30 + i / nColumns * 150,
-                                     ICON_CLASS, TRUE);
+        auto* pIcon =
+            new CClassIcon(CString::FromUtf8("クラス") + CString(std::to_string(i).c_str()),
+                           30 + i % nColumns * 170, 30 + i / nColumns * 150, ICON_CLASS, TRUE);
         pIcon->m_strAttributes = "id : int\r\nname : string";
         pIcon->m_crColor = RGB(255 - i * 37 % 200, 200 + i * 13 % 56, 128 + i * 29 % 128);
         pIcon->m_crTextColor = RGB(i * 53 % 128, 0, i * 17 % 128);
         pDoc->m_iconList.AddTail(pIcon);
         if (pLast) {
             CList<CPoint> via;
-            pDoc->m_linkList.AddTail(
-                new CLinkLine(i % 2 ? END_AGGREGATION : END_ASSOCIATION, pLast, END_DIRECTED, pIcon, via));
+            pDoc->m_linkList.AddTail(new CLinkLine(i % 2 ? END_AGGREGATION : END_ASSOCIATION, pLast,
+                                                   END_DIRECTED, pIcon, via));
         }
         pLast = pIcon;
         if (i % 3 == 0) {
-            pDoc->m_commentList.AddTail(new CComment(CString::FromUtf8("注記"),
-                                                     120 + i % nColumns * 170,
-                                                     130 + i / nColumns * 150));
+            pDoc->m_commentList.AddTail(new CComment(
+                CString::FromUtf8("注記"), 120 + i % nColumns * 170, 130 + i / nColumns * 150));
         }
     }
 }
@@ -85,8 +84,8 @@ std::string CheckChunks(const QByteArray& data) {
     std::vector<Bytef> raw(static_cast<std::size_t>(nHeight) * (1 + 3 * nWidth) + 1);
     uLongf nRaw = static_cast<uLongf>(raw.size());
     uLong nIn = static_cast<uLong>(stream.size());
-    const int nResult = uncompress2(raw.data(), &nRaw,
-                                    reinterpret_cast<const Bytef*>(stream.constData()), &nIn);
+    const int nResult =
+        uncompress2(raw.data(), &nRaw, reinterpret_cast<const Bytef*>(stream.constData()), &nIn);
     if (nResult != Z_OK) {
         return "stream: " + std::to_string(nResult);
     }
@@ -170,8 +169,8 @@ TEST(PngEncoderTest, EveryFilterAndSettingRoundTrips) {
         }
     }
     for (EPngFilter filter : {EPngFilter::NONE, EPngFilter::SUB, EPngFilter::UP}) {
-        for (const auto& [nLevel, bRunLength] : {std::pair{1, false}, {3, false}, {1, true},
-                                                  {9, false}}) {
+        for (const auto& [nLevel, bRunLength] :
+             {std::pair{1, false}, {3, false}, {1, true}, {9, false}}) {
             for (int nBandRows : {1, 5, 23}) {
                 SCOPED_TRACE(testing::Message() << static_cast<int>(filter) << " level " << nLevel
                                                 << (bRunLength ? " rle " : " ") << nBandRows);
