@@ -140,14 +140,19 @@ void PaintBand(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea, int nTop, int nR
 // serial export runs, so the pixels are the same.
 class CParallelBands {
 public:
-    CParallelBands(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRows, long long nRowSize,
-                   int nThreads)
-        : m_pDoc(pDoc), m_rcArea(rcArea), m_nBandRows(nBandRows), m_nRowSize(nRowSize),
+    CParallelBands(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRows, int nThreads,
+                   bool bBottomUp, CBandEncoder encode)
+        : m_pDoc(pDoc), m_rcArea(rcArea), m_nBandRows(nBandRows), m_encode(std::move(encode)),
           m_nWindow(nThreads * BANDS_IN_FLIGHT_PER_THREAD) {
         const int nHeight = rcArea.Height();
-        // Bottom-up, as the rows are stored.
-        for (int nTop = (nHeight - 1) / nBandRows * nBandRows; nTop >= 0; nTop -= nBandRows) {
-            m_bands.push_back(CBand{nTop, std::min(nBandRows, nHeight - nTop), {}, false});
+        if (bBottomUp) {
+            for (int nTop = (nHeight - 1) / nBandRows * nBandRows; nTop >= 0; nTop -= nBandRows) {
+                m_bands.push_back(CBand{nTop, std::min(nBandRows, nHeight - nTop), {}, false});
+            }
+        } else {
+            for (int nTop = 0; nTop < nHeight; nTop += nBandRows) {
+                m_bands.push_back(CBand{nTop, std::min(nBandRows, nHeight - nTop), {}, false});
+            }
         }
         if (pDoc) {
             CDC layout(nullptr);
@@ -243,11 +248,7 @@ private:
                 const int nRows = m_bands[i].nRows;
                 // Filled whole, as the serial export fills its one band image.
                 PaintBand(dc, pCopy.get(), m_rcArea, nTop, m_nBandRows);
-                QByteArray rows(static_cast<qsizetype>(m_nRowSize * nRows), Qt::Uninitialized);
-                for (int y = nRows - 1, r = 0; y >= 0; --y, ++r) {
-                    ConvertRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)),
-                               m_rcArea.Width(), 24, rows.data() + m_nRowSize * r, m_nRowSize);
-                }
+                QByteArray rows = m_encode(i, image, nRows);
                 std::lock_guard lock(m_mutex);
                 m_bands[i].rows = std::move(rows);
                 m_bands[i].bDone = true;
@@ -267,7 +268,7 @@ private:
     CTesseraDoc* m_pDoc;
     const CRect m_rcArea;
     const int m_nBandRows;
-    const long long m_nRowSize;
+    const CBandEncoder m_encode;
     const int m_nWindow;
     std::vector<BYTE> m_snapshot;
     // The extents the layout pass measured; only read while the threads run.
@@ -300,7 +301,16 @@ BOOL WriteBandsInParallel(const QString& strFileName, CTesseraDoc* pDoc, const C
     if (!file.Open() || !file.Write(BuildHeaders(*pInfo))) {
         return fail(file.ErrorString());
     }
-    CParallelBands bands(pDoc, rcArea, nBandRows, DibRowSize(rcArea.Width(), 24), nThreads);
+    const long long nRowSize = DibRowSize(rcArea.Width(), 24);
+    auto encode = [nRowSize, nWidth = rcArea.Width()](int, const QImage& image, int nRows) {
+        QByteArray rows(static_cast<qsizetype>(nRowSize * nRows), Qt::Uninitialized);
+        for (int y = nRows - 1, r = 0; y >= 0; --y, ++r) {
+            ConvertRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), nWidth, 24,
+                       rows.data() + nRowSize * r, nRowSize);
+        }
+        return rows;
+    };
+    CParallelBands bands(pDoc, rcArea, nBandRows, nThreads, true, encode);
     QByteArray rows;
     QString strError;
     for (int i = 0; i < bands.GetCount(); ++i) {
@@ -320,6 +330,30 @@ BOOL WriteBandsInParallel(const QString& strFileName, CTesseraDoc* pDoc, const C
 }
 
 } // namespace
+
+QString DrawBandsInParallel(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRows, int nThreads,
+                            const CBandEncoder& encode, const CBandSink& sink) {
+    try {
+        const int nRows = BandRows(rcArea.Width(), rcArea.Height(), nBandRows, PARALLEL_BAND_BYTES);
+        const int nBands = (rcArea.Height() + nRows - 1) / nRows;
+        CParallelBands bands(pDoc, rcArea, nRows, PickThreads(nThreads, nBands), false, encode);
+        QByteArray bytes;
+        QString strError;
+        for (int i = 0; i < bands.GetCount(); ++i) {
+            if (!bands.Take(i, &bytes, &strError)) {
+                return strError;
+            }
+            if (strError = sink(i, bytes); !strError.isEmpty()) {
+                bands.Stop();
+                return strError;
+            }
+        }
+        return QString();
+    } catch (...) {
+        const QString strError = CurrentExceptionText();
+        return strError.isEmpty() ? QString::fromUtf8("図を描画できませんでした。") : strError;
+    }
+}
 
 int DibDepth(int nPlanes, int nBitsPixel) {
     const long long nBits = static_cast<long long>(nPlanes) * nBitsPixel;

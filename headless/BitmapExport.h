@@ -83,3 +83,16 @@ BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int
 // other), each on a copy of the laid-out document; the bytes are the same either way.
 BOOL ExportBitmapArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& rcArea,
                       QString* pstrError = nullptr, int nBandRows = 0, int nThreads = 0);
+
+// Turns band i, drawn in the first nRows rows of image (RGB32), into the bytes stored for it. It
+// runs on the thread that drew the band, several bands at once.
+using CBandEncoder = std::function<QByteArray(int i, const QImage& image, int nRows)>;
+// Takes band i's bytes, in order from the top; a reason stops the drawing.
+using CBandSink = std::function<QString(int i, QByteArray& bytes)>;
+
+// Cuts rcArea into bands of nBandRows (0 picks a few megabytes each; the last band may have
+// fewer), draws and encodes them on nThreads threads (0 picks from the processors), each on a
+// copy of the laid-out document, and hands them to sink in order. At most a few bands are in
+// memory at once. Empty on success, else why it stopped; throws nothing.
+QString DrawBandsInParallel(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRows, int nThreads,
+                            const CBandEncoder& encode, const CBandSink& sink);

@@ -3,6 +3,7 @@
 #include "document/CTesseraDoc.h"
 #include "document/DiagramTextExport.h"
 #include "headless/BitmapExport.h"
+#include "headless/PngWriter.h"
 #include "surface/CDC.h"
 #include "surface/CPainterBackEnd.h"
 #include "core/CException.h"
@@ -89,15 +90,24 @@ BOOL RenderPng(CTesseraDoc* pDoc, const CRect& rcArea, double dScale, QByteArray
                         .arg(nWidth)
                         .arg(nHeight));
     }
+    if (dScale == 1.0) {
+        // Exactly the bitmap export's pixels, drawn and compressed in bands.
+        pData->clear();
+        const CPngSink append = [pData](const QByteArray& bytes) {
+            pData->append(bytes);
+            return QString();
+        };
+        if (const QString strError = WritePng(pDoc, rcArea, append); !strError.isEmpty()) {
+            pData->clear();
+            return Fail(pstrError, strError);
+        }
+        return TRUE;
+    }
     QImage image(static_cast<int>(nWidth), static_cast<int>(nHeight), QImage::Format_RGB32);
     if (image.isNull()) {
         throw CMemoryException();
     }
-    if (dScale == 1.0) {
-        // Exactly the bitmap export's pixels.
-        CDC dc(&image);
-        DrawArea(dc, pDoc, rcArea);
-    } else {
+    {
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -237,6 +247,10 @@ BOOL ExportPicture(const QString& strFileName, CTesseraDoc* pDoc, EPictureFormat
         if (format == EPictureFormat::BMP) {
             // Written band by band: a large canvas never needs all its pixels at once.
             return ExportBitmapArea(strFileName, pDoc, PictureArea(pDoc, options), pstrError);
+        }
+        if (format == EPictureFormat::PNG && options.dScale == 1.0) {
+            // Streamed to the file band by band, as the bitmap is.
+            return ExportPngArea(strFileName, pDoc, PictureArea(pDoc, options), pstrError);
         }
         QByteArray data;
         if (!RenderPicture(pDoc, format, options, &data, pstrError)) {
