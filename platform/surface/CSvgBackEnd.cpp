@@ -54,6 +54,24 @@ CPointF HalfStep(CPointF a, CPointF b) {
     return CPointF{0.5 * dx / len, 0.5 * dy / len};
 }
 
+// #rgb when it says the same as #rrggbb; the length written.
+std::size_t ColourText(COLORREF cr, char* buf) {
+    const int rgb[3] = {GetRValue(cr), GetGValue(cr), GetBValue(cr)};
+    buf[0] = '#';
+    bool bShort = true;
+    for (int i = 0; i < 3; ++i) {
+        buf[1 + 2 * i] = HEX[rgb[i] >> 4];
+        buf[2 + 2 * i] = HEX[rgb[i] & 15];
+        bShort = bShort && (rgb[i] >> 4) == (rgb[i] & 15);
+    }
+    if (!bShort) {
+        return 7;
+    }
+    buf[2] = buf[3];
+    buf[3] = buf[5];
+    return 4;
+}
+
 } // namespace
 
 CSvgBackEnd::CSvgBackEnd(const CRect& rcDevice) : m_rcDevice(rcDevice) {
@@ -69,7 +87,7 @@ CSvgBackEnd::CSvgBackEnd(const CRect& rcDevice) : m_rcDevice(rcDevice) {
     Put(' ');
     PutInt(rcDevice.Height());
     // Odd-even is the surface's fill rule; spaces in texts are the layout's own.
-    Put("\" fill-rule=\"evenodd\" xml:space=\"preserve\">\n");
+    Put("\" fill-rule=\"evenodd\" stroke-linejoin=\"miter\" xml:space=\"preserve\">\n");
 }
 
 QByteArray CSvgBackEnd::TakeSvg() {
@@ -115,22 +133,8 @@ void CSvgBackEnd::PutFixed(double d) {
 }
 
 void CSvgBackEnd::PutColour(COLORREF cr) {
-    const int rgb[3] = {GetRValue(cr), GetGValue(cr), GetBValue(cr)};
     char buf[8];
-    buf[0] = '#';
-    bool bShort = true;
-    for (int i = 0; i < 3; ++i) {
-        buf[1 + 2 * i] = HEX[rgb[i] >> 4];
-        buf[2 + 2 * i] = HEX[rgb[i] & 15];
-        bShort = bShort && (rgb[i] >> 4) == (rgb[i] & 15);
-    }
-    if (bShort) {
-        buf[2] = buf[3];
-        buf[3] = buf[5];
-        Put(buf, 4);
-    } else {
-        Put(buf, 7);
-    }
+    Put(buf, ColourText(cr, buf));
 }
 
 void CSvgBackEnd::PutAttr(const char* pszName, double d) {
@@ -250,12 +254,9 @@ void CSvgBackEnd::UseGroup() {
 void CSvgBackEnd::ScratchColour(const char* pszName, COLORREF cr) {
     m_scratch += ' ';
     m_scratch += pszName;
-    m_scratch += "=\"#";
-    const int rgb[3] = {GetRValue(cr), GetGValue(cr), GetBValue(cr)};
-    for (int c : rgb) {
-        m_scratch += HEX[c >> 4];
-        m_scratch += HEX[c & 15];
-    }
+    m_scratch += "=\"";
+    char buf[8];
+    m_scratch.append(buf, ColourText(cr, buf));
     m_scratch += '"';
 }
 
@@ -602,6 +603,19 @@ void CSvgBackEnd::DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc,
         UseGroup();
         EndPath();
     };
+    if (!bDashed && shape == EShape::RECT && pen.m_nWidth <= 1) {
+        // Four edges without joins, which some renderers leave short of the corner pixel.
+        if (bBrush) {
+            FillRect(L + 1, T + 1, R - 1, B - 1, attrs.m_brush.m_crColor);
+        }
+        ThinSegment(attrs, CDevicePoint{L, T}, CDevicePoint{R, T}, 0);
+        ThinSegment(attrs, CDevicePoint{L, B - 1}, CDevicePoint{R, B - 1}, 0);
+        if (h > 2) {
+            ThinSegment(attrs, CDevicePoint{L, T + 1}, CDevicePoint{L, B - 1}, 0);
+            ThinSegment(attrs, CDevicePoint{R - 1, T + 1}, CDevicePoint{R - 1, B - 1}, 0);
+        }
+        return;
+    }
     if (!bDashed) {
         shapeGroup(bBrush, pen.m_crColor);
         if (pen.m_nWidth > 1) {
@@ -669,7 +683,7 @@ void CSvgBackEnd::Polygon(const CDrawAttributes& attrs, const CDevicePoint* pPoi
     const CPen& pen = attrs.m_pen;
     const bool bPen = pen.m_nStyle != PS_NULL;
     const bool bBrush = !attrs.m_brush.m_bNull;
-    if (bBrush && (!bPen || pen.m_nWidth > 1 || IsDashed(pen.m_nStyle))) {
+    if (bBrush) {
         FillRegion(attrs, pPoints, nCount, ALTERNATE, attrs.m_brush.m_crColor);
     }
     if (!bPen) {
@@ -679,29 +693,15 @@ void CSvgBackEnd::Polygon(const CDrawAttributes& attrs, const CDevicePoint* pPoi
         WidePath(attrs, pPoints, nCount, true);
         return;
     }
-    if (IsDashed(pen.m_nStyle)) {
-        ll nDashPos = 0;
-        for (int i = 0; i < nCount; ++i) {
-            const CDevicePoint& a = pPoints[i];
-            const CDevicePoint& b = pPoints[(i + 1) % nCount];
-            ThinSegment(attrs, a, b, nDashPos);
-            nDashPos += DashSteps(a, b);
-        }
-        return;
+    // Segment by segment, each from its start pixel, as the raster draws them: no joins, which
+    // some renderers leave short of the corner pixel.
+    ll nDashPos = 0;
+    for (int i = 0; i < nCount; ++i) {
+        const CDevicePoint& a = pPoints[i];
+        const CDevicePoint& b = pPoints[(i + 1) % nCount];
+        ThinSegment(attrs, a, b, nDashPos);
+        nDashPos += DashSteps(a, b);
     }
-    // A solid outline through the centres holds the odd-even interior as one element.
-    m_scratch.clear();
-    if (bBrush) {
-        ScratchColour("fill", attrs.m_brush.m_crColor);
-    } else {
-        m_scratch += " fill=\"none\"";
-    }
-    ScratchColour("stroke", pen.m_crColor);
-    UseGroup();
-    EndPath();
-    Put("<path d=\"");
-    PutPoints(pPoints, nCount, 0.5);
-    Put("Z\"/>\n");
 }
 
 void CSvgBackEnd::FillRegion(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount,
@@ -741,8 +741,8 @@ const std::string& CSvgBackEnd::FontAttributes(const QFont& font) {
     m_bFontKnown = true;
     std::string& s = m_fontAttributes;
     s.clear();
-    // The face the text was measured with first, then the face the document names (a viewer
-    // on the machine it came from has it), then any sans-serif face.
+    // The one face the text was measured with: Qt's own SVG renderer takes a list of faces
+    // for one unknown name, and browsers find Japanese glyphs in another face by themselves.
     s += " font-family=\"";
     auto addFamily = [&s](const QString& strFamily) {
         QByteArray name = strFamily.toUtf8();
@@ -750,16 +750,16 @@ const std::string& CSvgBackEnd::FontAttributes(const QFont& font) {
         if (name.isEmpty()) {
             return;
         }
-        s += '\'';
         s.append(name.constData(), static_cast<std::size_t>(name.size()));
-        s += "',";
+        s += ',';
     };
-    const QString strResolved = QFontInfo(font).family();
-    addFamily(strResolved);
-    if (font.family().compare(strResolved, Qt::CaseInsensitive) != 0) {
-        addFamily(font.family());
+    addFamily(QFontInfo(font).family());
+    if (s.back() == ',') {
+        s.pop_back();
+    } else {
+        s += "sans-serif";
     }
-    s += "sans-serif\" font-size=\"";
+    s += "\" font-size=\"";
     char buf[32];
     if (font.pixelSize() > 0) {
         const auto result = std::to_chars(buf, buf + sizeof buf, font.pixelSize());
@@ -821,14 +821,15 @@ void CSvgBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
     if (bClip && (m_nClips == 0 || !(clip == m_rcLastClip))) {
         ++m_nClips;
         m_rcLastClip = clip;
-        Put("<clipPath id=\"c");
+        // In defs, so that a renderer without clip paths does not draw the box itself.
+        Put("<defs><clipPath id=\"c");
         PutInt(m_nClips);
         Put("\"><rect");
         PutIntAttr("x", clip.left);
         PutIntAttr("y", clip.top);
         PutIntAttr("width", clip.Width());
         PutIntAttr("height", clip.Height());
-        Put("/></clipPath>\n");
+        Put("/></clipPath></defs>\n");
     }
     Put("<text");
     PutIntAttr("x", cell.x);
