@@ -6,6 +6,7 @@
 #include "headless/PngWriter.h"
 #include "surface/CDC.h"
 #include "surface/CPainterBackEnd.h"
+#include "surface/CSvgBackEnd.h"
 #include "core/CException.h"
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
@@ -164,6 +165,20 @@ BOOL RenderVector(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format,
     return TRUE;
 }
 
+// Our own SVG writer: text straight into one buffer, much smaller and faster than a painter's.
+BOOL RenderSvg(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QString* pstrError) {
+    if (rcArea.Width() <= 0 || rcArea.Height() <= 0) {
+        return Fail(pstrError, EmptyReason(rcArea));
+    }
+    CSvgBackEnd backEnd(CRect(0, 0, rcArea.Width(), rcArea.Height()));
+    {
+        CDC dc(backEnd);
+        DrawArea(dc, pDoc, rcArea);
+    }
+    *pData = backEnd.TakeSvg();
+    return TRUE;
+}
+
 } // namespace
 
 bool PictureFormatOfName(const QString& strFileName, EPictureFormat* pFormat) {
@@ -214,6 +229,7 @@ BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat fo
         case EPictureFormat::PNG:
             return RenderPng(pDoc, rcArea, dScale, pData, pstrError);
         case EPictureFormat::SVG:
+            return RenderSvg(pDoc, rcArea, pData, pstrError);
         case EPictureFormat::PDF:
             return RenderVector(pDoc, rcArea, format, pData, pstrError);
         case EPictureFormat::PLANTUML:

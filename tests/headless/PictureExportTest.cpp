@@ -142,7 +142,7 @@ TEST_F(PictureExportTest, SvgDrawsTheBitmapsGeometry) {
     const double dFraction = static_cast<double>(nDiffer) / static_cast<double>(nInk);
     std::printf("SVG against BMP: %lld of %lld dark pixels unmatched within 1 pixel (%.2f%%)\n",
                 nDiffer, nInk, 100.0 * dFraction);
-    EXPECT_LT(dFraction, 0.03);
+    EXPECT_LT(dFraction, 0.015);
 }
 
 // A picture that cannot be written leaves no file and says why.

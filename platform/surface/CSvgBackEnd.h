@@ -1,0 +1,105 @@
+#pragma once
+
+#include "surface/CDrawBackEnd.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <string>
+
+// Writes the surface's primitives as SVG text, straight into one growing buffer, with the
+// raster back end's geometry: thin pens along pixel centres with flat ends, so a line covers
+// its start pixel and not its end pixel; boxes exclude their right and bottom edges; fills are
+// odd-even unless WINDING is asked for; dotted and dashed pens keep the raster pattern's phase
+// and paint their gaps in the background colour when opaque; text is real text at its cell's
+// baseline, clipped to the cell's clip.
+//
+// Consecutive primitives of one style share a group, and consecutive solid thin strokes of one
+// colour share one path, so a large diagram stays small.
+//
+// R2_NOT draws nothing: a vector file cannot invert what lies under a figure, and only the
+// editor's drag feedback uses it, which no export draws.
+class CSvgBackEnd final : public CDrawBackEnd {
+public:
+    // rcDevice is the area drawn on, one unit per pixel, from (0, 0).
+    explicit CSvgBackEnd(const CRect& rcDevice);
+
+    CRect GetDeviceRect() const override { return m_rcDevice; }
+
+    // The finished document; the back end is empty afterwards.
+    QByteArray TakeSvg();
+
+    void Line(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b,
+              long long nDashPos) override;
+    void Polyline(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount) override;
+    void Rectangle(const CDrawAttributes& attrs, const CDeviceRect& rc) override;
+    void Ellipse(const CDrawAttributes& attrs, const CDeviceRect& rc) override;
+    void RoundRect(const CDrawAttributes& attrs, const CDeviceRect& rc, long long nCornerWidth,
+                   long long nCornerHeight) override;
+    void Polygon(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount) override;
+    void FillRegion(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount,
+                    int nFillMode, COLORREF cr) override;
+    void TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
+                  const CString& line) override;
+    void SolidFill(const CDeviceRect& rc, COLORREF cr, int nROP2, const CRect* pClip) override;
+
+private:
+    using ll = long long;
+    enum class EShape { RECT, ELLIPSE, ROUND };
+
+    static bool Draws(const CDrawAttributes& attrs) { return attrs.m_nROP2 != R2_NOT; }
+
+    // ---- output ----
+    void Put(const char* psz);
+    void Put(const char* p, std::size_t n) { m_out.append(p, static_cast<qsizetype>(n)); }
+    void Put(char ch) { m_out.append(ch); }
+    void PutInt(ll n);
+    // A coordinate in hundredths of a unit, written with no more digits than it needs.
+    void PutFixed(double d);
+    void PutColour(COLORREF cr);
+    // attr="value" with a leading space.
+    void PutAttr(const char* pszName, double d);
+    void PutIntAttr(const char* pszName, ll n);
+    // Text content or an attribute value, escaped.
+    void PutEscaped(const char* p, std::size_t n);
+    void PutEscaped(const QString& str);
+
+    // ---- style groups ----
+    // Opens a group with the attributes in m_scratch unless the open one has them already.
+    void UseGroup();
+    // Ends a shared path that strokes are being appended to.
+    void EndPath();
+    void ScratchStroke(const CDrawAttributes& attrs, COLORREF cr, bool bDashInGroup);
+    void ScratchColour(const char* pszName, COLORREF cr);
+
+    // ---- primitives ----
+    // One thin segment from a to b, flat ends, covering a's pixel and not b's; the pattern
+    // from nDashPos on, its gaps in the background colour when opaque.
+    void ThinSegment(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b, ll nDashPos);
+    void WidePath(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount,
+                  bool bClosed);
+    void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape, ll ew,
+                   ll eh);
+    void ShapeElement(EShape shape, ll L, ll T, ll w, ll h, ll ew, ll eh, double dInset);
+    // The dashed outline of a box as the raster draws it: the pattern runs from the top left
+    // corner along the top and left edges, and from the far corners down and across.
+    void DashedBox(const CDrawAttributes& attrs, ll L, ll T, ll R, ll B);
+    void FillRect(ll l, ll t, ll r, ll b, COLORREF cr);
+    void PutPoints(const CDevicePoint* pPoints, int nCount, double dShift);
+    const std::string& FontAttributes(const QFont& font);
+
+    CRect m_rcDevice;
+    QByteArray m_out;
+    std::string m_group;   // the open group's attributes; empty when none is open
+    std::string m_scratch; // the attributes the next primitive needs
+    bool m_bPathOpen = false;
+    bool m_bFinished = false;
+
+    // The last font's attributes, so that a run of texts in one font resolves it once.
+    bool m_bFontKnown = false;
+    QFont m_font;
+    std::string m_fontAttributes;
+
+    // The last clip written, reused while texts keep to the same box.
+    int m_nClips = 0;
+    CRect m_rcLastClip;
+};
