@@ -19,7 +19,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <cmath>
 
 namespace {
@@ -122,8 +121,7 @@ BOOL RenderPng(CTesseraDoc* pDoc, const CRect& rcArea, double dScale, QByteArray
     return EncodePng(image, pData, pstrError);
 }
 
-BOOL RenderVector(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format,
-                  QByteArray* pData, QString* pstrError) {
+BOOL RenderPdf(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QString* pstrError) {
     const int nWidth = rcArea.Width();
     const int nHeight = rcArea.Height();
     if (nWidth <= 0 || nHeight <= 0) {
@@ -131,31 +129,21 @@ BOOL RenderVector(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format,
     }
     QBuffer buffer(pData);
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
     QPdfWriter pdf(&buffer);
-    QPaintDevice* pDevice = nullptr;
-    if (format == EPictureFormat::SVG) {
-        svg.setOutputDevice(&buffer);
-        svg.setSize(QSize(nWidth, nHeight));
-        svg.setViewBox(QRect(0, 0, nWidth, nHeight));
-        svg.setResolution(96);
-        pDevice = &svg;
-    } else {
-        pdf.setCreator(QStringLiteral("tessera"));
-        pdf.setResolution(96);
-        // Points are 1/72 inch: a pixel at 96 dpi is 3/4 of one.
-        const QPageSize page(QSizeF(nWidth * 0.75, nHeight * 0.75), QPageSize::Point, QString(),
-                             QPageSize::ExactMatch);
-        pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        pDevice = &pdf;
-    }
+    pdf.setCreator(QStringLiteral("tessera"));
+    pdf.setResolution(96);
+    // Points are 1/72 inch: a pixel at 96 dpi is 3/4 of one.
+    const QPageSize page(QSizeF(nWidth * 0.75, nHeight * 0.75), QPageSize::Point, QString(),
+                         QPageSize::ExactMatch);
+    pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPaintDevice* pDevice = &pdf;
     QPainter painter;
     if (!painter.begin(pDevice)) {
         return Fail(pstrError, QString::fromUtf8("図を描画できませんでした。"));
     }
     {
         CPainterBackEnd backEnd(&painter, CRect(0, 0, nWidth, nHeight));
-        backEnd.SetGlyphRuns(format == EPictureFormat::PDF);
+        backEnd.SetGlyphRuns(true);
         CDC dc(backEnd);
         DrawArea(dc, pDoc, rcArea);
     }
@@ -231,7 +219,7 @@ BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat fo
         case EPictureFormat::SVG:
             return RenderSvg(pDoc, rcArea, pData, pstrError);
         case EPictureFormat::PDF:
-            return RenderVector(pDoc, rcArea, format, pData, pstrError);
+            return RenderPdf(pDoc, rcArea, pData, pstrError);
         case EPictureFormat::PLANTUML:
             *pData = pDoc ? ExportPlantUml(*pDoc) : QByteArray();
             return TRUE;
