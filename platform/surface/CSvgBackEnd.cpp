@@ -509,10 +509,13 @@ void CSvgBackEnd::FillRect(ll l, ll t, ll r, ll b, COLORREF cr) {
 // The element of a box whose outline runs dInset inside the box's edges (open: the caller adds
 // attributes and the end).
 void CSvgBackEnd::ShapeElement(EShape shape, ll L, ll T, ll w, ll h, ll ew, ll eh, double dInset) {
-    const double x = static_cast<double>(L) + dInset;
-    const double y = static_cast<double>(T) + dInset;
-    const double bw = static_cast<double>(w) - 2 * dInset;
-    const double bh = static_cast<double>(h) - 2 * dInset;
+    ShapeElementAt(shape, static_cast<double>(L) + dInset, static_cast<double>(T) + dInset,
+                   static_cast<double>(w) - 2 * dInset, static_cast<double>(h) - 2 * dInset, ew,
+                   eh, dInset);
+}
+
+void CSvgBackEnd::ShapeElementAt(EShape shape, double x, double y, double bw, double bh, ll ew,
+                                 ll eh, double dCornerInset) {
     if (shape == EShape::ELLIPSE) {
         Put("<ellipse");
         PutAttr("cx", x + bw / 2);
@@ -527,8 +530,8 @@ void CSvgBackEnd::ShapeElement(EShape shape, ll L, ll T, ll w, ll h, ll ew, ll e
     PutAttr("width", bw);
     PutAttr("height", bh);
     if (shape == EShape::ROUND && ew > 0 && eh > 0) {
-        PutAttr("rx", std::max(0.0, static_cast<double>(ew) / 2.0 - dInset));
-        PutAttr("ry", std::max(0.0, static_cast<double>(eh) / 2.0 - dInset));
+        PutAttr("rx", std::max(0.0, static_cast<double>(ew) / 2.0 - dCornerInset));
+        PutAttr("ry", std::max(0.0, static_cast<double>(eh) / 2.0 - dCornerInset));
     }
 }
 
@@ -622,27 +625,8 @@ void CSvgBackEnd::DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc,
             // The squares of a wide pen sit on the outline pixels' centres, or on their top left
             // corners for an even width.
             const double c = pen.m_nWidth % 2 != 0 ? 0.5 : 0.0;
-            const double x = static_cast<double>(L) + c;
-            const double y = static_cast<double>(T) + c;
-            const double bw = static_cast<double>(w - 1);
-            const double bh = static_cast<double>(h - 1);
-            if (shape == EShape::ELLIPSE) {
-                Put("<ellipse");
-                PutAttr("cx", x + bw / 2);
-                PutAttr("cy", y + bh / 2);
-                PutAttr("rx", bw / 2);
-                PutAttr("ry", bh / 2);
-            } else {
-                Put("<rect");
-                PutAttr("x", x);
-                PutAttr("y", y);
-                PutAttr("width", bw);
-                PutAttr("height", bh);
-                if (shape == EShape::ROUND && ew > 0 && eh > 0) {
-                    PutAttr("rx", std::max(0.0, ew / 2.0 - 0.5));
-                    PutAttr("ry", std::max(0.0, eh / 2.0 - 0.5));
-                }
-            }
+            ShapeElementAt(shape, static_cast<double>(L) + c, static_cast<double>(T) + c,
+                           static_cast<double>(w - 1), static_cast<double>(h - 1), ew, eh, 0.5);
         } else {
             ShapeElement(shape, L, T, w, h, ew, eh, 0.5);
         }

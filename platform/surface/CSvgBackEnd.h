@@ -80,6 +80,9 @@ private:
     void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape, ll ew,
                    ll eh);
     void ShapeElement(EShape shape, ll L, ll T, ll w, ll h, ll ew, ll eh, double dInset);
+    // The same at (x, y), bw x bh, its round corners' radii dCornerInset short of ew/2, eh/2.
+    void ShapeElementAt(EShape shape, double x, double y, double bw, double bh, ll ew, ll eh,
+                        double dCornerInset);
     // The dashed outline of a box as the raster draws it: the pattern runs from the top left
     // corner along the top and left edges, and from the far corners down and across.
     void DashedBox(const CDrawAttributes& attrs, ll L, ll T, ll R, ll B);

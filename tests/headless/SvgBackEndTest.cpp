@@ -1,5 +1,7 @@
 #include "surface/CSvgBackEnd.h"
 
+#include "FigureRaster.h"
+
 #include "surface/CDC.h"
 #include "surface/CGdiObject.h"
 
@@ -16,14 +18,8 @@ namespace {
 constexpr int W = 90;
 constexpr int H = 70;
 
-using Figure = std::function<void(CDC&)>;
-
 QImage Raster(const Figure& draw) {
-    QImage image(W, H, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CDC dc(&image);
-    draw(dc);
-    return image;
+    return RasterFigure(draw, W, H);
 }
 
 QByteArray Svg(const Figure& draw) {

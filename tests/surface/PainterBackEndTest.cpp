@@ -1,5 +1,7 @@
 #include "surface/CPainterBackEnd.h"
 
+#include "FigureRaster.h"
+
 #include "surface/CDC.h"
 #include "surface/CGdiObject.h"
 
@@ -13,14 +15,8 @@ namespace {
 constexpr int W = 80;
 constexpr int H = 60;
 
-using Figure = std::function<void(CDC&)>;
-
 QImage Raster(const Figure& draw) {
-    QImage image(W, H, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CDC dc(&image);
-    draw(dc);
-    return image;
+    return RasterFigure(draw, W, H);
 }
 
 // The painter back end on an image, without antialiasing, to compare pixels.
