@@ -7,6 +7,7 @@
 #include "surface/CDC.h"
 #include "surface/CPainterBackEnd.h"
 #include "surface/CSvgBackEnd.h"
+#include "surface/CTextMeasureCache.h"
 #include "core/CException.h"
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
@@ -50,11 +51,16 @@ QString EmptyReason(const CRect& rc) {
 // What a picture holds: a white fill, then DrawAll, as the bitmap export draws, with the
 // area's top left corner at the surface's origin.
 void DrawArea(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea) {
+    // Layout and drawing measure the same texts: a diagram holds more than a surface's own
+    // table keeps.
+    CTextMeasureCache measures;
+    dc.SetMeasureCache(&measures);
     dc.SetViewportOrg(-rcArea.left, -rcArea.top);
     dc.FillSolidRect(rcArea, RGB(255, 255, 255));
     if (pDoc) {
         pDoc->DrawAll(&dc);
     }
+    dc.SetMeasureCache(nullptr);
 }
 
 BOOL EncodePng(const QImage& image, QByteArray* pData, QString* pstrError) {
@@ -197,7 +203,9 @@ CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options) {
     }
     {
         // A surface that paints nothing lays out with the export's default font.
+        CTextMeasureCache measures;
         CDC layout(nullptr);
+        layout.SetMeasureCache(&measures);
         pDoc->DrawAll(&layout);
     }
     CRect rc = pDoc->GetContentBounds();
