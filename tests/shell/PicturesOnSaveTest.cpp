@@ -23,13 +23,7 @@ public:
 
     int DoMessageBox(const QString& strPrompt, UINT nType) override {
         m_prompts.push_back(strPrompt);
-        if (m_answers.empty()) {
-            ADD_FAILURE() << "unexpected prompt: " << strPrompt.toStdString();
-            return (nType & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
-        }
-        const int nAnswer = m_answers.front();
-        m_answers.pop_front();
-        return nAnswer;
+        return AnswerFromQueue(m_answers, strPrompt, nType);
     }
     BOOL DoPromptFileName(QString& strFileName, BOOL, CDocTemplate*) override {
         if (m_fileNames.empty()) {

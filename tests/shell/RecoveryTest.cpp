@@ -1,4 +1,5 @@
 #include "ReportCapture.h"
+#include "ShellTestSupport.h"
 #include "document/CRecoveryJournal.h"
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
@@ -38,13 +39,7 @@ public:
 
     int DoMessageBox(const QString& strPrompt, UINT nType) override {
         m_prompts << strPrompt;
-        if (m_answers.empty()) {
-            ADD_FAILURE() << "unexpected prompt: " << strPrompt.toStdString();
-            return (nType & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
-        }
-        const int nAnswer = m_answers.front();
-        m_answers.pop_front();
-        return nAnswer;
+        return AnswerFromQueue(m_answers, strPrompt, nType);
     }
     BOOL DoPromptFileName(QString&, BOOL, CDocTemplate*) override { return FALSE; }
 

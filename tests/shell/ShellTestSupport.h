@@ -57,6 +57,18 @@ public:
     UINT m_nLastKey = 0;
 };
 
+// The next queued answer to a message box; a prompt nobody expected fails the test and gets OK
+// or Cancel.
+inline int AnswerFromQueue(std::deque<int>& answers, const QString& strPrompt, UINT nType) {
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected prompt: " << strPrompt.toStdString();
+        return (nType & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+    }
+    const int nAnswer = answers.front();
+    answers.pop_front();
+    return nAnswer;
+}
+
 // The application with its prompts answered from queues instead of the screen.
 class CTestApp : public CTesseraApp {
 public:
@@ -66,13 +78,7 @@ public:
 
     int DoMessageBox(const QString& strPrompt, UINT nType) override {
         m_prompts.push_back(strPrompt);
-        if (m_answers.empty()) {
-            ADD_FAILURE() << "unexpected prompt: " << strPrompt.toStdString();
-            return (nType & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
-        }
-        int nAnswer = m_answers.front();
-        m_answers.pop_front();
-        return nAnswer;
+        return AnswerFromQueue(m_answers, strPrompt, nType);
     }
     BOOL DoPromptFileName(QString& strFileName, BOOL, CDocTemplate*) override {
         ++m_nFileDialogs;
