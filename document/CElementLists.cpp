@@ -17,6 +17,7 @@ void CheckLinkIcons(const CIconList& icons, const CLinkList& links) {
         return;
     }
     std::unordered_set<const CObject*> known;
+    known.reserve(static_cast<std::size_t>(icons.GetCount()));
     for (POSITION pos = icons.GetHeadPosition(); pos;) {
         known.insert(icons.GetNext(pos));
     }

@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/CException.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 void CObList::Serialize(CArchive& ar) {
@@ -25,7 +26,10 @@ void CObList::Serialize(CArchive& ar, const CRuntimeClass* pClass) {
         return;
     }
     std::unordered_set<const CObject*> seen;
-    for (DWORD n = ar.ReadCount(); n > 0; --n) {
+    const DWORD nCount = ar.ReadCount();
+    // The count is the data's: room for a bounded number only, so a lying count costs little.
+    seen.reserve(std::min<std::size_t>(nCount, 1 << 16));
+    for (DWORD n = nCount; n > 0; --n) {
         CObject* pObj = ar.ReadObject(pClass);
         if (!pObj) {
             throw CArchiveException(CArchiveException::badIndex,
