@@ -5,6 +5,10 @@
 
 #include "core/CMemFile.h"
 #include "document/CTesseraDoc.h"
+#include "elements/CClassIcon.h"
+#include "headless/Picture.h"
+
+#include <QFileInfo>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,6 +109,73 @@ TEST(ExportWriteFailure, FullDiskKeepsTheOldFileForEveryExportFormat) {
     QStringList files = fs.Files();
     files.sort();
     EXPECT_EQ(files, names);
+}
+
+} // namespace
+
+namespace {
+
+// A diagram whose every export is larger than 64 KB: many classes with long member texts.
+void FillWithLongClasses(CTesseraDoc& doc) {
+    doc.m_sizeCanvas = CSize(2000, 2400);
+    for (int i = 0; i < 300; ++i) {
+        const std::string strIndex = std::to_string(i);
+        std::string strMembers;
+        for (int j = 0; j < 12; ++j) {
+            strMembers += "-m" + strIndex + "_" + std::to_string(j) + " : 型" +
+                          std::to_string(i * 12 + j) + "\r\n";
+        }
+        CClassIcon* pIcon = doc.AddIcon(CString::FromUtf8(("Class" + strIndex).c_str()),
+                                        60 + (i % 15) * 130, 60 + (i / 15) * 115, 0, TRUE);
+        pIcon->m_strAttributes = CString::FromUtf8(strMembers.c_str());
+    }
+}
+
+// ExportPicture over an existing file with a few bytes, 4, 16 and 64 KB left: below and above
+// the toolkit's 16 KB buffer, the write starts and then fails part way. The reason comes back,
+// the old file stays as it was and nothing else is left.
+TEST(ExportWriteFailure, PartlyFreeDiskKeepsTheOldFileForEveryFormat) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CSmallFileSystem fs(dir.filePath("small"));
+    if (!fs.IsMounted()) {
+        GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
+    }
+    CTesseraDoc doc(dir.filePath("tessera.ini"));
+    FillWithLongClasses(doc);
+    const QByteArray old(1254, 'o');
+    for (EPictureFormat format : {EPictureFormat::BMP, EPictureFormat::PNG, EPictureFormat::SVG,
+                                  EPictureFormat::PDF, EPictureFormat::PLANTUML,
+                                  EPictureFormat::MERMAID}) {
+        const QString strName = QStringLiteral("out.") + PictureExtension(format);
+        SCOPED_TRACE(strName.toStdString());
+        // The whole export, written where there is room, must outgrow every gap left below.
+        const QString strRoomy = dir.filePath(strName);
+        ASSERT_TRUE(ExportPicture(strRoomy, &doc, format));
+        ASSERT_GT(QFileInfo(strRoomy).size(), 68 << 10);
+
+        const QString strOut = fs.FilePath(strName);
+        for (qint64 nFree : {qint64(5), qint64(4) << 10, qint64(16) << 10, qint64(64) << 10}) {
+            SCOPED_TRACE(nFree);
+            fs.Free();
+            QFile::remove(strOut);
+            {
+                QFile file(strOut);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(old);
+            }
+            fs.Fill();
+            fs.Release(nFree);
+            QString strReason;
+            EXPECT_FALSE(ExportPicture(strOut, &doc, format, {}, &strReason));
+            EXPECT_TRUE(strReason.contains(QString::fromUtf8("ディスクの空き領域が不足しています")))
+                << strReason.toStdString();
+            EXPECT_EQ(ReadAll(strOut), old);
+            EXPECT_EQ(fs.Files(), QStringList{strName});
+        }
+        fs.Free();
+        QFile::remove(strOut);
+    }
 }
 
 } // namespace
