@@ -1,5 +1,5 @@
 #include "headless/BitmapExport.h"
-#include "headless/ImageExport.h"
+#include "headless/Picture.h"
 
 #include "HeadlessRun.h"
 #include "document/CTesseraDoc.h"
@@ -161,15 +161,16 @@ TEST(PictureExport, EmptyOrHugeCanvasIsRefused) {
     QTemporaryDir dir;
     const QString strPng = dir.filePath("e.png");
     const QString strSvg = dir.filePath("e.svg");
-    QString strError;
-    EXPECT_FALSE(ExportPng(strPng, nullptr, 0, 10, &strError));
-    EXPECT_FALSE(strError.isEmpty());
-    strError.clear();
-    EXPECT_FALSE(ExportPng(strPng, nullptr, 100000, 100000, &strError));
-    EXPECT_FALSE(strError.isEmpty());
-    strError.clear();
-    EXPECT_FALSE(ExportVector(strSvg, nullptr, 10, -1, EVectorFormat::SVG, &strError));
-    EXPECT_FALSE(strError.isEmpty());
+    CTesseraDoc doc(dir.filePath("tessera.ini"));
+    auto refused = [&](const QString& strFile, CSize size, EPictureFormat format) {
+        doc.m_sizeCanvas = size;
+        QString strError;
+        EXPECT_FALSE(ExportPicture(strFile, &doc, format, {}, &strError));
+        EXPECT_FALSE(strError.isEmpty());
+    };
+    refused(strPng, CSize(0, 10), EPictureFormat::PNG);
+    refused(strPng, CSize(100000, 100000), EPictureFormat::PNG);
+    refused(strSvg, CSize(10, -1), EPictureFormat::SVG);
     EXPECT_FALSE(QFile::exists(strPng));
     EXPECT_FALSE(QFile::exists(strSvg));
 }
