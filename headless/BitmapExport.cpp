@@ -7,6 +7,7 @@
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
 
+#include "surface/CNullBackEnd.h"
 #include "surface/CTextMeasureCache.h"
 
 #include <QByteArray>
@@ -110,8 +111,8 @@ int BandRows(int nWidth, int nHeight, int nBandRows, long long nBandBytes = BAND
 // each thread holds a copy of the document and a band image.
 constexpr int MAX_BAND_THREADS = 4;
 // Smaller bands when several are drawn at once keep the memory of all of them in flight near
-// that of one serial band.
-constexpr long long PARALLEL_BAND_BYTES = 4LL << 20;
+// that of one serial band, and stay in the processor's cache (2 MB was the fastest of 1 to 16).
+constexpr long long PARALLEL_BAND_BYTES = 2LL << 20;
 // Bands drawn or waiting to be written, per thread.
 constexpr int BANDS_IN_FLIGHT_PER_THREAD = 2;
 
@@ -155,6 +156,7 @@ public:
             }
         }
         if (pDoc) {
+            MeasureDiagramTexts(pDoc, rcArea, m_measures);
             CDC layout(nullptr);
             layout.SetMeasureCache(&m_measures);
             pDoc->DrawAll(&layout);
@@ -353,6 +355,20 @@ QString DrawBandsInParallel(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRow
         const QString strError = CurrentExceptionText();
         return strError.isEmpty() ? QString::fromUtf8("図を描画できませんでした。") : strError;
     }
+}
+
+void MeasureDiagramTexts(CTesseraDoc* pDoc, const CRect& rcArea, CTextMeasureCache& measures) {
+    if (!pDoc || std::thread::hardware_concurrency() <= 1) {
+        // One thread shapes as fast while it draws.
+        return;
+    }
+    CNullBackEnd nothing(CRect(0, 0, rcArea.Width(), rcArea.Height()));
+    CDC dc(nothing);
+    dc.SetMeasureCache(&measures);
+    dc.SetViewportOrg(-rcArea.left, -rcArea.top);
+    measures.BeginGathering();
+    pDoc->DrawAll(&dc);
+    measures.MeasureGathered();
 }
 
 int DibDepth(int nPlanes, int nBitsPixel) {

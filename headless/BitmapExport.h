@@ -9,6 +9,7 @@
 #include <vector>
 
 class CTesseraDoc;
+class CTextMeasureCache;
 class QImage;
 
 // The Windows bitmap file layout, written little-endian field by field.
@@ -67,6 +68,10 @@ using CBandPainter = std::function<const QImage&(int nTop, int nRows)>;
 // a few megabytes.
 BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBandPainter& paint,
                   QString* pstrError = nullptr, int nBandRows = 0);
+
+// Shapes, on several threads, every text that laying out and drawing rcArea of the canvas
+// measures, so that one pass over the diagram afterwards finds them all in measures.
+void MeasureDiagramTexts(CTesseraDoc* pDoc, const CRect& rcArea, CTextMeasureCache& measures);
 
 // Empty when a canvas of nWidth x nHeight can make a bitmap file, else why not, in the
 // user's language.

@@ -54,6 +54,7 @@ void DrawArea(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea) {
     // Layout and drawing measure the same texts: a diagram holds more than a surface's own
     // table keeps.
     CTextMeasureCache measures;
+    MeasureDiagramTexts(pDoc, rcArea, measures);
     dc.SetMeasureCache(&measures);
     dc.SetViewportOrg(-rcArea.left, -rcArea.top);
     dc.FillSolidRect(rcArea, RGB(255, 255, 255));

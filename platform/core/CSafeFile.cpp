@@ -241,6 +241,8 @@ bool CSafeFile::ApplyOwnership(int nHandle) {
 }
 
 bool CSafeFile::Open() {
+    m_nWritten = 0;
+    m_nWriteBackFrom = 0;
     m_bFailed = false;
     m_bAnotherPlaceHelps = false;
     m_strError.clear();
@@ -272,6 +274,16 @@ bool CSafeFile::Write(const char* pData, qint64 nSize) {
     if (Device().write(pData, nSize) != nSize) {
         return Fail(errno);
     }
+    m_nWritten += nSize;
+#ifdef __linux__
+    // A large file is handed to the disk while the rest is still being made, so that the sync
+    // before the rename has little left to wait for. Failures show at that sync.
+    if (m_nWritten - m_nWriteBackFrom >= WRITE_BACK_BYTES) {
+        (void)::sync_file_range(Device().handle(), m_nWriteBackFrom, m_nWritten - m_nWriteBackFrom,
+                                SYNC_FILE_RANGE_WRITE);
+        m_nWriteBackFrom = m_nWritten;
+    }
+#endif
     return true;
 }
 

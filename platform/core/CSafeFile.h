@@ -54,6 +54,10 @@ private:
     // Hard-linked targets: the data is staged here, then copied into the target.
     std::unique_ptr<QTemporaryFile> m_pStage;
     QString m_strError;
+    // Bytes written, and from where the disk has not yet been asked to take them.
+    static constexpr long long WRITE_BACK_BYTES = 8LL << 20;
+    long long m_nWritten = 0;
+    long long m_nWriteBackFrom = 0;
     bool m_bFailed = false;
     bool m_bAnotherPlaceHelps = false;
     bool m_bExists = false;

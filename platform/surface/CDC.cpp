@@ -48,6 +48,7 @@ void CDC::ApplyScale() {
     m_attrs.m_pen = m_logPen;
     m_attrs.m_font = m_logFont;
     m_deviceMetrics.reset();
+    m_nDeviceHeight = -1;
     if (!m_bScaled) {
         return;
     }
@@ -112,6 +113,8 @@ CFont* CDC::SelectObject(CFont* pFont) {
     m_pFont = pFont;
     m_logFont = *pFont;
     m_metrics.reset();
+    m_nLineHeight = -1;
+    m_nDeviceHeight = -1;
     if (m_bScaled) {
         ApplyScale();
     } else {
@@ -258,16 +261,15 @@ void CDC::FillDeviceRect(const CRect& rcDevice, COLORREF cr, const CRect* pClip)
 // ---- text ----
 
 CSize CDC::MeasureLine(const CString& line) {
-    const QFontMetrics& metrics = Metrics();
     if (line.IsEmpty()) {
-        return CSize(0, metrics.height());
+        return CSize(0, LineHeight());
     }
     std::unordered_map<std::string, CSize>* pTable = &m_measured;
     std::size_t nMax = 4096;
     if (m_pMeasureCache) {
         if (!m_pMeasureTable || m_nMeasureGeneration != m_pMeasureCache->GetGeneration()) {
             // The key names family, size and style: one table per font description.
-            m_pMeasureTable = &m_pMeasureCache->TableFor(m_logFont.m_font.key());
+            m_pMeasureTable = &m_pMeasureCache->TableFor(m_logFont.m_font);
             m_nMeasureGeneration = m_pMeasureCache->GetGeneration();
         }
         pTable = m_pMeasureTable;
@@ -277,10 +279,18 @@ CSize CDC::MeasureLine(const CString& line) {
     if (it != pTable->end()) {
         return it->second;
     }
+    if (m_pMeasureCache && m_pMeasureCache->IsGathering()) {
+        // Laid out with no width for now; shaped later with all the others.
+        const CSize guess(0, LineHeight());
+        if (pTable->size() < nMax) {
+            m_pMeasureCache->NoteMissing(pTable, &*pTable->emplace(line.Bytes(), guess).first);
+        }
+        return guess;
+    }
     if (pTable->size() >= nMax) {
         pTable->clear();
     }
-    CSize size(metrics.horizontalAdvance(line.ToUnicode()), metrics.height());
+    CSize size(Metrics().horizontalAdvance(line.ToUnicode()), LineHeight());
     pTable->emplace(line.Bytes(), size);
     return size;
 }
@@ -356,13 +366,17 @@ int CDC::DrawText(const CString& str, const CRect& rc, UINT nFormat) {
 }
 
 void CDC::PaintLine(int x, int y, const CString& line, const CSize& size, const CRect* pClip) {
-    const QFontMetrics& metrics = DeviceMetrics();
+    if (m_nDeviceHeight < 0) {
+        const QFontMetrics& metrics = DeviceMetrics();
+        m_nDeviceAscent = metrics.ascent();
+        m_nDeviceHeight = metrics.height();
+    }
     CTextCell cell;
     cell.x = x;
     cell.y = y;
     cell.size = size;
-    cell.nAscent = metrics.ascent();
-    cell.nHeight = metrics.height();
+    cell.nAscent = m_nDeviceAscent;
+    cell.nHeight = m_nDeviceHeight;
     cell.rcClip = pClip != nullptr ? *pClip : m_pBackEnd->GetDeviceRect();
     m_pBackEnd->TextCell(m_attrs, cell, line);
 }

@@ -182,6 +182,12 @@ private:
         }
         return *m_metrics;
     }
+    int LineHeight() {
+        if (m_nLineHeight < 0) {
+            m_nLineHeight = Metrics().height();
+        }
+        return m_nLineHeight;
+    }
     // The drawn font's, for the cell of a scaled line.
     const QFontMetrics& DeviceMetrics() {
         if (!m_bScaled) {
@@ -211,6 +217,10 @@ private:
     CFont m_logFont;
     std::optional<QFontMetrics> m_metrics;
     std::optional<QFontMetrics> m_deviceMetrics;
+    // The metrics' line height and the drawn font's ascent and height, or -1 until asked.
+    int m_nLineHeight = -1;
+    int m_nDeviceAscent = 0;
+    int m_nDeviceHeight = -1;
     // Layout measures every text and drawing measures it again; shaping is the costly part.
     std::unordered_map<std::string, CSize> m_measured;
     // A cache lent by the caller outlives this surface; its table for the selected font.

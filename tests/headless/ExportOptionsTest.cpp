@@ -3,6 +3,8 @@
 
 #include "HeadlessRun.h"
 #include "document/CTesseraDoc.h"
+#include "elements/CClassIcon.h"
+#include "elements/IconKinds.h"
 
 #include <QFile>
 #include <QImage>
@@ -153,23 +155,46 @@ TEST_F(ExportOptionsTest, CropOfAnEmptyDiagramFailsAndLeavesNothing) {
 }
 
 // Bands drawn by several threads give the serial export's bytes, whatever the band height,
-// for the whole canvas and for a part of it.
+// for the whole canvas and for a part of it. The second diagram holds enough texts that the
+// parallel export shapes them on several threads before it draws.
 TEST_F(ExportOptionsTest, ParallelBandsWriteTheSerialBytes) {
-    CTesseraDoc doc(m_dir.filePath(QStringLiteral("tessera.ini")));
-    doc.m_bAutoDelete = FALSE;
-    doc.LoadFile(SHOWCASE);
-    const CRect rcCanvas(0, 0, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy);
-    for (const CRect& rc : {rcCanvas, CRect(37, 91, 700, 555)}) {
+    CTesseraDoc showcase(m_dir.filePath(QStringLiteral("tessera.ini")));
+    showcase.m_bAutoDelete = FALSE;
+    showcase.LoadFile(SHOWCASE);
+    CTesseraDoc many(m_dir.filePath(QStringLiteral("tessera.ini")));
+    many.m_bAutoDelete = FALSE;
+    many.m_sizeCanvas = CSize(2400, 1800);
+    for (int i = 0; i < 300; ++i) {
+        CClassIcon* pIcon = many.AddIcon(CString::FromUtf8(("クラス" + std::to_string(i)).c_str()),
+                                         20 + i % 20 * 118, 20 + i / 20 * 118, ICON_CLASS, TRUE);
+        pIcon->m_strAttributes = CString(("- a" + std::to_string(i) + " : int\r\n- b" +
+                                          std::to_string(i) + " : String")
+                                             .c_str());
+        pIcon->m_strOperations = CString(("+ f" + std::to_string(i) + "()").c_str());
+    }
+    struct CCase {
+        CTesseraDoc* pDoc;
+        CRect rc;
+        std::vector<int> bandRows;
+    };
+    const CRect rcShowcase(0, 0, showcase.m_sizeCanvas.cx, showcase.m_sizeCanvas.cy);
+    const CCase cases[] = {
+        {&showcase, rcShowcase, {1, 7, 64}},
+        {&showcase, CRect(37, 91, 700, 555), {1, 7, 64}},
+        {&many, CRect(0, 0, 2400, 1800), {0, 97}},
+    };
+    for (const CCase& c : cases) {
         const QString strSerial = m_dir.filePath(QStringLiteral("serial.bmp"));
         QString strError;
-        ASSERT_TRUE(ExportBitmapArea(strSerial, &doc, rc, &strError, 0, 1))
+        ASSERT_TRUE(ExportBitmapArea(strSerial, c.pDoc, c.rc, &strError, 0, 1))
             << strError.toStdString();
         const QByteArray serial = ReadFile(strSerial);
         ASSERT_FALSE(serial.isEmpty());
-        for (int nBandRows : {1, 7, 64}) {
+        for (int nBandRows : c.bandRows) {
             for (int nThreads : {2, 3, 4}) {
                 const QString strOut = m_dir.filePath(QStringLiteral("parallel.bmp"));
-                ASSERT_TRUE(ExportBitmapArea(strOut, &doc, rc, &strError, nBandRows, nThreads))
+                ASSERT_TRUE(
+                    ExportBitmapArea(strOut, c.pDoc, c.rc, &strError, nBandRows, nThreads))
                     << strError.toStdString();
                 EXPECT_TRUE(ReadFile(strOut) == serial)
                     << nBandRows << " rows, " << nThreads << " threads";

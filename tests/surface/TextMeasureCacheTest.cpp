@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -59,4 +61,51 @@ TEST(TextMeasureCache, DropsTheOldestFontBeyondItsLimit) {
     cache.TableFor(QStringLiteral("new"));
     EXPECT_NE(cache.GetGeneration(), generation);
     EXPECT_TRUE(cache.TableFor(QStringLiteral("0")).empty());
+}
+
+// An export lays out once while the cache gathers, then shapes what it noted on several
+// threads: the extents must be those one surface measures by itself, for every font, and a
+// font dropped while gathering takes its notes with it.
+TEST(TextMeasureCache, GatheredTextsAreShapedAsOneSurfaceShapesThem) {
+    std::vector<CString> texts;
+    for (int i = 0; i < 1500; ++i) {
+        texts.push_back(CString(("Attribute_" + std::to_string(i) + " : int").c_str()));
+        texts.push_back(CString::FromUtf8(("クラス名 " + std::to_string(i * 7)).c_str()));
+    }
+    texts.push_back(CString("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW iiiiii"));
+    std::vector<CFont> fonts(CTextMeasureCache::MAX_FONTS + 1);
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        fonts[i].CreatePointFont(90 + 30 * static_cast<int>(i), CString("System"));
+    }
+    QImage image = MakeImage();
+    for (int nThreads : {1, 3, 4}) {
+        CTextMeasureCache cache;
+        cache.BeginGathering();
+        {
+            CDC dc(&image);
+            dc.SetMeasureCache(&cache);
+            // The first font is dropped when the last one comes.
+            for (CFont& font : fonts) {
+                dc.SelectObject(&font);
+                for (const CString& text : texts) {
+                    const CSize guess = dc.GetTextExtent(text);
+                    EXPECT_EQ(guess.cx, 0);
+                    ASSERT_GT(guess.cy, 0);
+                }
+            }
+        }
+        cache.MeasureGathered(nThreads);
+        EXPECT_FALSE(cache.IsGathering());
+        for (std::size_t f = 1; f < fonts.size(); ++f) {
+            CDC gathered(&image);
+            gathered.SetMeasureCache(&cache);
+            gathered.SelectObject(&fonts[f]);
+            CDC alone(&image);
+            alone.SelectObject(&fonts[f]);
+            for (const CString& text : texts) {
+                ASSERT_EQ(gathered.GetTextExtent(text), alone.GetTextExtent(text))
+                    << text.Bytes() << ", font " << f << ", " << nThreads << " threads";
+            }
+        }
+    }
 }
