@@ -31,6 +31,45 @@ TEST(SafeFileTest, FullDiskKeepsTheOldFileAtEverySize) {
     EXPECT_EQ(ReadAll(strPath), "new");
 }
 
+// A large file is handed to the disk every few megabytes while it is written: what arrives
+// is still exactly what was written, and a disk that fills up past several of those points
+// still leaves the old file and nothing else.
+TEST(SafeFileTest, LargeStreamedFilesArriveWholeOrNotAtAll) {
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath("large");
+    QByteArray expected;
+    {
+        CSafeFile file(strPath);
+        ASSERT_TRUE(file.Open());
+        for (int i = 0; i < 9; ++i) {
+            const QByteArray piece(3 << 20, static_cast<char>('a' + i));
+            ASSERT_TRUE(file.Write(piece));
+            expected += piece;
+        }
+        ASSERT_TRUE(file.Commit()) << file.ErrorString().toStdString();
+    }
+    EXPECT_TRUE(ReadAll(strPath) == expected);
+
+    CSmallFileSystem fs(dir.filePath("small"), 20 << 10);
+    if (!fs.IsMounted()) {
+        GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
+    }
+    const QString strTarget = fs.FilePath("target");
+    ASSERT_EQ(WriteFileSafely(strTarget, "old"), QString());
+    {
+        CSafeFile file(strTarget);
+        ASSERT_TRUE(file.Open());
+        bool bWritten = true;
+        for (int i = 0; i < 9 && bWritten; ++i) {
+            bWritten = file.Write(QByteArray(3 << 20, 'x'));
+        }
+        EXPECT_FALSE(bWritten && file.Commit());
+        EXPECT_FALSE(file.ErrorString().isEmpty());
+    }
+    EXPECT_EQ(ReadAll(strTarget), "old");
+    EXPECT_EQ(fs.Files(), QStringList{"target"});
+}
+
 TEST(SafeFileTest, StreamedWritesCommitOnlyWhenAllArrived) {
     QTemporaryDir dir;
     const QString strPath = dir.filePath("out");
