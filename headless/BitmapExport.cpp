@@ -8,11 +8,14 @@
 #include "core/ErrorReport.h"
 
 #include "surface/CNullBackEnd.h"
+#include "surface/CPainterBackEnd.h"
 #include "surface/CTextMeasureCache.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -135,17 +138,46 @@ void PaintBand(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea, int nTop, int nR
     }
 }
 
+// One band of the area drawn again at dScale, as the vector pictures are drawn: antialiased, pens
+// growing with the scale. The band's rows in canvas units, with a few pixels more on each side
+// (the painter rounds a clip to whole pixels), are the surface's area, so only what reaches the
+// band is painted.
+void PaintScaledBand(QImage& image, CTesseraDoc* pDoc, CTextMeasureCache& measures,
+                     const CRect& rcArea, int nTop, double dScale) {
+    image.fill(Qt::white);
+    if (!pDoc) {
+        return;
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(0, -nTop);
+    painter.scale(dScale, dScale);
+    const int nFirst = static_cast<int>(std::floor((nTop - 2) / dScale)) - 1;
+    const int nLast = static_cast<int>(std::ceil((nTop + image.height() + 2) / dScale)) + 1;
+    CPainterBackEnd backEnd(&painter, CRect(0, nFirst, rcArea.Width(), nLast));
+    backEnd.SetScaledPens(true);
+    CDC dc(backEnd);
+    dc.SetMeasureCache(&measures);
+    dc.SetViewportOrg(-rcArea.left, -rcArea.top);
+    pDoc->DrawAll(&dc);
+}
+
 // The bands of a bitmap drawn by several threads and written in file order by the caller's.
 // DrawAll lays out and attaches links, so each thread draws on its own copy of the document,
 // restored from a snapshot taken after one layout pass; the copies run exactly the code the
 // serial export runs, so the pixels are the same.
 class CParallelBands {
 public:
+    // dScale other than 1 draws the picture again at that scale, rounded to whole pixels; the
+    // bands cut the scaled picture.
     CParallelBands(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRows, int nThreads,
-                   bool bBottomUp, CBandEncoder encode)
-        : m_pDoc(pDoc), m_rcArea(rcArea), m_nBandRows(nBandRows), m_encode(std::move(encode)),
+                   bool bBottomUp, CBandEncoder encode, double dScale = 1.0)
+        : m_pDoc(pDoc), m_rcArea(rcArea), m_dScale(dScale),
+          m_nWidth(ScaledLength(rcArea.Width(), dScale)), m_nBandRows(nBandRows),
+          m_encode(std::move(encode)),
           m_nWindow(nThreads * BANDS_IN_FLIGHT_PER_THREAD) {
-        const int nHeight = rcArea.Height();
+        const int nHeight = ScaledLength(rcArea.Height(), dScale);
         if (bBottomUp) {
             for (int nTop = (nHeight - 1) / nBandRows * nBandRows; nTop >= 0; nTop -= nBandRows) {
                 m_bands.push_back(CBand{nTop, std::min(nBandRows, nHeight - nTop), {}, false});
@@ -225,7 +257,7 @@ private:
                 pCopy->RestoreSnapshot(snapshot);
             }
             // The surface goes before the image it paints on.
-            QImage image(m_rcArea.Width(), m_nBandRows, QImage::Format_RGB32);
+            QImage image(m_nWidth, m_nBandRows, QImage::Format_RGB32);
             if (image.isNull()) {
                 throw CMemoryException();
             }
@@ -248,8 +280,12 @@ private:
                 }
                 const int nTop = m_bands[i].nTop;
                 const int nRows = m_bands[i].nRows;
-                // Filled whole, as the serial export fills its one band image.
-                PaintBand(dc, pCopy.get(), m_rcArea, nTop, m_nBandRows);
+                if (m_dScale == 1.0) {
+                    // Filled whole, as the serial export fills its one band image.
+                    PaintBand(dc, pCopy.get(), m_rcArea, nTop, m_nBandRows);
+                } else {
+                    PaintScaledBand(image, pCopy.get(), measures, m_rcArea, nTop, m_dScale);
+                }
                 QByteArray rows = m_encode(i, image, nRows);
                 std::lock_guard lock(m_mutex);
                 m_bands[i].rows = std::move(rows);
@@ -269,6 +305,8 @@ private:
 
     CTesseraDoc* m_pDoc;
     const CRect m_rcArea;
+    const double m_dScale;
+    const int m_nWidth;
     const int m_nBandRows;
     const CBandEncoder m_encode;
     const int m_nWindow;
@@ -333,12 +371,19 @@ BOOL WriteBandsInParallel(const QString& strFileName, CTesseraDoc* pDoc, const C
 
 } // namespace
 
+int ScaledLength(int nLength, double dScale) {
+    return dScale == 1.0 ? nLength : static_cast<int>(std::llround(nLength * dScale));
+}
+
 QString DrawBandsInParallel(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRows, int nThreads,
-                            const CBandEncoder& encode, const CBandSink& sink) {
+                            const CBandEncoder& encode, const CBandSink& sink, double dScale) {
     try {
-        const int nRows = BandRows(rcArea.Width(), rcArea.Height(), nBandRows, PARALLEL_BAND_BYTES);
-        const int nBands = (rcArea.Height() + nRows - 1) / nRows;
-        CParallelBands bands(pDoc, rcArea, nRows, PickThreads(nThreads, nBands), false, encode);
+        const int nWidth = ScaledLength(rcArea.Width(), dScale);
+        const int nHeight = ScaledLength(rcArea.Height(), dScale);
+        const int nRows = BandRows(nWidth, nHeight, nBandRows, PARALLEL_BAND_BYTES);
+        const int nBands = (nHeight + nRows - 1) / nRows;
+        CParallelBands bands(pDoc, rcArea, nRows, PickThreads(nThreads, nBands), false, encode,
+                             dScale);
         QByteArray bytes;
         QString strError;
         for (int i = 0; i < bands.GetCount(); ++i) {

@@ -95,9 +95,14 @@ using CBandEncoder = std::function<QByteArray(int i, const QImage& image, int nR
 // Takes band i's bytes, in order from the top; a reason stops the drawing.
 using CBandSink = std::function<QString(int i, QByteArray& bytes)>;
 
+// nLength canvas units drawn at dScale, in whole pixels.
+int ScaledLength(int nLength, double dScale);
+
 // Cuts rcArea into bands of nBandRows (0 picks a few megabytes each; the last band may have
 // fewer), draws and encodes them on nThreads threads (0 picks from the processors), each on a
 // copy of the laid-out document, and hands them to sink in order. At most a few bands are in
-// memory at once. Empty on success, else why it stopped; throws nothing.
+// memory at once. dScale other than 1 draws the area again at that scale, antialiased, and the
+// bands cut the scaled picture. Empty on success, else why it stopped; throws nothing.
 QString DrawBandsInParallel(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRows, int nThreads,
-                            const CBandEncoder& encode, const CBandSink& sink);
+                            const CBandEncoder& encode, const CBandSink& sink,
+                            double dScale = 1.0);

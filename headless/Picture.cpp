@@ -14,8 +14,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -23,9 +21,6 @@
 #include <cmath>
 
 namespace {
-
-// A PNG is one image in memory; beyond this the bitmap export's bands are the way.
-constexpr long long MAX_PNG_PIXELS = 64LL << 20;
 
 struct CFormatName {
     EPictureFormat format;
@@ -64,68 +59,33 @@ void DrawArea(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea) {
     dc.SetMeasureCache(nullptr);
 }
 
-BOOL EncodePng(const QImage& image, QByteArray* pData, QString* pstrError) {
-    QBuffer buffer(pData);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // Qt maps 31 to zlib level 3: a large canvas encodes faster than at the default level, the
-    // file a little larger; the pixels are the same.
-    writer.setCompression(31);
-    if (!writer.write(image)) {
-        return Fail(pstrError, writer.errorString());
+QString CheckScale(double dScale) {
+    if (!(dScale >= MIN_PICTURE_SCALE && dScale <= MAX_PICTURE_SCALE)) {
+        return QString::fromUtf8("倍率 %1 は %2 から %3 の範囲にありません。")
+            .arg(dScale)
+            .arg(MIN_PICTURE_SCALE)
+            .arg(MAX_PICTURE_SCALE);
     }
-    return TRUE;
+    return QString();
 }
 
+// At scale 1 exactly the bitmap export's pixels; either way drawn and compressed in bands.
 BOOL RenderPng(CTesseraDoc* pDoc, const CRect& rcArea, double dScale, QByteArray* pData,
                QString* pstrError) {
-    if (!(dScale >= MIN_PICTURE_SCALE && dScale <= MAX_PICTURE_SCALE)) {
-        return Fail(pstrError, QString::fromUtf8("倍率 %1 は %2 から %3 の範囲にありません。")
-                                   .arg(dScale)
-                                   .arg(MIN_PICTURE_SCALE)
-                                   .arg(MAX_PICTURE_SCALE));
-    }
-    if (const QString strReason = CheckBitmapCanvas(rcArea.Width(), rcArea.Height());
-        !strReason.isEmpty()) {
+    if (const QString strReason = CheckScale(dScale); !strReason.isEmpty()) {
         return Fail(pstrError, strReason);
     }
-    const long long nWidth = std::llround(rcArea.Width() * dScale);
-    const long long nHeight = std::llround(rcArea.Height() * dScale);
-    if (nWidth <= 0 || nHeight <= 0 || nWidth * nHeight > MAX_PNG_PIXELS) {
-        return Fail(pstrError,
-                    QString::fromUtf8("画像 (%1 x %2) が大きすぎて PNG ファイルにできません。")
-                        .arg(nWidth)
-                        .arg(nHeight));
-    }
-    if (dScale == 1.0) {
-        // Exactly the bitmap export's pixels, drawn and compressed in bands.
+    pData->clear();
+    const CPngSink append = [pData](const QByteArray& bytes) {
+        pData->append(bytes);
+        return QString();
+    };
+    if (const QString strError = WritePng(pDoc, rcArea, append, 0, 0, CPngOptions(), dScale);
+        !strError.isEmpty()) {
         pData->clear();
-        const CPngSink append = [pData](const QByteArray& bytes) {
-            pData->append(bytes);
-            return QString();
-        };
-        if (const QString strError = WritePng(pDoc, rcArea, append); !strError.isEmpty()) {
-            pData->clear();
-            return Fail(pstrError, strError);
-        }
-        return TRUE;
+        return Fail(pstrError, strError);
     }
-    QImage image(static_cast<int>(nWidth), static_cast<int>(nHeight), QImage::Format_RGB32);
-    if (image.isNull()) {
-        throw CMemoryException();
-    }
-    {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.scale(dScale, dScale);
-        CPainterBackEnd backEnd(&painter, CRect(0, 0, rcArea.Width(), rcArea.Height()));
-        backEnd.SetScaledPens(true);
-        CDC dc(backEnd);
-        DrawArea(dc, pDoc, rcArea);
-    }
-    return EncodePng(image, pData, pstrError);
+    return TRUE;
 }
 
 BOOL RenderPdf(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QString* pstrError) {
@@ -261,9 +221,13 @@ BOOL ExportPicture(const QString& strFileName, CTesseraDoc* pDoc, EPictureFormat
             // Written band by band: a large canvas never needs all its pixels at once.
             return ExportBitmapArea(strFileName, pDoc, PictureArea(pDoc, options), pstrError);
         }
-        if (format == EPictureFormat::PNG && options.dScale == 1.0) {
+        if (format == EPictureFormat::PNG) {
             // Streamed to the file band by band, as the bitmap is.
-            return ExportPngArea(strFileName, pDoc, PictureArea(pDoc, options), pstrError);
+            if (const QString strReason = CheckScale(options.dScale); !strReason.isEmpty()) {
+                return Fail(pstrError, strReason);
+            }
+            return ExportPngArea(strFileName, pDoc, PictureArea(pDoc, options), pstrError, 0, 0,
+                                 options.dScale);
         }
         QByteArray data;
         if (!RenderPicture(pDoc, format, options, &data, pstrError)) {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -24,6 +25,8 @@ constexpr long long PNG_BAND_BYTES = 4LL << 20;
 // Compression doubles the work of a band, so more threads pay than for the bitmap; each holds a
 // copy of the document and a band or two.
 constexpr unsigned PNG_MAX_THREADS = 8;
+constexpr long long MAX_PNG_DATA = 0xFFFFFFFFLL;
+constexpr long long MAX_PNG_WIDTH = (1LL << 29) - 1;
 
 void PutBig32(unsigned char* p, unsigned long n) {
     p[0] = static_cast<unsigned char>(n >> 24);
@@ -211,14 +214,37 @@ QByteArray CPngEncoder::Trailer() const {
     return out;
 }
 
+QString CheckPngSize(const CRect& rcArea, double dScale) {
+    if (rcArea.Width() <= 0 || rcArea.Height() <= 0) {
+        return QString::fromUtf8("キャンバス (%1 x %2) が空です。")
+            .arg(rcArea.Width())
+            .arg(rcArea.Height());
+    }
+    const long long nWidth = std::llround(rcArea.Width() * dScale);
+    const long long nHeight = std::llround(rcArea.Height() * dScale);
+    if (nWidth <= 0 || nHeight <= 0) {
+        return QString::fromUtf8("画像 (%1 x %2) が小さすぎて PNG ファイルにできません。")
+            .arg(nWidth)
+            .arg(nHeight);
+    }
+    // As for a bitmap file: the stored rows within 32 bits, and a band image's row within what
+    // an image can hold.
+    if (nWidth > MAX_PNG_WIDTH || DibRowSize(static_cast<int>(nWidth), 24) > MAX_PNG_DATA / nHeight) {
+        return QString::fromUtf8("画像 (%1 x %2) が大きすぎて PNG ファイルにできません。")
+            .arg(nWidth)
+            .arg(nHeight);
+    }
+    return QString();
+}
+
 QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, int nBandRows,
-                 int nThreads, const CPngOptions& options) {
+                 int nThreads, const CPngOptions& options, double dScale) {
     try {
-        const int nWidth = rcArea.Width();
-        const int nHeight = rcArea.Height();
-        if (nWidth <= 0 || nHeight <= 0) {
-            return QString::fromUtf8("キャンバス (%1 x %2) が空です。").arg(nWidth).arg(nHeight);
+        if (const QString strReason = CheckPngSize(rcArea, dScale); !strReason.isEmpty()) {
+            return strReason;
         }
+        const int nWidth = ScaledLength(rcArea.Width(), dScale);
+        const int nHeight = ScaledLength(rcArea.Height(), dScale);
         if (nBandRows <= 0) {
             nBandRows = static_cast<int>(
                 std::clamp<long long>(PNG_BAND_BYTES / (4LL * nWidth), 1, nHeight));
@@ -245,7 +271,8 @@ QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, i
             encoder.Append(sums[static_cast<std::size_t>(i)]);
             return sink(bytes);
         };
-        if (QString strError = DrawBandsInParallel(pDoc, rcArea, nBandRows, nThreads, encode, take);
+        if (QString strError =
+                DrawBandsInParallel(pDoc, rcArea, nBandRows, nThreads, encode, take, dScale);
             !strError.isEmpty()) {
             return strError;
         }
@@ -257,7 +284,7 @@ QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, i
 }
 
 BOOL ExportPngArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& rcArea,
-                   QString* pstrError, int nBandRows, int nThreads) {
+                   QString* pstrError, int nBandRows, int nThreads, double dScale) {
     auto fail = [pstrError](const QString& strReason) {
         if (pstrError) {
             *pstrError = strReason;
@@ -265,8 +292,7 @@ BOOL ExportPngArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& r
         return FALSE;
     };
     try {
-        if (const QString strReason = CheckBitmapCanvas(rcArea.Width(), rcArea.Height());
-            !strReason.isEmpty()) {
+        if (const QString strReason = CheckPngSize(rcArea, dScale); !strReason.isEmpty()) {
             return fail(strReason);
         }
         CSafeFile file(strFileName);
@@ -276,7 +302,8 @@ BOOL ExportPngArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& r
         const CPngSink write = [&file](const QByteArray& bytes) {
             return file.Write(bytes) ? QString() : file.ErrorString();
         };
-        if (const QString strError = WritePng(pDoc, rcArea, write, nBandRows, nThreads);
+        if (const QString strError =
+                WritePng(pDoc, rcArea, write, nBandRows, nThreads, CPngOptions(), dScale);
             !strError.isEmpty()) {
             file.Cancel();
             return fail(strError);

@@ -57,13 +57,18 @@ private:
 // Takes the file's bytes in order; a reason stops the export.
 using CPngSink = std::function<QString(const QByteArray& bytes)>;
 
-// rcArea of the document as a PNG of exactly the bitmap export's pixels, drawn and compressed
-// band by band on nThreads threads (0 picks from the processors) and handed to sink in order,
-// so only a few bands are in memory at once. nBandRows 0 picks a few megabytes a band. Empty on
-// success, else why not; throws nothing.
+// Empty when rcArea drawn at dScale makes a PNG file, else why not, in the user's language.
+QString CheckPngSize(const CRect& rcArea, double dScale = 1.0);
+
+// rcArea of the document as a PNG of exactly the bitmap export's pixels, or drawn again at
+// dScale (antialiased, pens growing with it), drawn and compressed band by band on nThreads
+// threads (0 picks from the processors) and handed to sink in order, so only a few bands are in
+// memory at once. nBandRows 0 picks a few megabytes a band. Empty on success, else why not;
+// throws nothing.
 QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, int nBandRows = 0,
-                 int nThreads = 0, const CPngOptions& options = {});
+                 int nThreads = 0, const CPngOptions& options = {}, double dScale = 1.0);
 
 // The same into a file through the safe writer: nothing is left behind on failure.
 BOOL ExportPngArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& rcArea,
-                   QString* pstrError = nullptr, int nBandRows = 0, int nThreads = 0);
+                   QString* pstrError = nullptr, int nBandRows = 0, int nThreads = 0,
+                   double dScale = 1.0);

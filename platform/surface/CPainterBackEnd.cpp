@@ -195,6 +195,13 @@ void CPainterBackEnd::StrokeThin(const CDrawAttributes& attrs, const QPainterPat
         }
         qpen.setDashPattern(dashes);
         qpen.setDashOffset(rDashOffset);
+        if (m_bScaledPens) {
+            // The painter drops dashes outside its device before it places the rest, and the
+            // dots then move with a band's origin; the outline of every dash does not.
+            QPainterPathStroker stroker(qpen);
+            FillPath(stroker.createStroke(path), qpen.color());
+            return;
+        }
     }
     StrokePath(path, qpen);
 }

@@ -1,5 +1,6 @@
 #include "headless/BitmapExport.h"
 #include "headless/Picture.h"
+#include "headless/PngWriter.h"
 
 #include "HeadlessRun.h"
 #include "document/CTesseraDoc.h"
@@ -8,8 +9,12 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -108,6 +113,56 @@ TEST_F(ExportOptionsTest, ScaledPngIsDrawnAgainAtTheScale) {
     const double dRatio = static_cast<double>(dark(big)) / static_cast<double>(dark(whole));
     EXPECT_GT(dRatio, 3.0);
     EXPECT_LT(dRatio, 5.0);
+}
+
+// A scaled picture is drawn band by band like the plain one: cut into bands on several threads
+// it shows what one band of the whole height shows, and it is no longer bound by what one image
+// in memory can hold. Antialiased edges may differ by a few levels of 255, and a handful of
+// pixels of a glyph cut by a band's clip by more; a band drawn a pixel short, or dots of a
+// dotted line moving with the band, differ in hundreds.
+TEST_F(ExportOptionsTest, ScaledPngBandsShowOnePictureAndReachPastOneImage) {
+    CTesseraDoc doc(m_dir.filePath(QStringLiteral("tessera.ini")));
+    doc.m_bAutoDelete = FALSE;
+    doc.LoadFile(SHOWCASE);
+    const CRect rc(0, 0, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy);
+    auto render = [&](double dScale, int nBandRows, int nThreads) {
+        QByteArray data;
+        const CPngSink append = [&data](const QByteArray& bytes) {
+            data.append(bytes);
+            return QString();
+        };
+        EXPECT_EQ(WritePng(&doc, rc, append, nBandRows, nThreads, CPngOptions(), dScale),
+                  QString());
+        return QImage::fromData(data, "PNG").convertToFormat(QImage::Format_RGB32);
+    };
+    for (double dScale : {0.5, 1.5, 2.0}) {
+        const QImage one = render(dScale, 100000, 1);
+        ASSERT_EQ(one.size(), QSize(qRound(rc.Width() * dScale), qRound(rc.Height() * dScale)));
+        for (const auto& [nBandRows, nThreads] : {std::pair{7, 3}, std::pair{64, 1}}) {
+            const QImage banded = render(dScale, nBandRows, nThreads);
+            ASSERT_EQ(banded.size(), one.size());
+            int nDiffering = 0;
+            for (int y = 0; y < one.height(); ++y) {
+                const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+                const auto* b = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
+                for (int x = 0; x < one.width(); ++x) {
+                    const int nLevels = std::max({std::abs(qRed(a[x]) - qRed(b[x])),
+                                                  std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                                  std::abs(qBlue(a[x]) - qBlue(b[x]))});
+                    nDiffering += nLevels > 8 ? 1 : 0;
+                }
+            }
+            EXPECT_LE(nDiffering, 16) << dScale << " x, " << nBandRows << " rows";
+        }
+    }
+    // 8,200 x 8,200 pixels, past the 64 megapixels one image used to be allowed.
+    doc.m_sizeCanvas = CSize(4100, 4100);
+    const QString strBig = m_dir.filePath(QStringLiteral("big.png"));
+    QString strError;
+    ASSERT_TRUE(ExportPngArea(strBig, &doc, CRect(0, 0, 4100, 4100), &strError, 0, 0, 2.0))
+        << strError.toStdString();
+    EXPECT_EQ(QImageReader(strBig).size(), QSize(8200, 8200));
+    EXPECT_NE(CheckPngSize(CRect(0, 0, 4100, 4100), 1e6), QString());
 }
 
 TEST_F(ExportOptionsTest, WrongOptionsAreUsageErrorsAndWriteNothing) {
