@@ -18,9 +18,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr int PDF_DPI = 96;
+constexpr double PDF_MAX_PAGE_INCHES = 200.0;
 
 struct CFormatName {
     EPictureFormat format;
@@ -98,10 +102,15 @@ BOOL RenderPdf(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QStrin
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setCreator(QStringLiteral("tessera"));
-    pdf.setResolution(96);
-    // Points are 1/72 inch: a pixel at 96 dpi is 3/4 of one.
-    const QPageSize page(QSizeF(nWidth * 0.75, nHeight * 0.75), QPageSize::Point, QString(),
-                         QPageSize::ExactMatch);
+    // A pixel at 96 dpi; some viewers refuse a page over 200 inches, so a larger canvas makes a
+    // smaller page instead.
+    const int nDpi = std::max(PDF_DPI, static_cast<int>(std::ceil(std::max(nWidth, nHeight) /
+                                                                   PDF_MAX_PAGE_INCHES)));
+    pdf.setResolution(nDpi);
+    // Points are 1/72 inch.
+    const double dPoints = 72.0 / nDpi;
+    const QPageSize page(QSizeF(nWidth * dPoints, nHeight * dPoints), QPageSize::Point,
+                         QString(), QPageSize::ExactMatch);
     pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPaintDevice* pDevice = &pdf;
     QPainter painter;

@@ -115,6 +115,19 @@ TEST_F(PictureExportTest, VectorFilesKeepTheNamesAsText) {
     // One page of the canvas at 96 dpi: 1120 x 780 pixels are 840 x 585 points.
     EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
     EXPECT_TRUE(pdf.contains("MediaBox [0 0 840.000000 585.000000]"));
+
+    // A canvas past 200 inches at 96 dpi makes a page of 200 inches (14,400 points) on its
+    // longer side, which every viewer opens; the drawing shrinks with it.
+    CTesseraDoc doc(m_dir.filePath(QStringLiteral("tessera.ini")));
+    doc.m_bAutoDelete = FALSE;
+    doc.LoadFile(SHOWCASE);
+    doc.m_sizeCanvas = CSize(30000, 2000);
+    QByteArray wide;
+    QString strError;
+    ASSERT_TRUE(RenderPictureArea(&doc, CRect(0, 0, 30000, 2000), EPictureFormat::PDF, 1.0, &wide,
+                                  &strError))
+        << strError.toStdString();
+    EXPECT_TRUE(wide.contains("MediaBox [0 0 14400.000000 960.000000]"));
 }
 
 TEST_F(PictureExportTest, SvgDrawsTheBitmapsGeometry) {
