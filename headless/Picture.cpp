@@ -174,6 +174,7 @@ CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options) {
     {
         // A surface that paints nothing lays out with the export's default font.
         CTextMeasureCache measures;
+        MeasureDiagramTexts(pDoc, rcCanvas, measures);
         CDC layout(nullptr);
         layout.SetMeasureCache(&measures);
         pDoc->DrawAll(&layout);
