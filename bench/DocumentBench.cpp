@@ -1,9 +1,9 @@
 #include "bench/DiagramGenerator.h"
+#include "core/CMemFile.h"
 #include "document/CTesseraDoc.h"
+#include "headless/BitmapExport.h"
 #include "surface/CDC.h"
 #include "surface/CGdiObject.h"
-#include "core/CMemFile.h"
-#include "headless/BitmapExport.h"
 
 #include <QFileInfo>
 #include <QImage>

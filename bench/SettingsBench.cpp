@@ -1,5 +1,5 @@
-#include "document/Settings.h"
 #include "core/CStringList.h"
+#include "document/Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

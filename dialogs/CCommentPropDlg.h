@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/CTabCtrl.h"
-#include "framework/CDialog.h"
 #include "core/CString.h"
 #include "core/Types.h"
+#include "framework/CDialog.h"
+#include "framework/CTabCtrl.h"
 
 class CComment;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/CDialog.h"
 #include "core/Types.h"
+#include "framework/CDialog.h"
 
 // A free line: solid or dotted, and an arrowhead at either end.
 class CFreeLinePropDlg : public CDialog {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Types.h"
 #include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "framework/CDialog.h"
-#include "core/Types.h"
 
 #include <QTabWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/CDialog.h"
 #include "core/CString.h"
+#include "framework/CDialog.h"
 
 // One end of a link line: its kind and qualifier text.
 class CLinkEndDlg : public CDialog {

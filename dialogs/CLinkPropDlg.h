@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/CDialog.h"
 #include "core/CString.h"
+#include "framework/CDialog.h"
 
 // A whole link line: the kinds and qualifier texts of both ends and the line style. The icon
 // names are shown for orientation only.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/CListBox.h"
-#include "framework/CDialog.h"
 #include "core/CStringList.h"
 #include "core/Types.h"
+#include "framework/CDialog.h"
+#include "framework/CListBox.h"
 
 // The undo limit, the canvas size and the stereotype names, edited together.
 class CSettingsDlg : public CDialog {

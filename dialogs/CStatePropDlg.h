@@ -1,10 +1,10 @@
 #pragma once
 
-#include "dialogs/CIconPropDlg.h"
-#include "framework/CTabCtrl.h"
 #include "core/CRect.h"
 #include "core/CString.h"
 #include "core/Types.h"
+#include "dialogs/CIconPropDlg.h"
+#include "framework/CTabCtrl.h"
 
 class CClassIcon;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/CDialog.h"
 #include "core/CString.h"
 #include "core/Types.h"
+#include "framework/CDialog.h"
 
 // One line of text, such as a new stereotype name.
 class CTextEntryDlg : public CDialog {

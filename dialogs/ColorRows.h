@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Types.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
-#include "core/Types.h"
 
 class CDataExchange;
 

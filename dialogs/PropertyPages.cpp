@@ -1,8 +1,8 @@
 #include "dialogs/PropertyPages.h"
 
-#include "framework/CTabCtrl.h"
 #include "dialogs/DialogResources.h"
 #include "framework/CDialog.h"
+#include "framework/CTabCtrl.h"
 #include "framework/CommonDialogs.h"
 #include "framework/DataExchange.h"
 

@@ -1,17 +1,17 @@
 #include "document/CClipboardCommands.h"
 
-#include "document/CClipboardPictureMaker.h"
-#include "document/CElementLists.h"
-#include "document/CTesseraDoc.h"
 #include "core/CClipboardStore.h"
 #include "core/CCmdUI.h"
 #include "core/CMemFile.h"
+#include "core/GuardedCall.h"
+#include "document/CClipboardPictureMaker.h"
+#include "document/CElementLists.h"
+#include "document/CTesseraDoc.h"
 #include "document/CTesseraViewBase.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "core/GuardedCall.h"
 
 #include <utility>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "document/CElementLists.h"
 
+#include "core/CArchive.h"
+#include "core/CException.h"
+#include "core/CMemFile.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "core/CArchive.h"
-#include "core/CException.h"
-#include "core/CMemFile.h"
 
 #include <unordered_set>
 

@@ -1,15 +1,15 @@
 #include "document/CRecoveryJournal.h"
 
-#include "document/CTesseraDoc.h"
-#include "document/Settings.h"
 #include "core/CArchive.h"
 #include "core/CDocument.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "core/CSafeFile.h"
+#include "core/ErrorReport.h"
 #include "core/FileRead.h"
 #include "core/SystemError.h"
-#include "core/ErrorReport.h"
+#include "document/CTesseraDoc.h"
+#include "document/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "document/CSettingsCommands.h"
 
+#include "core/CStringList.h"
+#include "core/ErrorReport.h"
 #include "document/CSettingsPrompt.h"
 #include "document/CTesseraDoc.h"
 #include "document/CTesseraViewBase.h"
 #include "document/Settings.h"
 #include "surface/CGdiObject.h"
-#include "core/CStringList.h"
-#include "core/ErrorReport.h"
 
 #include <QFileInfo>
 

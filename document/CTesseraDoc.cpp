@@ -1,5 +1,11 @@
 #include "document/CTesseraDoc.h"
 
+#include "core/CArchive.h"
+#include "core/CException.h"
+#include "core/CMemFile.h"
+#include "core/ErrorReport.h"
+#include "core/FrameworkIds.h"
+#include "core/GuardedCall.h"
 #include "document/CClipboardCommands.h"
 #include "document/CRecoveryJournal.h"
 #include "document/CSaveListener.h"
@@ -11,13 +17,7 @@
 #include "elements/CFreeLine.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "core/CArchive.h"
 #include "surface/CDC.h"
-#include "core/CException.h"
-#include "core/CMemFile.h"
-#include "core/ErrorReport.h"
-#include "core/GuardedCall.h"
-#include "core/FrameworkIds.h"
 
 #include <QImage>
 #include <algorithm>
@@ -636,9 +636,9 @@ CRect CTesseraDoc::GetContentBounds() const {
         const CLinkLine* pLink = m_linkList.GetNext(pos);
         CBox line = PathBounds(pLink->m_pPath);
         // End symbols and the end texts beside them.
-        const long long nOut = std::max({pLink->m_endA.m_sizeText.cx, pLink->m_endA.m_sizeText.cy,
-                                         pLink->m_endB.m_sizeText.cx, pLink->m_endB.m_sizeText.cy,
-                                         16});
+        const long long nOut =
+            std::max({pLink->m_endA.m_sizeText.cx, pLink->m_endA.m_sizeText.cy,
+                      pLink->m_endB.m_sizeText.cx, pLink->m_endB.m_sizeText.cy, 16});
         box.Add(line.Widen(nOut, nOut));
     }
     for (POSITION pos = m_commentList.GetHeadPosition(); pos;) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "document/CElementLists.h"
-#include "document/CUndoHistory.h"
 #include "core/CDocument.h"
 #include "core/CList.h"
 #include "core/CPoint.h"
@@ -9,6 +7,8 @@
 #include "core/CSize.h"
 #include "core/CString.h"
 #include "core/Types.h"
+#include "document/CElementLists.h"
+#include "document/CUndoHistory.h"
 
 #include "elements/ArrowGeometry.h"
 

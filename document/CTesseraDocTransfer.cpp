@@ -2,12 +2,12 @@
 // commands only move bytes; what the lists and the history go through is decided here.
 #include "document/CTesseraDoc.h"
 
+#include "core/GuardedCall.h"
 #include "document/CTesseraViewBase.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "core/GuardedCall.h"
 
 namespace {
 

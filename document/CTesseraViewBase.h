@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/CElementLists.h"
 #include "core/CSize.h"
+#include "document/CElementLists.h"
 
 // What the document needs from its views. Views live in a higher layer, so the document
 // reaches them through its view list and this interface; the diagram view implements it.

@@ -149,8 +149,8 @@ void AppendMmdLine(std::string& out, std::u32string_view line) {
     for (char32_t c : line) {
         if (c < 0x20 || c == 0x7F) {
             out += ' ';
-        } else if (c < 0x80 && !IsPlainAscii(c) && c != U'.' && c != U'-' &&
-                   c != U'/' && c != U'=' && c != U'!' && c != U'@' && c != U'\'') {
+        } else if (c < 0x80 && !IsPlainAscii(c) && c != U'.' && c != U'-' && c != U'/' &&
+                   c != U'=' && c != U'!' && c != U'@' && c != U'\'') {
             out += '#';
             AppendNumber(out, static_cast<int>(c));
             out += ';';
@@ -294,8 +294,7 @@ void PumlBody(std::string& out, const std::string& strId, const CClassIcon& icon
     }
 }
 
-void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon,
-              CLosses& losses) {
+void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon, CLosses& losses) {
     const std::string strAs = " as " + strId;
     const std::string strFill =
         icon.m_crColor == RGB(255, 255, 255) ? std::string() : " " + HexColour(icon.m_crColor);
@@ -361,8 +360,8 @@ void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon
     case ICON_SEND:
     case ICON_RECEIVE:
         out += "rectangle " + PumlText(icon.m_strName) + strAs +
-               (icon.m_nKind == ICON_SEND ? " <<send signal>>" : " <<receive signal>>") +
-               strFill + "\n";
+               (icon.m_nKind == ICON_SEND ? " <<send signal>>" : " <<receive signal>>") + strFill +
+               "\n";
         return;
     case ICON_FORK_V:
     case ICON_FORK_H:
@@ -422,8 +421,7 @@ const char* MmdAnnotation(int nKind) {
     }
 }
 
-void MmdIcon(std::string& out, const std::string& strId, const CClassIcon& icon,
-             CLosses& losses) {
+void MmdIcon(std::string& out, const std::string& strId, const CClassIcon& icon, CLosses& losses) {
     if (icon.m_crTextColor != RGB(0, 0, 0)) {
         losses.bTextColour = true;
     }

@@ -1,11 +1,11 @@
 #include "elements/CClassIcon.h"
 
+#include "core/CArchive.h"
+#include "core/CException.h"
 #include "elements/IconDrawing.h"
 #include "elements/IconKindTable.h"
 #include "elements/IconLayout.h"
-#include "core/CArchive.h"
 #include "surface/CDC.h"
-#include "core/CException.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "elements/IconKinds.h"
 #include "core/CObject.h"
 #include "core/CRect.h"
 #include "core/CString.h"
 #include "core/Types.h"
+#include "elements/IconKinds.h"
 
 class CArchive;
 class CDC;

@@ -1,8 +1,8 @@
 #include "elements/CComment.h"
 
+#include "core/CArchive.h"
 #include "elements/ArrowGeometry.h"
 #include "elements/TextMeasure.h"
-#include "core/CArchive.h"
 #include "surface/CDC.h"
 
 #include <algorithm>

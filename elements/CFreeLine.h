@@ -1,11 +1,11 @@
 #pragma once
 
-#include "elements/CLinePath.h"
-#include "elements/LineStyles.h"
 #include "core/CList.h"
 #include "core/CObject.h"
 #include "core/CRect.h"
 #include "core/Types.h"
+#include "elements/CLinePath.h"
+#include "elements/LineStyles.h"
 
 class CArchive;
 class CDC;

@@ -1,7 +1,7 @@
 #include "elements/CLinePath.h"
 
-#include "elements/LineStyles.h"
 #include "core/CArchive.h"
+#include "elements/LineStyles.h"
 #include "surface/CDC.h"
 #include "surface/CGdiObject.h"
 

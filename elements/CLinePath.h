@@ -1,10 +1,10 @@
 #pragma once
 
-#include "elements/ArrowGeometry.h"
 #include "core/CList.h"
 #include "core/CObject.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
+#include "elements/ArrowGeometry.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "surface/CGdiObject.h"
 #include "core/CPoint.h"
 #include "core/Types.h"
+#include "surface/CGdiObject.h"
 
 class CClassIcon;
 class CDC;

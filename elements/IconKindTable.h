@@ -1,7 +1,7 @@
 #pragma once
 
-#include "elements/IconKinds.h"
 #include "core/CRect.h"
+#include "elements/IconKinds.h"
 
 class CIconLayout;
 class CIconPaint;

@@ -1,11 +1,11 @@
 #include "headless/BitmapExport.h"
 
-#include "document/CTesseraDoc.h"
-#include "surface/CDC.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
+#include "document/CTesseraDoc.h"
+#include "surface/CDC.h"
 
 #include "surface/CNullBackEnd.h"
 #include "surface/CPainterBackEnd.h"
@@ -15,8 +15,8 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -130,9 +130,8 @@ int PickThreads(int nThreads, int nBands) {
 // One band: a white fill, then DrawAll with the band's top row at the surface's origin.
 void PaintBand(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea, int nTop, int nRows) {
     dc.SetViewportOrg(-rcArea.left, -rcArea.top - nTop);
-    dc.FillSolidRect(
-        CRect(rcArea.left, rcArea.top + nTop, rcArea.right, rcArea.top + nTop + nRows),
-        RGB(255, 255, 255));
+    dc.FillSolidRect(CRect(rcArea.left, rcArea.top + nTop, rcArea.right, rcArea.top + nTop + nRows),
+                     RGB(255, 255, 255));
     if (pDoc) {
         pDoc->DrawAll(&dc);
     }
@@ -175,8 +174,7 @@ public:
                    bool bBottomUp, CBandEncoder encode, double dScale = 1.0)
         : m_pDoc(pDoc), m_rcArea(rcArea), m_dScale(dScale),
           m_nWidth(ScaledLength(rcArea.Width(), dScale)), m_nBandRows(nBandRows),
-          m_encode(std::move(encode)),
-          m_nWindow(nThreads * BANDS_IN_FLIGHT_PER_THREAD) {
+          m_encode(std::move(encode)), m_nWindow(nThreads * BANDS_IN_FLIGHT_PER_THREAD) {
         const int nHeight = ScaledLength(rcArea.Height(), dScale);
         if (bBottomUp) {
             for (int nTop = (nHeight - 1) / nBandRows * nBandRows; nTop >= 0; nTop -= nBandRows) {
@@ -296,8 +294,8 @@ private:
             const QString strError = CurrentExceptionText();
             std::lock_guard lock(m_mutex);
             if (m_strError.isEmpty()) {
-                m_strError = strError.isEmpty() ? QString::fromUtf8("図を描画できませんでした。")
-                                                : strError;
+                m_strError =
+                    strError.isEmpty() ? QString::fromUtf8("図を描画できませんでした。") : strError;
             }
             m_ready.notify_all();
         }
@@ -526,8 +524,7 @@ QString CheckBitmapCanvas(int nWidth, int nHeight) {
 
 BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
                   QString* pstrError, int nBandRows) {
-    return ExportBitmapArea(strFileName, pDoc, CRect(0, 0, nWidth, nHeight), pstrError,
-                            nBandRows);
+    return ExportBitmapArea(strFileName, pDoc, CRect(0, 0, nWidth, nHeight), pstrError, nBandRows);
 }
 
 BOOL ExportBitmapArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect& rcArea,

@@ -104,5 +104,4 @@ int ScaledLength(int nLength, double dScale);
 // memory at once. dScale other than 1 draws the area again at that scale, antialiased, and the
 // bands cut the scaled picture. Empty on success, else why it stopped; throws nothing.
 QString DrawBandsInParallel(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRows, int nThreads,
-                            const CBandEncoder& encode, const CBandSink& sink,
-                            double dScale = 1.0);
+                            const CBandEncoder& encode, const CBandSink& sink, double dScale = 1.0);

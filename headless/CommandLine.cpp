@@ -243,7 +243,8 @@ bool ExportOptions(const CArguments& args, EPictureFormat* pFormat, CPictureOpti
         strWrong = std::string(pszOut) + ": the extension names no format this command writes";
         return false;
     }
-    const bool bPicture = *pFormat != EPictureFormat::PLANTUML && *pFormat != EPictureFormat::MERMAID;
+    const bool bPicture =
+        *pFormat != EPictureFormat::PLANTUML && *pFormat != EPictureFormat::MERMAID;
     if (args.bCrop && !bPicture) {
         strWrong = "--crop applies to pictures only (.bmp, .png, .svg, .pdf)";
         return false;

@@ -1,5 +1,8 @@
 #include "headless/Picture.h"
 
+#include "core/CException.h"
+#include "core/CSafeFile.h"
+#include "core/ErrorReport.h"
 #include "document/CTesseraDoc.h"
 #include "document/DiagramTextExport.h"
 #include "headless/BitmapExport.h"
@@ -8,9 +11,6 @@
 #include "surface/CPainterBackEnd.h"
 #include "surface/CSvgBackEnd.h"
 #include "surface/CTextMeasureCache.h"
-#include "core/CException.h"
-#include "core/CSafeFile.h"
-#include "core/ErrorReport.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -31,8 +31,8 @@ struct CFormatName {
     const char* pszExtension;
 };
 constexpr CFormatName FORMAT_NAMES[] = {
-    {EPictureFormat::BMP, "bmp"},      {EPictureFormat::PNG, "png"},
-    {EPictureFormat::SVG, "svg"},      {EPictureFormat::PDF, "pdf"},
+    {EPictureFormat::BMP, "bmp"},       {EPictureFormat::PNG, "png"},
+    {EPictureFormat::SVG, "svg"},       {EPictureFormat::PDF, "pdf"},
     {EPictureFormat::PLANTUML, "puml"}, {EPictureFormat::MERMAID, "mmd"},
 };
 
@@ -104,13 +104,13 @@ BOOL RenderPdf(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QStrin
     pdf.setCreator(QStringLiteral("tessera"));
     // A pixel at 96 dpi; some viewers refuse a page over 200 inches, so a larger canvas makes a
     // smaller page instead.
-    const int nDpi = std::max(PDF_DPI, static_cast<int>(std::ceil(std::max(nWidth, nHeight) /
-                                                                   PDF_MAX_PAGE_INCHES)));
+    const int nDpi = std::max(
+        PDF_DPI, static_cast<int>(std::ceil(std::max(nWidth, nHeight) / PDF_MAX_PAGE_INCHES)));
     pdf.setResolution(nDpi);
     // Points are 1/72 inch.
     const double dPoints = 72.0 / nDpi;
-    const QPageSize page(QSizeF(nWidth * dPoints, nHeight * dPoints), QPageSize::Point,
-                         QString(), QPageSize::ExactMatch);
+    const QPageSize page(QSizeF(nWidth * dPoints, nHeight * dPoints), QPageSize::Point, QString(),
+                         QPageSize::ExactMatch);
     pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPaintDevice* pDevice = &pdf;
     QPainter painter;
@@ -166,8 +166,8 @@ QString PictureExtension(EPictureFormat format) {
 }
 
 CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options) {
-    const CRect rcCanvas = pDoc ? CRect(0, 0, pDoc->m_sizeCanvas.cx, pDoc->m_sizeCanvas.cy)
-                                : CRect();
+    const CRect rcCanvas =
+        pDoc ? CRect(0, 0, pDoc->m_sizeCanvas.cx, pDoc->m_sizeCanvas.cy) : CRect();
     if (!options.bContentOnly || !pDoc || rcCanvas.IsRectEmpty()) {
         return rcCanvas;
     }
@@ -189,8 +189,8 @@ CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options) {
     return rcShown.IsRectEmpty() ? CRect() : rcShown;
 }
 
-BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format,
-                       double dScale, QByteArray* pData, QString* pstrError) {
+BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format, double dScale,
+                       QByteArray* pData, QString* pstrError) {
     try {
         switch (format) {
         case EPictureFormat::PNG:

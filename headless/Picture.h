@@ -42,8 +42,8 @@ BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptio
                    QByteArray* pData, QString* pstrError = nullptr);
 
 // The same for a given part of the canvas (PNG, SVG or PDF); dScale applies to PNG only.
-BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format,
-                       double dScale, QByteArray* pData, QString* pstrError = nullptr);
+BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format, double dScale,
+                       QByteArray* pData, QString* pstrError = nullptr);
 
 // Writes any format through the safe writer: the old file stays whole on failure and nothing
 // is left behind. FALSE with the reason in the user's language; throws nothing.

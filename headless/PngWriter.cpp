@@ -229,7 +229,8 @@ QString CheckPngSize(const CRect& rcArea, double dScale) {
     }
     // As for a bitmap file: the stored rows within 32 bits, and a band image's row within what
     // an image can hold.
-    if (nWidth > MAX_PNG_WIDTH || DibRowSize(static_cast<int>(nWidth), 24) > MAX_PNG_DATA / nHeight) {
+    if (nWidth > MAX_PNG_WIDTH ||
+        DibRowSize(static_cast<int>(nWidth), 24) > MAX_PNG_DATA / nHeight) {
         return QString::fromUtf8("画像 (%1 x %2) が大きすぎて PNG ファイルにできません。")
             .arg(nWidth)
             .arg(nHeight);

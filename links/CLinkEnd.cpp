@@ -1,10 +1,10 @@
 #include "links/CLinkEnd.h"
 
+#include "core/CArchive.h"
+#include "core/CException.h"
 #include "elements/ArrowGeometry.h"
 #include "elements/CClassIcon.h"
-#include "core/CArchive.h"
 #include "surface/CDC.h"
-#include "core/CException.h"
 
 #include <algorithm>
 

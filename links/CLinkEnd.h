@@ -1,9 +1,9 @@
 #pragma once
 
-#include "links/EndKinds.h"
 #include "core/CRect.h"
 #include "core/CSize.h"
 #include "core/CString.h"
+#include "links/EndKinds.h"
 
 class CArchive;
 class CClassIcon;

@@ -1,11 +1,11 @@
 #include "links/CLinkLine.h"
 
+#include "core/CArchive.h"
+#include "core/CException.h"
 #include "elements/ArrowGeometry.h"
 #include "elements/CClassIcon.h"
 #include "elements/CLinePath.h"
-#include "core/CArchive.h"
 #include "surface/CDC.h"
-#include "core/CException.h"
 #include "surface/CGdiObject.h"
 
 #include <algorithm>

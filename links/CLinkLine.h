@@ -1,14 +1,14 @@
 #pragma once
 
-#include "elements/LineStyles.h"
-#include "links/CLinkEnd.h"
-#include "links/EndKinds.h"
 #include "core/CList.h"
 #include "core/CObject.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/CString.h"
 #include "core/Types.h"
+#include "elements/LineStyles.h"
+#include "links/CLinkEnd.h"
+#include "links/EndKinds.h"
 
 class CArchive;
 class CClassIcon;

@@ -1,11 +1,11 @@
 #include "shell/CRecoveryManager.h"
 
+#include "core/ErrorReport.h"
 #include "document/CTesseraDoc.h"
 #include "document/Settings.h"
 #include "framework/CDocument.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
-#include "core/ErrorReport.h"
 #include "shell/CTesseraApp.h"
 
 #include <QApplication>

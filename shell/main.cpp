@@ -1,9 +1,9 @@
-#include "document/CTesseraDoc.h"
 #include "core/CCommandLineInfo.h"
-#include "surface/CFontMap.h"
+#include "document/CTesseraDoc.h"
+#include "headless/CommandLine.h"
 #include "shell/CInstanceChannel.h"
 #include "shell/CTesseraApp.h"
-#include "headless/CommandLine.h"
+#include "surface/CFontMap.h"
 #include "view/COutputSession.h"
 #include "view/CTesseraView.h"
 

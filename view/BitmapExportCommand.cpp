@@ -1,11 +1,11 @@
 // File > bitmap output: asks for a name and writes the whole canvas as a bitmap file.
 
+#include "core/CException.h"
+#include "core/GuardedCall.h"
 #include "document/CTesseraDoc.h"
 #include "framework/CDialog.h"
-#include "core/CException.h"
 #include "framework/CWinApp.h"
 #include "framework/CommonDialogs.h"
-#include "core/GuardedCall.h"
 #include "headless/BitmapExport.h"
 #include "view/CTesseraView.h"
 

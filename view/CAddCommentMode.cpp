@@ -1,7 +1,7 @@
 #include "view/CAddCommentMode.h"
 
-#include "document/CTesseraDoc.h"
 #include "core/Cursors.h"
+#include "document/CTesseraDoc.h"
 
 void CAddCommentMode::Activate() {
     SetCursor(IDC_CROSS);

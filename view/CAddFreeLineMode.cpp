@@ -1,7 +1,7 @@
 #include "view/CAddFreeLineMode.h"
 
-#include "document/CTesseraDoc.h"
 #include "core/Cursors.h"
+#include "document/CTesseraDoc.h"
 #include "view/Feedback.h"
 
 void CAddFreeLineMode::Activate() {

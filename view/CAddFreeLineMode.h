@@ -1,8 +1,8 @@
 #pragma once
 
-#include "elements/LineStyles.h"
 #include "core/CList.h"
 #include "core/CPoint.h"
+#include "elements/LineStyles.h"
 #include "view/CEditMode.h"
 
 // Draws a free line: every press and release adds a point, a double click or a key ends it.

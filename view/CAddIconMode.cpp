@@ -1,7 +1,7 @@
 #include "view/CAddIconMode.h"
 
-#include "document/CTesseraDoc.h"
 #include "core/Cursors.h"
+#include "document/CTesseraDoc.h"
 
 CAddIconMode::CAddIconMode() : m_strName("class") {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "elements/IconKinds.h"
 #include "core/CString.h"
+#include "elements/IconKinds.h"
 #include "view/CEditMode.h"
 
 // Places one icon of a chosen kind (class, interface, actor and the state symbols) at a press.

@@ -1,8 +1,8 @@
 #include "view/CAddLinkMode.h"
 
+#include "core/Cursors.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
-#include "core/Cursors.h"
 #include "view/Feedback.h"
 
 void CAddLinkMode::Activate() {

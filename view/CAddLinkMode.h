@@ -1,9 +1,9 @@
 #pragma once
 
-#include "elements/LineStyles.h"
-#include "links/EndKinds.h"
 #include "core/CList.h"
 #include "core/CPoint.h"
+#include "elements/LineStyles.h"
+#include "links/EndKinds.h"
 #include "view/CEditMode.h"
 
 class CClassIcon;

@@ -1,5 +1,7 @@
 #include "view/CSelectMode.h"
 
+#include "core/Cursors.h"
+#include "core/VirtualKeys.h"
 #include "document/CTesseraDoc.h"
 #include "elements/ArrowGeometry.h"
 #include "elements/CClassIcon.h"
@@ -8,8 +10,6 @@
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
 #include "surface/CDC.h"
-#include "core/Cursors.h"
-#include "core/VirtualKeys.h"
 #include "view/CTesseraView.h"
 #include "view/Feedback.h"
 

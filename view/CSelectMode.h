@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/CElementLists.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
+#include "document/CElementLists.h"
 #include "view/CEditMode.h"
 
 #include <memory>

@@ -1,16 +1,16 @@
 #include "view/CTesseraView.h"
 
+#include "core/VirtualKeys.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
-#include "links/CLinkLine.h"
 #include "framework/CClientDC.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CResources.h"
 #include "framework/CWinApp.h"
+#include "links/CLinkLine.h"
 #include "resources/Resource.h"
-#include "core/VirtualKeys.h"
 
 #include <QMenu>
 #include <QPoint>

@@ -2,6 +2,7 @@
 // Properties command. Each dialog reads its element; only OK hands the edited values to one
 // document operation.
 
+#include "core/CStringList.h"
 #include "dialogs/CClassPropDlg.h"
 #include "dialogs/CCommentPropDlg.h"
 #include "dialogs/CFreeLinePropDlg.h"
@@ -18,7 +19,6 @@
 #include "elements/CFreeLine.h"
 #include "elements/IconKindTable.h"
 #include "links/CLinkLine.h"
-#include "core/CStringList.h"
 #include "view/CTesseraView.h"
 
 #include <memory>

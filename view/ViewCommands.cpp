@@ -1,5 +1,6 @@
 // The view's command handlers and their enabling rules.
 
+#include "core/VirtualKeys.h"
 #include "document/CClipboardCommands.h"
 #include "document/CSettingsCommands.h"
 #include "document/CTesseraDoc.h"
@@ -7,7 +8,6 @@
 #include "framework/CDialog.h"
 #include "framework/CommonDialogs.h"
 #include "resources/Resource.h"
-#include "core/VirtualKeys.h"
 #include "view/CSettingsDialogs.h"
 #include "view/CTesseraView.h"
 

@@ -5,10 +5,10 @@
 #include "core/CDocumentHost.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
+#include "core/ErrorReport.h"
 #include "core/FileRead.h"
 #include "core/FrameworkIds.h"
 #include "core/MessageBoxIds.h"
-#include "core/ErrorReport.h"
 
 #include <QFile>
 #include <QFileInfo>

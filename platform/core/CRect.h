@@ -18,13 +18,9 @@ public:
     constexpr CSize Size() const { return CSize(Width(), Height()); }
     constexpr CPoint TopLeft() const { return CPoint(left, top); }
     constexpr CPoint BottomRight() const { return CPoint(right, bottom); }
-    constexpr CPoint CenterPoint() const {
-        return CPoint((left + right) / 2, (top + bottom) / 2);
-    }
+    constexpr CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool IsRectNull() const {
-        return left == 0 && top == 0 && right == 0 && bottom == 0;
-    }
+    constexpr bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
 
     // Left and top edges inside, right and bottom outside.
     constexpr bool PtInRect(CPoint pt) const {

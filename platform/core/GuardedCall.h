@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/CException.h"
-#include <new>
 #include "core/ErrorReport.h"
+#include <new>
 
 // Runs a handler from Qt's event delivery, which no exception may leave: it is reported instead.
 // Returns whether fn ran to its end.

@@ -5,7 +5,7 @@
 // no bytes overlap. These bracket the one statement that triggers it, so the warning stays on
 // everywhere else.
 #if defined(__GNUC__) && !defined(__clang__)
-#define TESSERA_NO_RESTRICT_WARNING_BEGIN \
+#define TESSERA_NO_RESTRICT_WARNING_BEGIN                                                          \
     _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"")
 #define TESSERA_NO_RESTRICT_WARNING_END _Pragma("GCC diagnostic pop")
 #else

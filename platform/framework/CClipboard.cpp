@@ -104,8 +104,7 @@ QString CClipboard::GetFormatName() {
 QString CClipboard::GetMimeType() {
 #ifdef Q_OS_WIN
     // Qt registers the named format for this form of MIME type.
-    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"")
-        .arg(GetFormatName());
+    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(GetFormatName());
 #else
     // On X11 a MIME type becomes the target atom of the same name.
     return GetFormatName();

@@ -1,8 +1,8 @@
 #include "framework/CDialog.h"
 
 #include "core/CException.h"
-#include "framework/DataExchange.h"
 #include "core/GuardedCall.h"
+#include "framework/DataExchange.h"
 
 #include <QApplication>
 #include <QButtonGroup>

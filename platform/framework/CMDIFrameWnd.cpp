@@ -1,5 +1,6 @@
 #include "framework/CMDIFrameWnd.h"
 
+#include "core/GuardedCall.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CDocument.h"
@@ -9,7 +10,6 @@
 #include "framework/CStatusBar.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
-#include "core/GuardedCall.h"
 #include "framework/FrameworkIds.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "framework/CView.h"
 
-#include "surface/CDC.h"
-#include "framework/CDocument.h"
-#include "framework/CFrameworkDocumentHost.h"
 #include "core/CException.h"
-#include "framework/CFrameWnd.h"
 #include "core/GuardedCall.h"
+#include "framework/CDocument.h"
+#include "framework/CFrameWnd.h"
+#include "framework/CFrameworkDocumentHost.h"
+#include "surface/CDC.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

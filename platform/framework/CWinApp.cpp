@@ -1,15 +1,15 @@
 #include "framework/CWinApp.h"
 
 #include "core/CCommandLineInfo.h"
+#include "core/ErrorReport.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CDocument.h"
-#include "framework/CFrameworkDocumentHost.h"
 #include "framework/CFrameWnd.h"
+#include "framework/CFrameworkDocumentHost.h"
 #include "framework/CRecentFileList.h"
 #include "framework/CResources.h"
 #include "framework/FrameworkIds.h"
-#include "core/ErrorReport.h"
 
 #include <QApplication>
 #include <QFileDialog>

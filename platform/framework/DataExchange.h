@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/CException.h"
 #include "core/CString.h"
 #include "core/Types.h"
-#include "core/CException.h"
 
 class CDialog;
 class QWidget;

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "surface/CGdiObject.h"
 #include "core/CRect.h"
 #include "core/CString.h"
-#include "surface/CTextMeasureCache.h"
 #include "surface/CDrawBackEnd.h"
 #include "surface/CGdiObject.h"
-#include "core/CRect.h"
-#include "core/CString.h"
 #include "surface/CTextMeasureCache.h"
 
 #include <QFontMetrics>

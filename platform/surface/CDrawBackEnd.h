@@ -1,10 +1,10 @@
 #pragma once
 
-#include "surface/CGdiObject.h"
 #include "core/CRect.h"
 #include "core/CSize.h"
 #include "core/CString.h"
 #include "core/Types.h"
+#include "surface/CGdiObject.h"
 
 class QImage;
 

@@ -510,8 +510,8 @@ void CSvgBackEnd::FillRect(ll l, ll t, ll r, ll b, COLORREF cr) {
 // attributes and the end).
 void CSvgBackEnd::ShapeElement(EShape shape, ll L, ll T, ll w, ll h, ll ew, ll eh, double dInset) {
     ShapeElementAt(shape, static_cast<double>(L) + dInset, static_cast<double>(T) + dInset,
-                   static_cast<double>(w) - 2 * dInset, static_cast<double>(h) - 2 * dInset, ew,
-                   eh, dInset);
+                   static_cast<double>(w) - 2 * dInset, static_cast<double>(h) - 2 * dInset, ew, eh,
+                   dInset);
 }
 
 void CSvgBackEnd::ShapeElementAt(EShape shape, double x, double y, double bw, double bh, ll ew,
@@ -657,7 +657,8 @@ void CSvgBackEnd::DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc,
     }
     shapeGroup(false, pen.m_crColor);
     ShapeElement(shape, L, T, w, h, ew, eh, 0.5);
-    Put(pen.m_nStyle == PS_DOT ? " stroke-dasharray=\"3 3\"/>\n" : " stroke-dasharray=\"18 6\"/>\n");
+    Put(pen.m_nStyle == PS_DOT ? " stroke-dasharray=\"3 3\"/>\n"
+                               : " stroke-dasharray=\"18 6\"/>\n");
 }
 
 void CSvgBackEnd::Polygon(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount) {

@@ -77,8 +77,7 @@ private:
     void ThinSegment(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b, ll nDashPos);
     void WidePath(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount,
                   bool bClosed);
-    void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape, ll ew,
-                   ll eh);
+    void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape, ll ew, ll eh);
     void ShapeElement(EShape shape, ll L, ll T, ll w, ll h, ll ew, ll eh, double dInset);
     // The same at (x, y), bw x bh, its round corners' radii dCornerInset short of ew/2, eh/2.
     void ShapeElementAt(EShape shape, double x, double y, double bw, double bh, ll ew, ll eh,

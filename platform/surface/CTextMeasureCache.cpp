@@ -20,8 +20,8 @@ void MeasureEntries(const QFont& font, Entry* const* ppFirst, Entry* const* ppLa
     const QFontMetrics metrics(font);
     for (; ppFirst != ppLast; ++ppFirst) {
         Entry& entry = **ppFirst;
-        entry.second.cx =
-            metrics.horizontalAdvance(Cp932Codec::ToUnicode(entry.first.data(), entry.first.size()));
+        entry.second.cx = metrics.horizontalAdvance(
+            Cp932Codec::ToUnicode(entry.first.data(), entry.first.size()));
     }
 }
 
@@ -41,8 +41,8 @@ bool DetachedCopy(const QFont& font, QFont* pCopy) {
 CTextMeasureCache::CTextMeasureCache(const CTextMeasureCache& other)
     : m_nGeneration(other.m_nGeneration) {
     for (const auto& pEntry : other.m_entries) {
-        m_entries.push_back(std::make_unique<CEntry>(CEntry{pEntry->strFontKey, pEntry->table,
-                                                            pEntry->font, {}}));
+        m_entries.push_back(
+            std::make_unique<CEntry>(CEntry{pEntry->strFontKey, pEntry->table, pEntry->font, {}}));
     }
 }
 
@@ -97,8 +97,8 @@ void CTextMeasureCache::MeasureGathered(int nThreads) {
         std::vector<Entry*> missing = std::move(pEntry->missing);
         pEntry->missing.clear();
         const std::size_t n = missing.size();
-        int nParts = static_cast<int>(std::clamp<std::size_t>(
-            n / MIN_TEXTS_PER_THREAD, 1, static_cast<std::size_t>(nThreads)));
+        int nParts = static_cast<int>(std::clamp<std::size_t>(n / MIN_TEXTS_PER_THREAD, 1,
+                                                              static_cast<std::size_t>(nThreads)));
         std::vector<QFont> fonts(static_cast<std::size_t>(nParts - 1));
         for (QFont& font : fonts) {
             if (!DetachedCopy(pEntry->font, &font)) {

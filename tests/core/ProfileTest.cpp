@@ -139,9 +139,11 @@ TEST_F(ProfileTest, WriteChangesOneLineAndKeepsTheRest) {
 TEST_F(ProfileTest, SetStringsEqualsSettingEachKey) {
     const std::string strFile = "[a]\r\nx=1\r\n[List]\r\nITEM0=old\r\n\x83\x41=kana\r\n"
                                 "item0=shadowed\r\n\r\n[b]\r\ny=2";
-    const std::vector<std::pair<CString, CString>> entries = {
-        {"item0", "new"}, {"Item1", "one"}, {"\x83\x61", "trail"}, {"item1", "again"},
-        {"item2", ""}};
+    const std::vector<std::pair<CString, CString>> entries = {{"item0", "new"},
+                                                              {"Item1", "one"},
+                                                              {"\x83\x61", "trail"},
+                                                              {"item1", "again"},
+                                                              {"item2", ""}};
     for (const char* section : {"list", "missing"}) {
         WriteBytes(Path("one.ini"), strFile);
         WriteBytes(Path("batch.ini"), strFile);

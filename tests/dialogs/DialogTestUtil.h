@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/CDialog.h"
 #include "core/CString.h"
+#include "framework/CDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "DocumentTestSupport.h"
 #include "ReportCapture.h"
 
+#include "core/CException.h"
 #include "document/CClipboardCommands.h"
 #include "elements/CClassIcon.h"
-#include "core/CException.h"
 
 #include <functional>
 #include <gtest/gtest.h>

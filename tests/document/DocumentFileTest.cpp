@@ -2,13 +2,13 @@
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 
+#include "core/CArchive.h"
+#include "core/CException.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "core/CArchive.h"
-#include "core/CException.h"
 
 #include <QDir>
 #include <QFile>
@@ -521,7 +521,8 @@ TEST_F(DocumentSaveTest, FullDiskKeepsTheOldFileByteForByte) {
     EXPECT_FALSE(m_doc.OnSaveDocument(strPath));
     const std::string strMessage = testing::internal::GetCapturedStderr();
     // The message says why: Qt itself reports nothing for a short write.
-    EXPECT_NE(strMessage.find("ディスクの空き領域が不足しています"), std::string::npos) << strMessage;
+    EXPECT_NE(strMessage.find("ディスクの空き領域が不足しています"), std::string::npos)
+        << strMessage;
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(ReadAll(strPath), old);
     EXPECT_EQ(QDir(strMount).entryList(QDir::Files | QDir::Hidden).size(), 1);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "document/CTesseraDoc.h"
-#include "document/CTesseraViewBase.h"
 #include "core/CClipboardStore.h"
 #include "core/CDocument.h"
-#include "core/CViewBase.h"
 #include "core/CList.h"
 #include "core/CMemFile.h"
 #include "core/CPoint.h"
+#include "core/CViewBase.h"
+#include "document/CTesseraDoc.h"
+#include "document/CTesseraViewBase.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

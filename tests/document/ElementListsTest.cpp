@@ -1,10 +1,10 @@
 #include "DocumentTestSupport.h"
 
+#include "core/CException.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "links/CLinkLine.h"
-#include "core/CException.h"
 
 #include <gtest/gtest.h>
 #include <memory>

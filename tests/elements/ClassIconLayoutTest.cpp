@@ -1,9 +1,9 @@
-#include "elements/CClassIcon.h"
-#include "elements/TextMeasure.h"
 #include "core/CArchive.h"
 #include "core/CException.h"
-#include "surface/CFixedMetricsDC.h"
 #include "core/CMemFile.h"
+#include "elements/CClassIcon.h"
+#include "elements/TextMeasure.h"
+#include "surface/CFixedMetricsDC.h"
 
 #include <gtest/gtest.h>
 

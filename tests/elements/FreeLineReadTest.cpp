@@ -1,7 +1,7 @@
-#include "elements/CFreeLine.h"
 #include "core/CArchive.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
+#include "elements/CFreeLine.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "elements/CFreeLine.h"
 #include "core/CArchive.h"
-#include "surface/CDC.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
+#include "elements/CFreeLine.h"
+#include "surface/CDC.h"
 
 #include <gtest/gtest.h>
 

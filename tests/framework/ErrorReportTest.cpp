@@ -1,9 +1,9 @@
 #include "ReportCapture.h"
 
 #include "core/CException.h"
+#include "core/GuardedCall.h"
 #include "framework/CScrollView.h"
 #include "framework/CWinApp.h"
-#include "core/GuardedCall.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,11 +1,11 @@
 #include "core/FileRead.h"
 #include "HostileFiles.h"
+#include "ReportCapture.h"
 #include "TestFiles.h"
 #include "core/CArchive.h"
-#include "framework/CDocument.h"
 #include "core/CException.h"
 #include "core/CProfile.h"
-#include "ReportCapture.h"
+#include "framework/CDocument.h"
 
 #include <QFile>
 #include <QFileInfo>

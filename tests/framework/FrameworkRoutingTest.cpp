@@ -1,6 +1,7 @@
+#include "ReportCapture.h"
+#include "core/CException.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDocument.h"
-#include "core/CException.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CMenu.h"
@@ -8,7 +9,6 @@
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
 #include "resources/Resource.h"
-#include "ReportCapture.h"
 
 #include <QAction>
 #include <QCoreApplication>

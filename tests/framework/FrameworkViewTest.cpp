@@ -1,7 +1,7 @@
 #include "framework/CClientDC.h"
-#include "surface/CDC.h"
 #include "framework/CDocument.h"
 #include "framework/CScrollView.h"
+#include "surface/CDC.h"
 
 #include <QApplication>
 #include <QKeyEvent>

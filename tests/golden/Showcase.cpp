@@ -1,5 +1,8 @@
 #include "golden/Showcase.h"
 
+#include "core/CException.h"
+#include "core/CList.h"
+#include "core/CMemFile.h"
 #include "document/CTesseraDoc.h"
 #include "document/DocumentTestSupport.h"
 #include "elements/CClassIcon.h"
@@ -7,14 +10,11 @@
 #include "elements/CFreeLine.h"
 #include "elements/IconKinds.h"
 #include "elements/LineStyles.h"
+#include "headless/BitmapExport.h"
 #include "links/CLinkLine.h"
 #include "links/EndKinds.h"
 #include "surface/CDC.h"
-#include "core/CException.h"
 #include "surface/CGdiObject.h"
-#include "core/CList.h"
-#include "core/CMemFile.h"
-#include "headless/BitmapExport.h"
 
 #include <QFile>
 #include <QFontInfo>

@@ -2,10 +2,10 @@
 #include "HeadlessRun.h"
 #include "TestFiles.h"
 
+#include "core/CMemFile.h"
 #include "document/CTesseraDoc.h"
 #include "document/DiagramTextExport.h"
 #include "document/DocumentDump.h"
-#include "core/CMemFile.h"
 
 #include <QDir>
 #include <QFile>

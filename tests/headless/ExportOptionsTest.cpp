@@ -11,11 +11,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
+#include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -222,9 +222,9 @@ TEST_F(ExportOptionsTest, ParallelBandsWriteTheSerialBytes) {
     for (int i = 0; i < 300; ++i) {
         CClassIcon* pIcon = many.AddIcon(CString::FromUtf8(("クラス" + std::to_string(i)).c_str()),
                                          20 + i % 20 * 118, 20 + i / 20 * 118, ICON_CLASS, TRUE);
-        pIcon->m_strAttributes = CString(("- a" + std::to_string(i) + " : int\r\n- b" +
-                                          std::to_string(i) + " : String")
-                                             .c_str());
+        pIcon->m_strAttributes =
+            CString(("- a" + std::to_string(i) + " : int\r\n- b" + std::to_string(i) + " : String")
+                        .c_str());
         pIcon->m_strOperations = CString(("+ f" + std::to_string(i) + "()").c_str());
     }
     struct CCase {
@@ -248,8 +248,7 @@ TEST_F(ExportOptionsTest, ParallelBandsWriteTheSerialBytes) {
         for (int nBandRows : c.bandRows) {
             for (int nThreads : {2, 3, 4}) {
                 const QString strOut = m_dir.filePath(QStringLiteral("parallel.bmp"));
-                ASSERT_TRUE(
-                    ExportBitmapArea(strOut, c.pDoc, c.rc, &strError, nBandRows, nThreads))
+                ASSERT_TRUE(ExportBitmapArea(strOut, c.pDoc, c.rc, &strError, nBandRows, nThreads))
                     << strError.toStdString();
                 EXPECT_TRUE(ReadFile(strOut) == serial)
                     << nBandRows << " rows, " << nThreads << " threads";

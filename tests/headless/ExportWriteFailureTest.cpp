@@ -144,9 +144,9 @@ TEST(ExportWriteFailure, PartlyFreeDiskKeepsTheOldFileForEveryFormat) {
     CTesseraDoc doc(dir.filePath("tessera.ini"));
     FillWithLongClasses(doc);
     const QByteArray old(1254, 'o');
-    for (EPictureFormat format : {EPictureFormat::BMP, EPictureFormat::PNG, EPictureFormat::SVG,
-                                  EPictureFormat::PDF, EPictureFormat::PLANTUML,
-                                  EPictureFormat::MERMAID}) {
+    for (EPictureFormat format :
+         {EPictureFormat::BMP, EPictureFormat::PNG, EPictureFormat::SVG, EPictureFormat::PDF,
+          EPictureFormat::PLANTUML, EPictureFormat::MERMAID}) {
         const QString strName = QStringLiteral("out.") + PictureExtension(format);
         SCOPED_TRACE(strName.toStdString());
         // The whole export, written where there is room, must outgrow every gap left below.

@@ -29,8 +29,8 @@ class PictureExportTest : public testing::Test {
 protected:
     QString Export(const char* pszName) {
         const QString strOut = m_dir.filePath(QString::fromUtf8(pszName));
-        const CHeadlessRun run = RunHeadless(
-            {"--export", SHOWCASE.toStdString(), strOut.toStdString()});
+        const CHeadlessRun run =
+            RunHeadless({"--export", SHOWCASE.toStdString(), strOut.toStdString()});
         EXPECT_EQ(run.nExit, 0) << run.strErr;
         EXPECT_EQ(run.strErr, "");
         return strOut;
@@ -89,8 +89,8 @@ TEST_F(PictureExportTest, PngHoldsTheBitmapsPixels) {
     doc.LoadFile(SHOWCASE);
     const QString strBanded = m_dir.filePath("banded.bmp");
     QString strError;
-    ASSERT_TRUE(ExportBitmap(strBanded, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, &strError,
-                             37))
+    ASSERT_TRUE(
+        ExportBitmap(strBanded, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, &strError, 37))
         << strError.toStdString();
     EXPECT_EQ(QImage(strBanded).convertToFormat(QImage::Format_RGB32),
               png.convertToFormat(QImage::Format_RGB32));

@@ -92,34 +92,39 @@ TEST(SvgBackEnd, AlignedFiguresHaveTheRastersPixels) {
         const char* pszName;
         Figure draw;
     } CASES[] = {
-        {"horizontal and vertical lines", [](CDC& dc) {
+        {"horizontal and vertical lines",
+         [](CDC& dc) {
              dc.MoveTo(10, 10);
              dc.LineTo(50, 10);
              dc.LineTo(50, 40);
              dc.MoveTo(70, 60);
              dc.LineTo(20, 60);
          }},
-        {"box with a brush", [](CDC& dc) {
+        {"box with a brush",
+         [](CDC& dc) {
              CBrush brush(RGB(0, 128, 255));
              dc.SelectObject(&brush);
              dc.Rectangle(5, 5, 40, 30);
              dc.Rectangle(60, 5, 61, 30);
          }},
         {"solid fill", [](CDC& dc) { dc.FillSolidRect(CRect(3, 4, 20, 9), RGB(0, 0, 255)); }},
-        {"region", [](CDC& dc) {
+        {"region",
+         [](CDC& dc) {
              CRgn rgn;
              const CPoint pts[] = {{10, 10}, {60, 10}, {60, 40}, {10, 40}};
              rgn.CreatePolygonRgn(pts, 4, ALTERNATE);
              CBrush brush(RGB(0, 90, 0));
              dc.FillRgn(&rgn, &brush);
          }},
-        {"polygon", [](CDC& dc) {
+        {"polygon",
+         [](CDC& dc) {
              CBrush brush(RGB(200, 200, 0));
              dc.SelectObject(&brush);
              const CPoint pts[] = {{10, 10}, {60, 10}, {60, 40}, {10, 40}};
              dc.Polygon(pts, 4);
          }},
-        {"dotted path, gaps in the background colour", [](CDC& dc) {
+        {"dotted path, gaps in the background colour",
+         [](CDC& dc) {
              CPen dot = Pen(PS_DOT, 1);
              dc.SelectObject(&dot);
              dc.SetBkColor(RGB(255, 0, 0));
@@ -128,20 +133,23 @@ TEST(SvgBackEnd, AlignedFiguresHaveTheRastersPixels) {
              dc.MoveTo(80, 2);
              dc.LineTo(80, 60);
          }},
-        {"dashed line, transparent", [](CDC& dc) {
+        {"dashed line, transparent",
+         [](CDC& dc) {
              CPen dash = Pen(PS_DASH, 1);
              dc.SelectObject(&dash);
              dc.SetBkMode(TRANSPARENT);
              dc.MoveTo(2, 30);
              dc.LineTo(88, 30);
          }},
-        {"dotted box", [](CDC& dc) {
+        {"dotted box",
+         [](CDC& dc) {
              CPen dot = Pen(PS_DOT, 1);
              dc.SelectObject(&dot);
              dc.SetBkColor(RGB(0, 255, 0));
              dc.Rectangle(7, 9, 50, 41);
          }},
-        {"wide pens", [](CDC& dc) {
+        {"wide pens",
+         [](CDC& dc) {
              CPen two = Pen(PS_SOLID, 2);
              CPen three = Pen(PS_SOLID, 3);
              dc.SelectObject(&two);
@@ -151,7 +159,8 @@ TEST(SvgBackEnd, AlignedFiguresHaveTheRastersPixels) {
              dc.MoveTo(20, 20);
              dc.LineTo(20, 60);
          }},
-        {"inverting draws nothing", [](CDC& dc) {
+        {"inverting draws nothing",
+         [](CDC& dc) {
              dc.SetROP2(R2_NOT);
              dc.MoveTo(0, 0);
              dc.LineTo(W, H);
@@ -179,34 +188,39 @@ TEST(SvgBackEnd, SlantedAndRoundFiguresAreWhereTheRasterDrawsThem) {
         int nShareDivisor;
     } CASES[] = {
         {[](CDC& dc) {
-            dc.MoveTo(5, 5);
-            dc.LineTo(80, 60);
-            const CPoint pts[] = {{10, 60}, {40, 20}, {85, 40}};
-            dc.Polyline(pts, 3);
-        }, 50},
+             dc.MoveTo(5, 5);
+             dc.LineTo(80, 60);
+             const CPoint pts[] = {{10, 60}, {40, 20}, {85, 40}};
+             dc.Polyline(pts, 3);
+         },
+         50},
         {[](CDC& dc) {
-            CPen dot = Pen(PS_DOT, 1);
-            dc.SelectObject(&dot);
-            dc.MoveTo(5, 60);
-            dc.LineTo(85, 10);
-        }, 2},
+             CPen dot = Pen(PS_DOT, 1);
+             dc.SelectObject(&dot);
+             dc.MoveTo(5, 60);
+             dc.LineTo(85, 10);
+         },
+         2},
         {[](CDC& dc) {
-            dc.Ellipse(5, 5, 45, 35);
-            dc.RoundRect(50, 10, 85, 60, 10, 10);
-        }, 50},
+             dc.Ellipse(5, 5, 45, 35);
+             dc.RoundRect(50, 10, 85, 60, 10, 10);
+         },
+         50},
         {[](CDC& dc) {
-            CBrush black(RGB(0, 0, 0));
-            CRgn rgn;
-            const CPoint pts[] = {{10, 10}, {70, 30}, {20, 60}};
-            rgn.CreatePolygonRgn(pts, 3, WINDING);
-            dc.FillRgn(&rgn, &black);
-        }, 50},
+             CBrush black(RGB(0, 0, 0));
+             CRgn rgn;
+             const CPoint pts[] = {{10, 10}, {70, 30}, {20, 60}};
+             rgn.CreatePolygonRgn(pts, 3, WINDING);
+             dc.FillRgn(&rgn, &black);
+         },
+         50},
         {[](CDC& dc) {
-            CFont font;
-            font.CreatePointFont(120, "System");
-            dc.SelectObject(&font);
-            dc.DrawText("Tessera\r\n\x97\x98\x97\x70", CRect(5, 5, 85, 65), DT_CENTER);
-        }, 50},
+             CFont font;
+             font.CreatePointFont(120, "System");
+             dc.SelectObject(&font);
+             dc.DrawText("Tessera\r\n\x97\x98\x97\x70", CRect(5, 5, 85, 65), DT_CENTER);
+         },
+         50},
     };
     int nCase = 0;
     for (const auto& c : CASES) {

@@ -1,7 +1,7 @@
 #include "HostileFiles.h"
-#include "headless/HeadlessRun.h"
 #include "ShellTestSupport.h"
 #include "headless/CommandLine.h"
+#include "headless/HeadlessRun.h"
 
 #include "framework/CRecentFileList.h"
 

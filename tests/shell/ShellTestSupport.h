@@ -1,15 +1,15 @@
 #pragma once
 
+#include "ReportCapture.h"
 #include "core/CArchive.h"
 #include "framework/CCmdUI.h"
-#include "surface/CDC.h"
 #include "framework/CDocument.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CScrollView.h"
 #include "resources/Resource.h"
-#include "ReportCapture.h"
 #include "shell/CMainFrame.h"
 #include "shell/CTesseraApp.h"
+#include "surface/CDC.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -122,9 +122,9 @@ TEST_F(StartupTest, MenusHoldEveryItemWithItsShortcutText) {
     EXPECT_EQ(ItemTexts(pFile),
               (QStringList{U("新規作成(&N)\tCtrl+N"), U("開く(&O)...\tCtrl+O"), U("閉じる(&C)"),
                            U("上書き保存(&S)\tCtrl+S"), U("名前を付けて保存(&A)..."),
-                           U("ﾋﾞｯﾄﾏｯﾌﾟ出力(&B)..."), U("図の出力(&E)..."), U("-"),
-                           U("印刷(&P)..."), U("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), U("ﾍﾟｰｼﾞ設定(&U)..."),
-                           U("-"), U("最近使ったﾌｧｲﾙ"), U("-"), U("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
+                           U("ﾋﾞｯﾄﾏｯﾌﾟ出力(&B)..."), U("図の出力(&E)..."), U("-"), U("印刷(&P)..."),
+                           U("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), U("ﾍﾟｰｼﾞ設定(&U)..."), U("-"), U("最近使ったﾌｧｲﾙ"),
+                           U("-"), U("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")}));
     QMenu* pEdit = MenuBarPopup(Main(), 1);
     EXPECT_EQ(ItemTexts(pEdit), (QStringList{U("元に戻す(&U)\tCtrl+Z"),
                                              U("やり直し(&R)\tCtrl+Y"),

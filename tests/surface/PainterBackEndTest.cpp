@@ -49,25 +49,47 @@ TEST(PainterBackEnd, DrawsTheRasterGeometry) {
         int nMaxDiffering;
     } CASES[] = {
         {"horizontal line covers its start, not its end",
-         [](CDC& dc) { dc.MoveTo(10, 10); dc.LineTo(50, 10); }, 0},
-        {"vertical line", [](CDC& dc) { dc.MoveTo(10, 50); dc.LineTo(10, 5); }, 0},
+         [](CDC& dc) {
+             dc.MoveTo(10, 10);
+             dc.LineTo(50, 10);
+         },
+         0},
+        {"vertical line",
+         [](CDC& dc) {
+             dc.MoveTo(10, 50);
+             dc.LineTo(10, 5);
+         },
+         0},
         {"box excludes right and bottom",
-         [&](CDC& dc) { dc.SelectObject(&grey); dc.Rectangle(5, 5, 40, 30); }, 0},
+         [&](CDC& dc) {
+             dc.SelectObject(&grey);
+             dc.Rectangle(5, 5, 40, 30);
+         },
+         0},
         {"solid fill", [](CDC& dc) { dc.FillSolidRect(CRect(3, 4, 20, 9), RGB(0, 0, 255)); }, 0},
-        {"polygon", [&](CDC& dc) {
+        {"polygon",
+         [&](CDC& dc) {
              dc.SelectObject(&grey);
              const CPoint pts[] = {{10, 10}, {60, 10}, {60, 40}, {10, 40}};
              dc.Polygon(pts, 4);
-         }, 0},
-        {"dotted line paints its gaps when opaque", [](CDC& dc) {
+         },
+         0},
+        {"dotted line paints its gaps when opaque",
+         [](CDC& dc) {
              CPen dot;
              dot.CreatePen(PS_DOT, 1, RGB(0, 0, 0));
              dc.SelectObject(&dot);
              dc.SetBkColor(RGB(255, 0, 0));
              dc.MoveTo(4, 20);
              dc.LineTo(70, 20);
-         }, 0},
-        {"ellipse", [&](CDC& dc) { dc.SelectObject(&grey); dc.Ellipse(5, 5, 45, 35); }, 40},
+         },
+         0},
+        {"ellipse",
+         [&](CDC& dc) {
+             dc.SelectObject(&grey);
+             dc.Ellipse(5, 5, 45, 35);
+         },
+         40},
     };
     const QImage white = Raster([](CDC&) {});
     for (const auto& c : CASES) {
@@ -87,8 +109,8 @@ TEST(PainterBackEnd, InvertingDrawsNothing) {
     });
     // FillSolidRect ignores the drawing mode, as on the raster.
     EXPECT_EQ(Differing(image, Raster([](CDC& dc) {
-                  dc.FillSolidRect(CRect(0, 0, 10, 10), RGB(0, 0, 0));
-              })),
+                            dc.FillSolidRect(CRect(0, 0, 10, 10), RGB(0, 0, 0));
+                        })),
               0);
 }
 

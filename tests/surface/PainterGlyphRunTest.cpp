@@ -28,8 +28,8 @@ QByteArray PdfOfText(bool bGlyphRuns, bool bUnderline) {
         font.CreatePointFont(90, "ＭＳ Ｐゴシック");
         font.m_font.setUnderline(bUnderline);
         dc.SelectObject(&font);
-        const char* const LINES[] = {"利用者 : Customer", "AVAV To Wa", "-id0 : int",
-                                     "ﾌｧｲﾙ ｱｲｳ", "①〜"};
+        const char* const LINES[] = {"利用者 : Customer", "AVAV To Wa", "-id0 : int", "ﾌｧｲﾙ ｱｲｳ",
+                                     "①〜"};
         int y = 0;
         for (const char* pszLine : LINES) {
             const CString line = CString::FromUtf8(pszLine);

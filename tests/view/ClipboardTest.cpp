@@ -1,5 +1,7 @@
 #include "document/CClipboardCommands.h"
 
+#include "core/CMemFile.h"
+#include "core/CViewBase.h"
 #include "document/CElementLists.h"
 #include "document/CTesseraDoc.h"
 #include "document/CTesseraViewBase.h"
@@ -7,11 +9,9 @@
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "elements/CLinePath.h"
-#include "links/CLinkLine.h"
 #include "framework/CClipboard.h"
 #include "framework/CCmdUI.h"
-#include "core/CMemFile.h"
-#include "core/CViewBase.h"
+#include "links/CLinkLine.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

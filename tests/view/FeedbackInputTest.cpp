@@ -3,8 +3,8 @@
 
 #include "ViewTestSupport.h"
 
-#include "surface/CDC.h"
 #include "resources/Resource.h"
+#include "surface/CDC.h"
 #include "view/Feedback.h"
 
 #include <QFocusEvent>

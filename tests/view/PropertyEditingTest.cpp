@@ -1,5 +1,6 @@
 #include "ViewTestSupport.h"
 
+#include "core/CStringList.h"
 #include "dialogs/CClassPropDlg.h"
 #include "dialogs/CCommentPropDlg.h"
 #include "dialogs/CFreeLinePropDlg.h"
@@ -11,7 +12,6 @@
 #include "dialogs/CStatePropDlg.h"
 #include "dialogs/DialogResources.h"
 #include "document/Settings.h"
-#include "core/CStringList.h"
 #include "resources/Resource.h"
 
 #include <QAbstractButton>

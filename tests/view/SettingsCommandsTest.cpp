@@ -1,6 +1,6 @@
-#include "document/DocumentTestSupport.h"
 #include "TestFiles.h"
 #include "dialogs/DialogTestUtil.h"
+#include "document/DocumentTestSupport.h"
 
 #include "dialogs/CSettingsDlg.h"
 #include "dialogs/CTextEntryDlg.h"

@@ -1,7 +1,7 @@
-#include "document/DocumentTestSupport.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "dialogs/DialogTestUtil.h"
+#include "document/DocumentTestSupport.h"
 
 #include "dialogs/CSettingsDlg.h"
 #include "document/CSettingsCommands.h"
