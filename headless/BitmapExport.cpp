@@ -5,6 +5,7 @@
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
 #include "document/CTesseraDoc.h"
+#include "headless/PictureCopy.h"
 #include "surface/CDC.h"
 
 #include "surface/CNullBackEnd.h"
@@ -157,6 +158,8 @@ void PaintScaledBand(QImage& image, CTesseraDoc* pDoc, CTextMeasureCache& measur
     CPainterBackEnd backEnd(&painter, CRect(0, nFirst, rcArea.Width(), nLast));
     backEnd.SetScaledPens(true);
     CDC dc(backEnd);
+    CFont font;
+    SelectDiagramFont(dc, font, pDoc);
     dc.SetMeasureCache(&measures);
     dc.SetViewportOrg(-rcArea.left, -rcArea.top);
     pDoc->DrawAll(&dc);
@@ -188,6 +191,8 @@ public:
         if (pDoc) {
             MeasureDiagramTexts(pDoc, rcArea, m_measures);
             CDC layout(nullptr);
+            CFont font;
+            SelectDiagramFont(layout, font, pDoc);
             layout.SetMeasureCache(&m_measures);
             pDoc->DrawAll(&layout);
             m_snapshot = pDoc->TakeSnapshot().Detach();
@@ -251,6 +256,8 @@ private:
                 pCopy = std::make_unique<CTesseraDoc>(m_pDoc->GetIniPath());
                 pCopy->m_bAutoDelete = FALSE;
                 pCopy->m_sizeCanvas = m_pDoc->m_sizeCanvas;
+                pCopy->m_nFontSize = m_pDoc->m_nFontSize;
+                pCopy->m_strFontName = m_pDoc->m_strFontName;
                 CMemFile snapshot(m_snapshot);
                 pCopy->RestoreSnapshot(snapshot);
             }
@@ -262,6 +269,8 @@ private:
             // Shaping each text again in every thread would cost more than drawing a band.
             CTextMeasureCache measures(m_measures);
             CDC dc(&image);
+            CFont font;
+            SelectDiagramFont(dc, font, pCopy.get());
             dc.SetMeasureCache(&measures);
             for (;;) {
                 int i = 0;
@@ -407,6 +416,8 @@ void MeasureDiagramTexts(CTesseraDoc* pDoc, const CRect& rcArea, CTextMeasureCac
     }
     CNullBackEnd nothing(CRect(0, 0, rcArea.Width(), rcArea.Height()));
     CDC dc(nothing);
+    CFont font;
+    SelectDiagramFont(dc, font, pDoc);
     dc.SetMeasureCache(&measures);
     dc.SetViewportOrg(-rcArea.left, -rcArea.top);
     measures.BeginGathering();
@@ -541,6 +552,9 @@ BOOL ExportBitmapArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect
         return fail(strReason);
     }
     try {
+        // Drawn in the surface's default font, from a copy: the document keeps its own layout.
+        std::unique_ptr<CTesseraDoc> pCopy = pDoc ? CopyForPicture(*pDoc, false) : nullptr;
+        pDoc = pCopy.get();
         const int nParallelRows = BandRows(nWidth, nHeight, nBandRows, PARALLEL_BAND_BYTES);
         const int nBands = (nHeight + nParallelRows - 1) / nParallelRows;
         if (const int nPicked = PickThreads(nThreads, nBands); nPicked > 1) {
@@ -557,6 +571,8 @@ BOOL ExportBitmapArea(const QString& strFileName, CTesseraDoc* pDoc, const CRect
         }
         CTextMeasureCache measures;
         CDC dc(&band);
+        CFont font;
+        SelectDiagramFont(dc, font, pDoc);
         dc.SetMeasureCache(&measures);
         auto paint = [&](int nTop, int) -> const QImage& {
             PaintBand(dc, pDoc, rcArea, nTop, nRows);

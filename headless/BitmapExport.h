@@ -70,7 +70,8 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
                   QString* pstrError = nullptr, int nBandRows = 0);
 
 // Shapes, on several threads, every text that laying out and drawing rcArea of the canvas
-// measures, so that one pass over the diagram afterwards finds them all in measures.
+// in pDoc's font measures, so that one pass over the diagram afterwards finds them all in
+// measures. Lays pDoc out: give it a copy (CopyForPicture).
 void MeasureDiagramTexts(CTesseraDoc* pDoc, const CRect& rcArea, CTextMeasureCache& measures);
 
 // Empty when a canvas of nWidth x nHeight can make a bitmap file, else why not, in the
@@ -78,7 +79,8 @@ void MeasureDiagramTexts(CTesseraDoc* pDoc, const CRect& rcArea, CTextMeasureCac
 QString CheckBitmapCanvas(int nWidth, int nHeight);
 
 // The whole canvas of nWidth x nHeight: a white fill, then the document's DrawAll with the
-// surface's default font, pen and brush (no border, marks or feedback). Returns FALSE with the
+// surface's default font, pen and brush (no border, marks or feedback), on a copy of the
+// document, which keeps its own layout. Returns FALSE with the
 // reason when the size cannot make a bitmap file, the file cannot be written or memory runs
 // out; it throws nothing.
 BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,
@@ -100,7 +102,8 @@ int ScaledLength(int nLength, double dScale);
 
 // Cuts rcArea into bands of nBandRows (0 picks a few megabytes each; the last band may have
 // fewer), draws and encodes them on nThreads threads (0 picks from the processors), each on a
-// copy of the laid-out document, and hands them to sink in order. At most a few bands are in
+// copy of the laid-out document, and hands them to sink in order. pDoc is laid out in its own
+// font (m_nFontSize, m_strFontName): give it a copy (CopyForPicture). At most a few bands are in
 // memory at once. dScale other than 1 draws the area again at that scale, antialiased, and the
 // bands cut the scaled picture. Empty on success, else why it stopped; throws nothing.
 QString DrawBandsInParallel(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRows, int nThreads,

@@ -6,6 +6,7 @@
 #include "document/CTesseraDoc.h"
 #include "document/DiagramTextExport.h"
 #include "headless/BitmapExport.h"
+#include "headless/PictureCopy.h"
 #include "headless/PngWriter.h"
 #include "surface/CDC.h"
 #include "surface/CPainterBackEnd.h"
@@ -47,9 +48,11 @@ QString EmptyReason(const CRect& rc) {
     return QString::fromUtf8("キャンバス (%1 x %2) が空です。").arg(rc.Width()).arg(rc.Height());
 }
 
-// What a picture holds: a white fill, then DrawAll, as the bitmap export draws, with the
-// area's top left corner at the surface's origin.
+// What a picture holds: a white fill, then DrawAll in the document's font, with the area's top
+// left corner at the surface's origin. pDoc is a copy, which this lays out.
 void DrawArea(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea) {
+    CFont font;
+    SelectDiagramFont(dc, font, pDoc);
     // Layout and drawing measure the same texts: a diagram holds more than a surface's own
     // table keeps.
     CTextMeasureCache measures;
@@ -165,21 +168,25 @@ QString PictureExtension(EPictureFormat format) {
     return QString();
 }
 
-CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options) {
+CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options, bool bDocumentFont) {
     const CRect rcCanvas =
         pDoc ? CRect(0, 0, pDoc->m_sizeCanvas.cx, pDoc->m_sizeCanvas.cy) : CRect();
     if (!options.bContentOnly || !pDoc || rcCanvas.IsRectEmpty()) {
         return rcCanvas;
     }
+    // Laid out in the picture's font on a surface that paints nothing, on a copy: the
+    // document keeps the layout its view gave it.
+    const std::unique_ptr<CTesseraDoc> pCopy = CopyForPicture(*pDoc, bDocumentFont);
     {
-        // A surface that paints nothing lays out with the export's default font.
         CTextMeasureCache measures;
-        MeasureDiagramTexts(pDoc, rcCanvas, measures);
+        MeasureDiagramTexts(pCopy.get(), rcCanvas, measures);
         CDC layout(nullptr);
+        CFont font;
+        SelectDiagramFont(layout, font, pCopy.get());
         layout.SetMeasureCache(&measures);
-        pDoc->DrawAll(&layout);
+        pCopy->DrawAll(&layout);
     }
-    CRect rc = pDoc->GetContentBounds();
+    CRect rc = pCopy->GetContentBounds();
     if (rc == CRect(-1, -1, -1, -1)) {
         return CRect();
     }
@@ -196,9 +203,11 @@ BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat fo
         case EPictureFormat::PNG:
             return RenderPng(pDoc, rcArea, dScale, pData, pstrError);
         case EPictureFormat::SVG:
-            return RenderSvg(pDoc, rcArea, pData, pstrError);
+            return RenderSvg(pDoc ? CopyForPicture(*pDoc, true).get() : nullptr, rcArea, pData,
+                             pstrError);
         case EPictureFormat::PDF:
-            return RenderPdf(pDoc, rcArea, pData, pstrError);
+            return RenderPdf(pDoc ? CopyForPicture(*pDoc, true).get() : nullptr, rcArea, pData,
+                             pstrError);
         case EPictureFormat::PLANTUML:
             *pData = pDoc ? ExportPlantUml(*pDoc) : QByteArray();
             return TRUE;
@@ -229,7 +238,8 @@ BOOL ExportPicture(const QString& strFileName, CTesseraDoc* pDoc, EPictureFormat
     try {
         if (format == EPictureFormat::BMP) {
             // Written band by band: a large canvas never needs all its pixels at once.
-            return ExportBitmapArea(strFileName, pDoc, PictureArea(pDoc, options), pstrError);
+            return ExportBitmapArea(strFileName, pDoc, PictureArea(pDoc, options, false),
+                                    pstrError);
         }
         if (format == EPictureFormat::PNG) {
             // Streamed to the file band by band, as the bitmap is.

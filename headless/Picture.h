@@ -31,11 +31,14 @@ struct CPictureOptions {
     double dScale = 1.0;
 };
 
-// The canvas rectangle a picture shows. Lays the document out. Empty when the content is asked
-// for and there is none, or the canvas is empty.
-CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options);
+// The canvas rectangle a picture shows, its content measured in the document's font (the
+// surface's default font, as the bitmap export draws, when bDocumentFont is false). Lays out
+// a copy; the document keeps its layout. Empty when the content is asked for and there is
+// none, or the canvas is empty.
+CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options, bool bDocumentFont = true);
 
-// The picture's bytes (PNG, SVG or PDF) in memory, for the clipboard and for files. FALSE with
+// The picture's bytes (PNG, SVG or PDF) in memory, for the clipboard and for files, in the
+// document's font and drawn from a copy of it. FALSE with
 // the reason in the user's language when the area is empty or too large or memory runs out;
 // throws nothing.
 BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptions& options,

@@ -3,7 +3,9 @@
 #include "core/CException.h"
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
+#include "document/CTesseraDoc.h"
 #include "headless/BitmapExport.h"
+#include "headless/PictureCopy.h"
 
 #include <QImage>
 #include <algorithm>
@@ -272,8 +274,11 @@ QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, i
             encoder.Append(sums[static_cast<std::size_t>(i)]);
             return sink(bytes);
         };
+        // In the document's font, as the view shows it, from a copy that keeps the document's
+        // own layout.
+        std::unique_ptr<CTesseraDoc> pCopy = pDoc ? CopyForPicture(*pDoc, true) : nullptr;
         if (QString strError =
-                DrawBandsInParallel(pDoc, rcArea, nBandRows, nThreads, encode, take, dScale);
+                DrawBandsInParallel(pCopy.get(), rcArea, nBandRows, nThreads, encode, take, dScale);
             !strError.isEmpty()) {
             return strError;
         }

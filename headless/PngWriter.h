@@ -60,10 +60,11 @@ using CPngSink = std::function<QString(const QByteArray& bytes)>;
 // Empty when rcArea drawn at dScale makes a PNG file, else why not, in the user's language.
 QString CheckPngSize(const CRect& rcArea, double dScale = 1.0);
 
-// rcArea of the document as a PNG of exactly the bitmap export's pixels, or drawn again at
-// dScale (antialiased, pens growing with it), drawn and compressed band by band on nThreads
-// threads (0 picks from the processors) and handed to sink in order, so only a few bands are in
-// memory at once. nBandRows 0 picks a few megabytes a band. Empty on success, else why not;
+// rcArea of the document as a PNG of the bitmap export's pixels but in the document's font, as
+// the view shows it, or drawn again at dScale (antialiased, pens growing with it), drawn and
+// compressed band by band on nThreads threads (0 picks from the processors) and handed to sink
+// in order, so only a few bands are in memory at once. A copy is drawn: the document keeps its
+// layout. nBandRows 0 picks a few megabytes a band. Empty on success, else why not;
 // throws nothing.
 QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, int nBandRows = 0,
                  int nThreads = 0, const CPngOptions& options = {}, double dScale = 1.0);

@@ -3,6 +3,7 @@
 #include "core/ErrorReport.h"
 #include "document/CTesseraDoc.h"
 #include "headless/Picture.h"
+#include "headless/PictureCopy.h"
 #include "surface/CDC.h"
 #include "surface/CPainterBackEnd.h"
 #include "view/PrintLayout.h"
@@ -56,6 +57,8 @@ void DrawPage(QPainter& painter, CTesseraDoc* pDoc, const CRect& rcArea, const C
         // What the PDF picture draws: a white area, then every element.
         CPainterBackEnd backEnd(&painter, CRect(0, 0, rcArea.Width(), rcArea.Height()));
         CDC dc(backEnd);
+        CFont font;
+        SelectDiagramFont(dc, font, pDoc);
         dc.SetViewportOrg(-rcArea.left, -rcArea.top);
         dc.FillSolidRect(rcArea, RGB(255, 255, 255));
         pDoc->DrawAll(&dc);
@@ -82,6 +85,8 @@ BOOL PrintDiagram(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile, QString* ps
         if (pages.empty()) {
             return FALSE;
         }
+        // Drawn from a copy in the document's font: the document keeps its view's layout.
+        const std::unique_ptr<CTesseraDoc> pCopy = CopyForPicture(*pDoc, true);
         QPainter painter;
         if (!painter.begin(pPrinter)) {
             return Fail(pstrError, QString::fromUtf8("印刷を開始できませんでした。"));
@@ -91,7 +96,7 @@ BOOL PrintDiagram(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile, QString* ps
                 painter.end();
                 return Fail(pstrError, QString::fromUtf8("次のページを開始できませんでした。"));
             }
-            DrawPage(painter, pDoc, rcArea, pages[i]);
+            DrawPage(painter, pCopy.get(), rcArea, pages[i]);
         }
         if (!painter.end()) {
             return Fail(pstrError, QString::fromUtf8("印刷を終了できませんでした。"));

@@ -16,7 +16,7 @@ CDC::CDC(std::unique_ptr<CDrawBackEnd> pOwnBackEnd, CDrawBackEnd* pBackEnd)
       m_pPen(&m_stockPen), m_pBrush(&m_stockBrush), m_pFont(&m_stockFont) {
     m_stockPen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     m_stockBrush.CreateSolidBrush(RGB(255, 255, 255));
-    m_stockFont.CreatePointFont(140, "System");
+    m_stockFont.CreatePointFont(DEFAULT_FONT_TENTHS, DEFAULT_FONT_FACE);
     m_attrs.m_pen = m_stockPen;
     m_attrs.m_brush = m_stockBrush;
     m_attrs.m_font = m_stockFont;

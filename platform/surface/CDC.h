@@ -18,6 +18,10 @@ constexpr UINT DT_LEFT = 0x0000;
 constexpr UINT DT_CENTER = 0x0001;
 constexpr UINT DT_NOCLIP = 0x0100;
 
+// The font a new surface draws text in, in tenths of a point.
+constexpr int DEFAULT_FONT_TENTHS = 140;
+constexpr const char* DEFAULT_FONT_FACE = "System";
+
 // The drawing surface. A line covers its start pixel and not its end pixel; dotted pens paint
 // their gaps in the background colour; R2_NOT inverts, so drawing a figure twice restores the
 // pixels; FillSolidRect covers left and top, not right and bottom; Ellipse, RoundRect and

@@ -5,6 +5,7 @@
 
 #include "core/NoRestrictWarning.h"
 #include "headless/BitmapExport.h"
+#include "surface/CDC.h"
 
 #include <QFile>
 #include <algorithm>
@@ -68,7 +69,10 @@ TEST(OffSurfaceDrawTest, ExportIsTheSameWhateverTheBandHeight) {
     const QByteArray whole = exportWith(nHeight);
     const QImage image = QImage::fromData(whole, "BMP");
     ASSERT_FALSE(image.isNull());
-    // The fixture means something only if both names reach far below their boxes.
+    // The fixture means something only if both names reach far below their boxes, laid out
+    // as the export lays out its copy.
+    CDC layout(nullptr);
+    doc.DrawAll(&layout);
     for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
         const CClassIcon* pIcon = doc.m_iconList.GetNext(pos);
         const CRect rc = pIcon->GetRect();
