@@ -193,6 +193,17 @@ CBox LinkPaintBounds(const CLinkLine& link) {
     return box.Widen(nOut, nOut);
 }
 
+// The labels beside the ends, as the last Draw placed them; unset without labels.
+CBox LabelBounds(const CLinkLine& link) {
+    CBox box;
+    for (const CLinkEnd* pEnd : {&link.m_endA, &link.m_endB}) {
+        if (!pEnd->m_rcLabel.IsRectEmpty()) {
+            box.Add(pEnd->m_rcLabel);
+        }
+    }
+    return box;
+}
+
 CBox RectBounds(const CRect& rc) {
     CBox box;
     box.Add(rc);
@@ -221,6 +232,7 @@ void CTesseraDoc::Init() {
     m_history.m_nMaxUndo = 20;
     m_history.m_bFiniteUndo = TRUE;
     ReadFont(m_strIniPath, m_nFontSize, m_strFontName);
+    m_bEndLabels = ReadEndLabels(m_strIniPath);
     MapCommand(ID_EDIT_COPY, ID_EDIT_COPY, [this](UINT) { CClipboardCommands::OnEditCopy(this); });
     MapCommand(ID_EDIT_CUT, ID_EDIT_CUT, [this](UINT) { CClipboardCommands::OnEditCut(this); });
     MapCommand(ID_EDIT_PASTE, ID_EDIT_PASTE,
@@ -640,6 +652,7 @@ CRect CTesseraDoc::GetContentBounds() const {
             std::max({pLink->m_endA.m_sizeText.cx, pLink->m_endA.m_sizeText.cy,
                       pLink->m_endB.m_sizeText.cx, pLink->m_endB.m_sizeText.cy, 16});
         box.Add(line.Widen(nOut, nOut));
+        box.Add(LabelBounds(*pLink));
     }
     for (POSITION pos = m_commentList.GetHeadPosition(); pos;) {
         box.Add(RectBounds(m_commentList.GetNext(pos)->GetRect()));
@@ -676,7 +689,7 @@ void CTesseraDoc::DrawAll(CDC* pDC) {
             m_commentList.GetNext(pos)->CalcLayout(pDC);
         }
         for (POSITION pos = m_linkList.GetHeadPosition(); pos;) {
-            m_linkList.GetNext(pos)->CalcLayout(pDC);
+            m_linkList.GetNext(pos)->CalcLayout(pDC, m_bEndLabels);
         }
     });
 
@@ -705,6 +718,10 @@ void CTesseraDoc::DrawAll(CDC* pDC) {
                 pNoPaint = std::make_unique<CDC>(nullptr);
             }
             pLink->Draw(pNoPaint.get());
+            // A label may lie farther from its line than the bounds reach; it is placed now.
+            if (visible.Shows(LabelBounds(*pLink))) {
+                pLink->Draw(pDC);
+            }
         }
     });
     GuardedCall([&] {

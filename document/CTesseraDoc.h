@@ -139,6 +139,10 @@ public:
     void ReadDocument(CMemFile* pFile);
 
     const QString& GetIniPath() const { return m_strIniPath; }
+    // Whether the layout draws the texts of link ends that are no qualifiers beside them; read
+    // from the settings when the document is made.
+    BOOL GetEndLabels() const { return m_bEndLabels; }
+    void SetEndLabels(BOOL bEndLabels) { m_bEndLabels = bEndLabels; }
 
     // Framework overrides.
     void DeleteContents() override;
@@ -164,6 +168,7 @@ public:
     CRect m_rcDlgNote{200, 100, 500, 400};
     int m_nFontSize = 140;
     CString m_strFontName;
+    BOOL m_bEndLabels = TRUE;
     // Set by the journal that watches this document; told of every change and of the end.
     CRecoveryJournal* m_pRecoveryJournal = nullptr;
     // Set by the application; hears of every successful save, not owned.

@@ -107,6 +107,13 @@ QStringList ReadExportOnSave(const QString& strIniPath) {
     return names;
 }
 
+BOOL ReadEndLabels(const QString& strIniPath) {
+    // Read as text: a number reader would take a mistyped value for 0 and hide every label.
+    return ReadIniString(strIniPath, SECTION_CONFIG, "endLabels", "1").ToUnicode().trimmed() != "0"
+               ? TRUE
+               : FALSE;
+}
+
 BOOL ReadUndoFinite(const QString& strIniPath) {
     CString str = ReadIniString(strIniPath, SECTION_CONFIG, "undo", "TRUE");
     return Upper(str) == "TRUE" ? TRUE : FALSE;

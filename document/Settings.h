@@ -36,6 +36,9 @@ void ReadStereotypes(const QString& strIniPath, CStringList& stereotypes);
 // saved document, trimmed and in lower case, empty items left out, in the order given. None
 // when the key is missing or empty.
 QStringList ReadExportOnSave(const QString& strIniPath);
+// "endLabels" of the config section: whether the texts of link ends that are no qualifiers are
+// drawn beside their ends. On unless the key is 0.
+BOOL ReadEndLabels(const QString& strIniPath);
 
 BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite, QString* pstrError = nullptr);
 BOOL WriteUndoMax(const QString& strIniPath, int nMax, QString* pstrError = nullptr);

@@ -4,6 +4,7 @@
 #include "core/CException.h"
 #include "elements/ArrowGeometry.h"
 #include "elements/CClassIcon.h"
+#include "elements/TextMeasure.h"
 #include "surface/CDC.h"
 
 #include <algorithm>
@@ -69,9 +70,46 @@ CRect CLinkEnd::QualifierBoxFor(int x, int y, int nSide, CPoint* pLineStart) con
     return rc;
 }
 
-void CLinkEnd::CalcLayout(CDC* pDC) {
+CRect CLinkEnd::LabelRectFor(int x, int y, int nSide, long long dx, long long dy) const {
+    // Clear of the border, and of the symbol's half width across the line when there is one.
+    constexpr long long OUT = 2;
+    const long long nAcross = m_nKind == END_ASSOCIATION ? 4 : 12;
+    const long long w = m_sizeLabel.cx;
+    const long long h = m_sizeLabel.cy;
+    const long long lx = x;
+    const long long ly = y;
+    // A slanted line heading toward the label's side would cross it: the label moves along
+    // the border by as much as the line drifts over the label's depth.
+    auto drift = [](long long nToward, long long nDepth, long long nAway) {
+        return nToward > 0 && nAway > 0 ? (nToward * nDepth + nAway - 1) / nAway : 0;
+    };
+    switch (nSide) {
+    case SIDE_TOP: {
+        const long long right = lx - nAcross - drift(-dx, OUT + h, -dy);
+        return MakeRect(right - w, ly - OUT - h, right, ly - OUT);
+    }
+    case SIDE_LEFT: {
+        const long long top = ly + nAcross + drift(dy, OUT + w, -dx);
+        return MakeRect(lx - OUT - w, top, lx - OUT, top + h);
+    }
+    case SIDE_RIGHT: {
+        const long long bottom = ly - nAcross - drift(-dy, OUT + w, dx);
+        return MakeRect(lx + OUT, bottom - h, lx + OUT + w, bottom);
+    }
+    case SIDE_BOTTOM:
+    default: {
+        const long long left = lx + nAcross + drift(dx, OUT + h, dy);
+        return MakeRect(left, ly + OUT, left + w, ly + OUT + h);
+    }
+    }
+}
+
+void CLinkEnd::CalcLayout(CDC* pDC, BOOL bLabel) {
+    m_sizeLabel = CSize();
     if (m_nKind == END_QUALIFIER) {
         m_sizeText = pDC->GetTextExtent(m_strText);
+    } else if (bLabel && !m_strText.IsEmpty()) {
+        m_sizeLabel = MeasureDrawnText(m_strText, pDC);
     }
 }
 

@@ -174,9 +174,9 @@ void CLinkLine::CalcArrowBarbs(CPoint tip, CPoint toward, CPoint* pWing1, CPoint
     *pWing2 = RotatePoint(tip, ptBack, -ARROW_HALF_ANGLE * ANGLE_DEGREE);
 }
 
-void CLinkLine::CalcLayout(CDC* pDC) {
-    m_endA.CalcLayout(pDC);
-    m_endB.CalcLayout(pDC);
+void CLinkLine::CalcLayout(CDC* pDC, BOOL bEndLabels) {
+    m_endA.CalcLayout(pDC, bEndLabels);
+    m_endB.CalcLayout(pDC, bEndLabels);
 }
 
 void CLinkLine::Draw(CDC* pDC) {
@@ -202,6 +202,8 @@ void CLinkLine::Draw(CDC* pDC) {
     // Symbols use the caller's pen as it is: solid even on a dotted link.
     const CPoint ptStartA = DrawEnd(m_endA, ptBorderA, nSideA, TRUE, pDC);
     const CPoint ptStartB = DrawEnd(m_endB, ptBorderB, nSideB, FALSE, pDC);
+    DrawLabel(m_endA, ptBorderA, nSideA, ptNextA, pDC);
+    DrawLabel(m_endB, ptBorderB, nSideB, ptNextB, pDC);
     m_pPath->SetFirstPoint(ptStartA.x, ptStartA.y);
     m_pPath->SetLastPoint(ptStartB.x, ptStartB.y);
 
@@ -289,12 +291,32 @@ CPoint CLinkLine::DrawQualifier(CLinkEnd& end, int x, int y, int nSide, CDC* pDC
     return ptStart;
 }
 
+void CLinkLine::DrawLabel(CLinkEnd& end, CPoint ptBorder, int nSide, CPoint ptNext, CDC* pDC) {
+    if (!end.HasLabel()) {
+        end.m_rcLabel = CRect(-1, -1, -1, -1);
+        return;
+    }
+    end.m_rcLabel = end.LabelRectFor(ptBorder.x, ptBorder.y, nSide,
+                                     static_cast<long long>(ptNext.x) - ptBorder.x,
+                                     static_cast<long long>(ptNext.y) - ptBorder.y);
+    // As a qualifier's text: feedback shows the line only.
+    if (pDC->GetROP2() != R2_NOT) {
+        pDC->DrawText(end.m_strText, end.m_rcLabel, DT_NOCLIP);
+    }
+}
+
 CRect CLinkLine::GetBounds() const {
     // -1 stands for "not yet set", as the bounds of element lists have always treated it.
     CRect rc(-1, -1, -1, -1);
     for (const CRect* pBox : {&m_endA.m_rcBox, &m_endB.m_rcBox}) {
         CLinePath::ExtendBounds(&rc, pBox->TopLeft());
         CLinePath::ExtendBounds(&rc, pBox->BottomRight());
+    }
+    for (const CRect* pLabel : {&m_endA.m_rcLabel, &m_endB.m_rcLabel}) {
+        if (!pLabel->IsRectEmpty()) {
+            CLinePath::ExtendBounds(&rc, pLabel->TopLeft());
+            CLinePath::ExtendBounds(&rc, pLabel->BottomRight());
+        }
     }
     if (m_pPath) {
         m_pPath->ExtendBounds(&rc);

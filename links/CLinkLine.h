@@ -38,8 +38,10 @@ public:
     // toward.
     static void CalcArrowBarbs(CPoint tip, CPoint toward, CPoint* pWing1, CPoint* pWing2);
 
-    void CalcLayout(CDC* pDC);
-    // Re-attaches both ends, rewrites the end boxes and paints with the caller's pen.
+    // With bEndLabels, the texts of ends that are no qualifiers are laid out as labels too.
+    void CalcLayout(CDC* pDC, BOOL bEndLabels = FALSE);
+    // Re-attaches both ends, rewrites the end boxes and labels and paints with the caller's
+    // pen; labels in the caller's font and text colour.
     void Draw(CDC* pDC);
 
     CRect GetBounds() const;
@@ -84,4 +86,5 @@ private:
     CPoint DrawEnd(CLinkEnd& end, CPoint ptBorder, int nSide, BOOL bAtStart, CDC* pDC);
     static CPoint DrawEndSymbol(CLinkEnd& end, int x, int y, int nSide, CDC* pDC);
     static CPoint DrawQualifier(CLinkEnd& end, int x, int y, int nSide, CDC* pDC);
+    static void DrawLabel(CLinkEnd& end, CPoint ptBorder, int nSide, CPoint ptNext, CDC* pDC);
 };
