@@ -258,6 +258,7 @@ private:
                 pCopy->m_sizeCanvas = m_pDoc->m_sizeCanvas;
                 pCopy->m_nFontSize = m_pDoc->m_nFontSize;
                 pCopy->m_strFontName = m_pDoc->m_strFontName;
+                pCopy->SetEndLabels(m_pDoc->GetEndLabels());
                 CMemFile snapshot(m_snapshot);
                 pCopy->RestoreSnapshot(snapshot);
             }

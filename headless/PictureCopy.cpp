@@ -8,6 +8,7 @@ std::unique_ptr<CTesseraDoc> CopyForPicture(CTesseraDoc& doc, bool bDocumentFont
     auto pCopy = std::make_unique<CTesseraDoc>(doc.GetIniPath());
     pCopy->m_bAutoDelete = FALSE;
     pCopy->m_sizeCanvas = doc.m_sizeCanvas;
+    pCopy->SetEndLabels(doc.GetEndLabels());
     if (bDocumentFont) {
         pCopy->m_nFontSize = doc.m_nFontSize;
         pCopy->m_strFontName = doc.m_strFontName;
