@@ -1,5 +1,6 @@
 #include "framework/CResources.h"
 
+#include "core/CCatalogue.h"
 #include "framework/CFrameWnd.h"
 
 #include <QAction>
@@ -28,6 +29,10 @@ const CMenuItem* FindItem(const std::vector<CMenuItem>& items, UINT nID) {
 
 } // namespace
 
+QString CMenuItem::Text() const {
+    return Tr(pszTextId);
+}
+
 QIcon CResourceTable::GetToolBarIcon(UINT nCmdID) const {
     return QIcon(QPixmap::fromImage(GetToolBarImage(nCmdID)));
 }
@@ -55,7 +60,7 @@ QString CResources::FindMenuItemText(UINT nID) {
     for (UINT nMenu : Table()->GetMenuIds()) {
         if (const std::vector<CMenuItem>* pMenu = GetMenu(nMenu)) {
             if (const CMenuItem* pItem = FindItem(*pMenu, nID)) {
-                return QString::fromUtf8(pItem->pszText);
+                return pItem->Text();
             }
         }
     }
@@ -63,7 +68,7 @@ QString CResources::FindMenuItemText(UINT nID) {
 }
 
 QMenu* CResources::BuildMenu(const CMenuItem& popup, CFrameWnd* pOwner, QWidget* pParent) {
-    auto* pMenu = new QMenu(QString::fromUtf8(popup.pszText), pParent);
+    auto* pMenu = new QMenu(popup.Text(), pParent);
     if (pOwner) {
         pOwner->PrepareMenu(pMenu);
     }

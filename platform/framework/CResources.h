@@ -15,14 +15,16 @@ class QMenu;
 class QWidget;
 
 // One item of a menu resource: a command (nID, text), a separator (no text) or a popup
-// (items). Texts are UTF-8, "&" marks the mnemonic and a tab comes before the shortcut text.
+// (items). The text is a catalogue id; in the text "&" marks the mnemonic and a tab comes
+// before the shortcut text.
 struct CMenuItem {
     UINT nID = 0;
-    const char* pszText = nullptr;
+    const char* pszTextId = nullptr;
     bool bGrayed = false;
     std::vector<CMenuItem> items;
 
-    bool IsSeparator() const { return pszText == nullptr; }
+    QString Text() const;
+    bool IsSeparator() const { return pszTextId == nullptr; }
     bool IsPopup() const { return !items.empty(); }
 };
 

@@ -2,108 +2,106 @@
 
 #include "resources/Resource.h"
 
+#include "core/CCatalogue.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <map>
 
 namespace {
+// Each command's catalogue id is its symbol.
+#define TEXT_ID(id)                                                                                \
+    { id, #id }
+
 const std::map<UINT, const char*>& StringTable() {
     static const std::map<UINT, const char*> table = {
-        {IDR_MAINFRAME, "Tessera"},
-        {IDR_TESSERATYPE, "\nTessera\nTessera\nTessera ﾌｧｲﾙ (*.cdg)\n.cdg\nTessera.Document\n"
-                          "Tessera Document"},
-        {AFX_IDS_APP_TITLE, "Tessera"},
-        {AFX_IDS_IDLEMESSAGE, "ﾚﾃﾞｨ"},
-
-        {ID_ADD_CLASS, "ｸﾗｽ\nｸﾗｽ"},
-        {ID_ADD_ASSOCIATION, "関連\n関連"},
-        {ID_ADD_TEXT, "文字の追加\n文字"},
-        {ID_ADD_PACKAGE, "ﾊﾟｯｹｰｼﾞ\nﾊﾟｯｹｰｼﾞ"},
-        {ID_ADD_NOTE, "ﾉｰﾄ\nﾉｰﾄ"},
-        {ID_ADD_FREELINE_ARROW, "補助線の追加\n補助線"},
-        {ID_ADD_USECASE, "ﾕｰｽｹｰｽ\nﾕｰｽｹｰｽ"},
-        {ID_ADD_OBJECT, "ｵﾌﾞｼﾞｪｸﾄ\nｵﾌﾞｼﾞｪｸﾄ"},
-        {ID_ADD_ACTOR, "ｱｸﾀｰ\nｱｸﾀｰ"},
-        {ID_ADD_GENERALIZATION, "汎化\n汎化"},
-        {ID_ADD_AGGREGATION, "集約\n集約"},
-        {ID_ADD_COMPOSITION, "ｺﾝﾎﾟｼﾞｼｮﾝ\nｺﾝﾎﾟｼﾞｼｮﾝ"},
-        {ID_ADD_DEPENDENCY, "依存\n依存"},
-        {ID_ADD_INTERFACE, "ｲﾝﾀｰﾌｪｰｽ\nｲﾝﾀｰﾌｪｰｽ"},
-        {ID_PROPERTIES, "ﾌﾟﾛﾊﾟﾃｨを開く\nﾌﾟﾛﾊﾟﾃｨ"},
-        {ID_SET_COLOR, "ｶﾗｰの設定\nｶﾗｰ"},
-        {ID_SET_TEXT_COLOR, "ﾃｷｽﾄｶﾗｰの設定\nﾃｷｽﾄｶﾗｰ"},
-        {ID_RELATED_DOCUMENT, "関連ﾄﾞｷｭﾒﾝﾄを開く\n関連ﾄﾞｷｭﾒﾝﾄ"},
-        {ID_BITMAP_EXPORT, "作業中のﾌｧｲﾙをﾋﾞｯﾄﾏｯﾌﾟで保存"},
-        {ID_FONT, "ﾌｫﾝﾄを変更"},
-        {ID_PICTURE_EXPORT, "作業中のﾌｧｲﾙを PNG, SVG, PDF, PlantUML または Mermaid で保存"},
-        {ID_ADD_FINAL_STATE, "終了状態\n終了状態"},
-        {ID_ADD_INITIAL_STATE, "開始状態\n開始状態"},
-        {ID_ADD_STATE, "状態/ｱｸｼｮﾝ状態\n状態/ｱｸｼｮﾝ状態"},
-        {ID_ADD_DECISION, "ﾃﾞｼｼﾞｮﾝ/ﾏｰｼﾞ\nﾃﾞｼｼﾞｮﾝ/ﾏｰｼﾞ"},
-        {ID_ADD_FORK_V, "ﾌｫｰｸ/ｼﾞｮｲﾝ\nﾌｫｰｸ/ｼﾞｮｲﾝ"},
-        {ID_ADD_FORK_H, "ﾌｫｰｸ/ｼﾞｮｲﾝ\nﾌｫｰｸ/ｼﾞｮｲﾝ"},
-        {ID_ADD_FREELINE, "補助線の追加\n補助線"},
-        {ID_ADD_SIGNAL_RECEIVE, "ｼｸﾞﾅﾙ(受信)\nｼｸﾞﾅﾙ(受信)"},
-        {ID_ADD_SIGNAL_SEND, "ｼｸﾞﾅﾙ(送信)\nｼｸﾞﾅﾙ(送信)"},
-        {ID_ADD_DIRECTED_ASSOCIATION, "関連\n関連"},
-        {ID_ALIGN_LEFT, "左端を揃える\n左端を揃える"},
-        {ID_ALIGN_RIGHT, "右端を揃える\n右端を揃える"},
-        {ID_ALIGN_BOTTOM, "下を揃える\n下を揃える"},
-        {ID_ALIGN_TOP, "上を揃える\n上を揃える"},
-
-        {ID_FILE_NEW, "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ"},
-        {ID_FILE_OPEN, "既存のﾌｧｲﾙを開く\n開く"},
-        {ID_FILE_CLOSE, "作業中のﾌｧｲﾙを閉じる\n閉じる"},
-        {ID_FILE_SAVE, "作業中のﾌｧｲﾙを上書きして保存\n保存"},
-        {ID_FILE_SAVE_AS, "作業中のﾌｧｲﾙを新しい名前で保存\n名前をつけて保存"},
-        {ID_FILE_PAGE_SETUP, "用紙、向き、余白を設定\nﾍﾟｰｼﾞ設定"},
-        {ID_FILE_PRINT, "作業中のﾌｧｲﾙを印刷\n印刷"},
-        {ID_FILE_PRINT_PREVIEW, "印刷結果を画面に表示\n印刷ﾌﾟﾚﾋﾞｭｰ"},
-        {ID_EDIT_COPY, "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存\nｺﾋﾟｰ"},
-        {ID_EDIT_CUT, "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存\n切り取り"},
-        {ID_EDIT_PASTE, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け\n貼り付け"},
-        {ID_EDIT_SELECT_ALL, "すべてを選択\nすべて選択"},
-        {ID_EDIT_UNDO, "直前に行った動作を元に戻す\n元に戻す"},
-        {ID_EDIT_REDO, "直前に行った動作を繰り返す\n繰り返す"},
-        {ID_WINDOW_NEW, "作業中のｳｨﾝﾄﾞｳを複写して表示\n新規ｳｨﾝﾄﾞｳ"},
-        {ID_WINDOW_ARRANGE, "ｳｨﾝﾄﾞｳの下部にｱｲｺﾝを整列\nｱｲｺﾝの整列"},
-        {ID_WINDOW_CASCADE, "ｳｨﾝﾄﾞｳを重ねて表示\n重ねて表示"},
-        {ID_WINDOW_TILE_HORZ, "ｳｨﾝﾄﾞｳを並べて表示\n並べて表示"},
-        {ID_APP_ABOUT, "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報"},
-        {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了"},
-        {ID_NEXT_PANE, "次のｳｨﾝﾄﾞｳに切り替える\n次のﾍﾟｲﾝ"},
-        {ID_PREV_PANE, "前のｳｨﾝﾄﾞｳに切り替える\n前のﾍﾟｲﾝ"},
-        {ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰの 表示/非表示\nﾂｰﾙ ﾊﾞｰの表示切り替え"},
-        {ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示切り替え"},
-        {ID_VIEW_ZOOM_IN, "表示を拡大\n拡大"},
-        {ID_VIEW_ZOOM_OUT, "表示を縮小\n縮小"},
-        {ID_VIEW_ZOOM_100, "表示を実際のｻｲｽﾞ (100%) に戻す\n実際のｻｲｽﾞ"},
-        {ID_VIEW_ZOOM_FIT_CANVAS, "ｷｬﾝﾊﾞｽ全体がｳｨﾝﾄﾞｳに収まるように表示\nｷｬﾝﾊﾞｽ全体"},
-        {ID_VIEW_ZOOM_FIT_CONTENT, "すべての図形がｳｨﾝﾄﾞｳに収まるように表示\n図形全体"},
-
-        {AFX_IDS_SCSIZE, "ｳｨﾝﾄﾞｳのｻｲｽﾞを変更"},
-        {AFX_IDS_SCMOVE, "ｳｨﾝﾄﾞｳの位置を変更"},
-        {AFX_IDS_SCMINIMIZE, "ｳｨﾝﾄﾞｳを最小化する"},
-        {AFX_IDS_SCMAXIMIZE, "ｳｨﾝﾄﾞｳを最大化する"},
-        {AFX_IDS_SCNEXTWINDOW, "次のｳｨﾝﾄﾞｳに切り替える"},
-        {AFX_IDS_SCPREVWINDOW, "前のｳｨﾝﾄﾞｳに切り替える"},
-        {AFX_IDS_SCCLOSE, "作業中のｳｨﾝﾄﾞｳを閉じ、変更したﾌｧｲﾙの保存を指示"},
-        {AFX_IDS_SCRESTORE, "ｳｨﾝﾄﾞｳを通常のｻｲｽﾞに戻す"},
-        {AFX_IDS_SCTASKLIST, "ｱﾌﾟﾘｹｰｼｮﾝの切り替え"},
-        {AFX_IDS_MDICHILD, "指定のｳｨﾝﾄﾞｳを表示"},
-
-        {ID_INDICATOR_KANA, "ｶﾅ"},
-        {ID_INDICATOR_CAPS, "CAP"},
-        {ID_INDICATOR_NUM, "NUM"},
-        {ID_INDICATOR_SCRL, "SCRL"},
-        // The widest zoom the pane shows; it sizes the pane.
-        {ID_INDICATOR_ZOOM, "400%"},
+        TEXT_ID(IDR_MAINFRAME),
+        TEXT_ID(IDR_TESSERATYPE),
+        TEXT_ID(AFX_IDS_APP_TITLE),
+        TEXT_ID(AFX_IDS_IDLEMESSAGE),
+        TEXT_ID(ID_ADD_CLASS),
+        TEXT_ID(ID_ADD_ASSOCIATION),
+        TEXT_ID(ID_ADD_TEXT),
+        TEXT_ID(ID_ADD_PACKAGE),
+        TEXT_ID(ID_ADD_NOTE),
+        TEXT_ID(ID_ADD_FREELINE_ARROW),
+        TEXT_ID(ID_ADD_USECASE),
+        TEXT_ID(ID_ADD_OBJECT),
+        TEXT_ID(ID_ADD_ACTOR),
+        TEXT_ID(ID_ADD_GENERALIZATION),
+        TEXT_ID(ID_ADD_AGGREGATION),
+        TEXT_ID(ID_ADD_COMPOSITION),
+        TEXT_ID(ID_ADD_DEPENDENCY),
+        TEXT_ID(ID_ADD_INTERFACE),
+        TEXT_ID(ID_PROPERTIES),
+        TEXT_ID(ID_SET_COLOR),
+        TEXT_ID(ID_SET_TEXT_COLOR),
+        TEXT_ID(ID_RELATED_DOCUMENT),
+        TEXT_ID(ID_BITMAP_EXPORT),
+        TEXT_ID(ID_FONT),
+        TEXT_ID(ID_PICTURE_EXPORT),
+        TEXT_ID(ID_ADD_FINAL_STATE),
+        TEXT_ID(ID_ADD_INITIAL_STATE),
+        TEXT_ID(ID_ADD_STATE),
+        TEXT_ID(ID_ADD_DECISION),
+        TEXT_ID(ID_ADD_FORK_V),
+        TEXT_ID(ID_ADD_FORK_H),
+        TEXT_ID(ID_ADD_FREELINE),
+        TEXT_ID(ID_ADD_SIGNAL_RECEIVE),
+        TEXT_ID(ID_ADD_SIGNAL_SEND),
+        TEXT_ID(ID_ADD_DIRECTED_ASSOCIATION),
+        TEXT_ID(ID_ALIGN_LEFT),
+        TEXT_ID(ID_ALIGN_RIGHT),
+        TEXT_ID(ID_ALIGN_BOTTOM),
+        TEXT_ID(ID_ALIGN_TOP),
+        TEXT_ID(ID_FILE_NEW),
+        TEXT_ID(ID_FILE_OPEN),
+        TEXT_ID(ID_FILE_CLOSE),
+        TEXT_ID(ID_FILE_SAVE),
+        TEXT_ID(ID_FILE_SAVE_AS),
+        TEXT_ID(ID_FILE_PAGE_SETUP),
+        TEXT_ID(ID_FILE_PRINT),
+        TEXT_ID(ID_FILE_PRINT_PREVIEW),
+        TEXT_ID(ID_EDIT_COPY),
+        TEXT_ID(ID_EDIT_CUT),
+        TEXT_ID(ID_EDIT_PASTE),
+        TEXT_ID(ID_EDIT_SELECT_ALL),
+        TEXT_ID(ID_EDIT_UNDO),
+        TEXT_ID(ID_EDIT_REDO),
+        TEXT_ID(ID_WINDOW_NEW),
+        TEXT_ID(ID_WINDOW_ARRANGE),
+        TEXT_ID(ID_WINDOW_CASCADE),
+        TEXT_ID(ID_WINDOW_TILE_HORZ),
+        TEXT_ID(ID_APP_ABOUT),
+        TEXT_ID(ID_APP_EXIT),
+        TEXT_ID(ID_NEXT_PANE),
+        TEXT_ID(ID_PREV_PANE),
+        TEXT_ID(ID_VIEW_TOOLBAR),
+        TEXT_ID(ID_VIEW_STATUS_BAR),
+        TEXT_ID(ID_VIEW_ZOOM_IN),
+        TEXT_ID(ID_VIEW_ZOOM_OUT),
+        TEXT_ID(ID_VIEW_ZOOM_100),
+        TEXT_ID(ID_VIEW_ZOOM_FIT_CANVAS),
+        TEXT_ID(ID_VIEW_ZOOM_FIT_CONTENT),
+        TEXT_ID(AFX_IDS_SCSIZE),
+        TEXT_ID(AFX_IDS_SCMOVE),
+        TEXT_ID(AFX_IDS_SCMINIMIZE),
+        TEXT_ID(AFX_IDS_SCMAXIMIZE),
+        TEXT_ID(AFX_IDS_SCNEXTWINDOW),
+        TEXT_ID(AFX_IDS_SCPREVWINDOW),
+        TEXT_ID(AFX_IDS_SCCLOSE),
+        TEXT_ID(AFX_IDS_SCRESTORE),
+        TEXT_ID(AFX_IDS_SCTASKLIST),
+        TEXT_ID(AFX_IDS_MDICHILD),
+        TEXT_ID(ID_INDICATOR_KANA),
+        TEXT_ID(ID_INDICATOR_CAPS),
+        TEXT_ID(ID_INDICATOR_NUM),
+        TEXT_ID(ID_INDICATOR_SCRL),
     };
     return table;
 }
-
-const char* const MRU_PROMPT = "指定のﾌｧｲﾙを開く";
+#undef TEXT_ID
 
 CMenuItem Item(UINT nID, const char* pszText, bool bGrayed = false) {
     return CMenuItem{nID, pszText, bGrayed, {}};
@@ -117,66 +115,67 @@ CMenuItem Popup(const char* pszText, std::vector<CMenuItem> items) {
 
 const std::map<UINT, std::vector<CMenuItem>>& MenuTable() {
     static const std::map<UINT, std::vector<CMenuItem>> table = [] {
-        CMenuItem newItem = Item(ID_FILE_NEW, "新規作成(&N)\tCtrl+N");
-        CMenuItem openItem = Item(ID_FILE_OPEN, "開く(&O)...\tCtrl+O");
-        CMenuItem recentItem = Item(ID_FILE_MRU_FILE1, "最近使ったﾌｧｲﾙ", true);
-        CMenuItem exitItem = Item(ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)");
-        CMenuItem viewMenu = Popup("表示(&V)", {Item(ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"),
-                                                Item(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)")});
+        CMenuItem newItem = Item(ID_FILE_NEW, "menu.ID_FILE_NEW");
+        CMenuItem openItem = Item(ID_FILE_OPEN, "menu.ID_FILE_OPEN");
+        CMenuItem recentItem = Item(ID_FILE_MRU_FILE1, "menu.ID_FILE_MRU_FILE1", true);
+        CMenuItem exitItem = Item(ID_APP_EXIT, "menu.ID_APP_EXIT");
+        CMenuItem viewMenu =
+            Popup("menu.view", {Item(ID_VIEW_TOOLBAR, "menu.ID_VIEW_TOOLBAR"),
+                                Item(ID_VIEW_STATUS_BAR, "menu.ID_VIEW_STATUS_BAR")});
         // With a document, the View menu also zooms the active view.
         CMenuItem docViewMenu =
-            Popup("表示(&V)",
-                  {Item(ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"), Item(ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
-                   Separator(), Item(ID_VIEW_ZOOM_IN, "拡大(&I)\tCtrl++"),
-                   Item(ID_VIEW_ZOOM_OUT, "縮小(&O)\tCtrl+-"),
-                   Item(ID_VIEW_ZOOM_100, "実際のｻｲｽﾞ(&A)\tCtrl+0"),
-                   Item(ID_VIEW_ZOOM_FIT_CANVAS, "ｷｬﾝﾊﾞｽ全体を表示(&W)"),
-                   Item(ID_VIEW_ZOOM_FIT_CONTENT, "図形全体を表示(&F)")});
-        CMenuItem helpMenu =
-            Popup("ﾍﾙﾌﾟ(&H)", {Item(ID_APP_ABOUT, "Tessera のﾊﾞｰｼﾞｮﾝ情報(&A)...")});
+            Popup("menu.view", {Item(ID_VIEW_TOOLBAR, "menu.ID_VIEW_TOOLBAR"),
+                                Item(ID_VIEW_STATUS_BAR, "menu.ID_VIEW_STATUS_BAR"), Separator(),
+                                Item(ID_VIEW_ZOOM_IN, "menu.ID_VIEW_ZOOM_IN"),
+                                Item(ID_VIEW_ZOOM_OUT, "menu.ID_VIEW_ZOOM_OUT"),
+                                Item(ID_VIEW_ZOOM_100, "menu.ID_VIEW_ZOOM_100"),
+                                Item(ID_VIEW_ZOOM_FIT_CANVAS, "menu.ID_VIEW_ZOOM_FIT_CANVAS"),
+                                Item(ID_VIEW_ZOOM_FIT_CONTENT, "menu.ID_VIEW_ZOOM_FIT_CONTENT")});
+        CMenuItem helpMenu = Popup("menu.help", {Item(ID_APP_ABOUT, "menu.ID_APP_ABOUT")});
 
         std::map<UINT, std::vector<CMenuItem>> menus;
         menus[IDR_MAINFRAME] = {
-            Popup("ﾌｧｲﾙ(&F)", {newItem, openItem, Separator(), recentItem, Separator(), exitItem}),
+            Popup("menu.file", {newItem, openItem, Separator(), recentItem, Separator(), exitItem}),
             viewMenu,
             helpMenu,
         };
         menus[IDR_TESSERATYPE] = {
-            Popup("ﾌｧｲﾙ(&F)", {newItem, openItem, Item(ID_FILE_CLOSE, "閉じる(&C)"),
-                               Item(ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"),
-                               Item(ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."),
-                               Item(ID_BITMAP_EXPORT, "ﾋﾞｯﾄﾏｯﾌﾟ出力(&B)..."),
-                               Item(ID_PICTURE_EXPORT, "図の出力(&E)..."), Separator(),
-                               Item(ID_FILE_PRINT, "印刷(&P)..."),
-                               Item(ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"),
-                               Item(ID_FILE_PAGE_SETUP, "ﾍﾟｰｼﾞ設定(&U)..."), Separator(),
-                               recentItem, Separator(), exitItem}),
-            Popup("編集(&E)", {Item(ID_EDIT_UNDO, "元に戻す(&U)\tCtrl+Z"),
-                               Item(ID_EDIT_REDO, "やり直し(&R)\tCtrl+Y"),
-                               Separator(),
-                               Item(ID_EDIT_CUT, "切り取り(&T)\tCtrl+X"),
-                               Item(ID_EDIT_COPY, "ｺﾋﾟｰ(&C)\tCtrl+C"),
-                               Item(ID_EDIT_PASTE, "貼り付け(&P)\tCtrl+V"),
-                               Item(ID_EDIT_SELECT_ALL, "すべて選択(&A)\tCtrl+A"),
-                               Separator(),
-                               Item(ID_ADD_CLASS, "クラスの追加(&K)\tCtrl+K"),
-                               Item(ID_ADD_USECASE, "ユースケースの追加(&U)"),
-                               Item(ID_ADD_OBJECT, "オブジェクトの追加(&O)"),
-                               Item(ID_ADD_PACKAGE, "パッケージの追加(&P)"),
-                               Item(ID_ADD_NOTE, "ノートの追加(&N)"),
-                               Item(ID_ADD_ASSOCIATION, "関連の作成(&L)\tCtrl+L"),
-                               Item(ID_ADD_TEXT, "文字の追加(&S)"),
-                               Item(ID_ADD_FREELINE_ARROW, "フリーラインの追加(&F)"),
-                               Item(ID_DELETE, "削除(&D)\tDelete"),
-                               Separator(),
-                               Item(ID_PROPERTIES, "プロパティ(&P)\tCtrl+P"),
-                               Item(ID_RELATED_DOCUMENT, "関連ドキュメント(&B)\tCtrl+D")}),
-            Popup("設定(&C)", {Item(ID_SETTINGS, "設定(&I)..."), Item(ID_FONT, "フォント(&F)...")}),
+            Popup("menu.file", {newItem, openItem, Item(ID_FILE_CLOSE, "menu.ID_FILE_CLOSE"),
+                                Item(ID_FILE_SAVE, "menu.ID_FILE_SAVE"),
+                                Item(ID_FILE_SAVE_AS, "menu.ID_FILE_SAVE_AS"),
+                                Item(ID_BITMAP_EXPORT, "menu.ID_BITMAP_EXPORT"),
+                                Item(ID_PICTURE_EXPORT, "menu.ID_PICTURE_EXPORT"), Separator(),
+                                Item(ID_FILE_PRINT, "menu.ID_FILE_PRINT"),
+                                Item(ID_FILE_PRINT_PREVIEW, "menu.ID_FILE_PRINT_PREVIEW"),
+                                Item(ID_FILE_PAGE_SETUP, "menu.ID_FILE_PAGE_SETUP"), Separator(),
+                                recentItem, Separator(), exitItem}),
+            Popup("menu.edit", {Item(ID_EDIT_UNDO, "menu.ID_EDIT_UNDO"),
+                                Item(ID_EDIT_REDO, "menu.ID_EDIT_REDO"),
+                                Separator(),
+                                Item(ID_EDIT_CUT, "menu.ID_EDIT_CUT"),
+                                Item(ID_EDIT_COPY, "menu.ID_EDIT_COPY"),
+                                Item(ID_EDIT_PASTE, "menu.ID_EDIT_PASTE"),
+                                Item(ID_EDIT_SELECT_ALL, "menu.ID_EDIT_SELECT_ALL"),
+                                Separator(),
+                                Item(ID_ADD_CLASS, "menu.ID_ADD_CLASS"),
+                                Item(ID_ADD_USECASE, "menu.ID_ADD_USECASE"),
+                                Item(ID_ADD_OBJECT, "menu.ID_ADD_OBJECT"),
+                                Item(ID_ADD_PACKAGE, "menu.ID_ADD_PACKAGE"),
+                                Item(ID_ADD_NOTE, "menu.ID_ADD_NOTE"),
+                                Item(ID_ADD_ASSOCIATION, "menu.ID_ADD_ASSOCIATION"),
+                                Item(ID_ADD_TEXT, "menu.ID_ADD_TEXT"),
+                                Item(ID_ADD_FREELINE_ARROW, "menu.ID_ADD_FREELINE_ARROW"),
+                                Item(ID_DELETE, "menu.ID_DELETE"),
+                                Separator(),
+                                Item(ID_PROPERTIES, "menu.ID_PROPERTIES"),
+                                Item(ID_RELATED_DOCUMENT, "menu.ID_RELATED_DOCUMENT")}),
+            Popup("menu.config",
+                  {Item(ID_SETTINGS, "menu.ID_SETTINGS"), Item(ID_FONT, "menu.ID_FONT")}),
             docViewMenu,
-            Popup("ｳｨﾝﾄﾞｳ(&W)", {Item(ID_WINDOW_NEW, "新しいｳｨﾝﾄﾞｳを開く(&N)"),
-                                 Item(ID_WINDOW_CASCADE, "重ねて表示(&C)"),
-                                 Item(ID_WINDOW_TILE_HORZ, "並べて表示(&T)"),
-                                 Item(ID_WINDOW_ARRANGE, "ｱｲｺﾝの整列(&A)")}),
+            Popup("menu.window", {Item(ID_WINDOW_NEW, "menu.ID_WINDOW_NEW"),
+                                  Item(ID_WINDOW_CASCADE, "menu.ID_WINDOW_CASCADE"),
+                                  Item(ID_WINDOW_TILE_HORZ, "menu.ID_WINDOW_TILE_HORZ"),
+                                  Item(ID_WINDOW_ARRANGE, "menu.ID_WINDOW_ARRANGE")}),
             helpMenu,
         };
         return menus;
@@ -235,11 +234,15 @@ const CTesseraResources& CTesseraResources::Instance() {
 
 QString CTesseraResources::LoadString(UINT nID) const {
     if (nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16) {
-        return QString::fromUtf8(MRU_PROMPT);
+        return Tr("ID_FILE_MRU_FILE1");
+    }
+    if (nID == ID_INDICATOR_ZOOM) {
+        // The widest zoom the pane shows; it sizes the pane.
+        return QStringLiteral("400%");
     }
     const auto& table = StringTable();
     auto it = table.find(nID);
-    return it == table.end() ? QString() : QString::fromUtf8(it->second);
+    return it == table.end() ? QString() : Tr(it->second);
 }
 
 const std::vector<CMenuItem>* CTesseraResources::GetMenu(UINT nID) const {
