@@ -156,7 +156,7 @@ void PaintScaledBand(QImage& image, CTesseraDoc* pDoc, CTextMeasureCache& measur
     const int nFirst = static_cast<int>(std::floor((nTop - 2) / dScale)) - 1;
     const int nLast = static_cast<int>(std::ceil((nTop + image.height() + 2) / dScale)) + 1;
     CPainterBackEnd backEnd(&painter, CRect(0, nFirst, rcArea.Width(), nLast));
-    backEnd.SetScaledPens(true);
+    backEnd.SetOutlinedDashes(true);
     CDC dc(backEnd);
     CFont font;
     SelectDiagramFont(dc, font, pDoc);

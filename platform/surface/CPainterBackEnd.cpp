@@ -33,7 +33,7 @@ QPointF HalfStep(QPointF a, QPointF b) {
     return QPointF(0.5 * dx / len, 0.5 * dy / len);
 }
 
-// The raster back end's cosmetic patterns, in pixels: PS_DOT 3 on 3 off, PS_DASH 18 on 6 off.
+// The raster back end's patterns, in canvas units: PS_DOT 3 on 3 off, PS_DASH 18 on 6 off.
 QList<qreal> DashPattern(int nStyle) {
     if (nStyle == PS_DOT) {
         return {3, 3};
@@ -179,13 +179,11 @@ void CPainterBackEnd::Stroke(const CDrawAttributes& attrs, const CDevicePoint* p
 
 void CPainterBackEnd::StrokeThin(const CDrawAttributes& attrs, const QPainterPath& path, QPen qpen,
                                  qreal rDashOffset) {
-    if (m_bScaledPens) {
-        qpen.setWidth(1);
-        qpen.setCosmetic(false);
-    } else {
-        qpen.setWidth(0);
-        qpen.setCosmetic(true);
-    }
+    // One canvas unit wide in the picture's own units, never a device hairline: a printer's
+    // dot or a zoomed viewer's pixel is far thinner than the line the view shows. The dash
+    // pattern counts in pen widths, so it scales the same way.
+    qpen.setWidth(1);
+    qpen.setCosmetic(false);
     const QList<qreal> dashes = DashPattern(attrs.m_pen.m_nStyle);
     if (!dashes.isEmpty()) {
         if (attrs.m_nBkMode == OPAQUE) {
@@ -195,7 +193,7 @@ void CPainterBackEnd::StrokeThin(const CDrawAttributes& attrs, const QPainterPat
         }
         qpen.setDashPattern(dashes);
         qpen.setDashOffset(rDashOffset);
-        if (m_bScaledPens) {
+        if (m_bOutlinedDashes) {
             // The painter drops dashes outside its device before it places the rest, and the
             // dots then move with a band's origin; the outline of every dash does not.
             QPainterPathStroker stroker(qpen);

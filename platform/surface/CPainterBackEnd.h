@@ -12,8 +12,8 @@ class QPainter;
 
 // Draws the surface's primitives with a QPainter on any paint device (an SVG generator, a PDF
 // writer), as shapes and real text rather than pixels, with the raster back end's geometry:
-// cosmetic pens at pixel centres with flat ends, so a line covers its start pixel and not its
-// end pixel; boxes exclude their right and bottom edges; fills are odd-even unless WINDING is
+// thin pens one unit wide at pixel centres with flat ends, so a line covers its start pixel and not
+// its end pixel; boxes exclude their right and bottom edges; fills are odd-even unless WINDING is
 // asked for; a dotted pen paints its gaps in the background colour when opaque; text is drawn at
 // its cell's baseline, clipped to the cell's clip.
 //
@@ -26,9 +26,9 @@ public:
     CPainterBackEnd(QPainter* pPainter, const CRect& rcDevice);
 
     CRect GetDeviceRect() const override { return m_rcDevice; }
-    // Thin pens one unit wide instead of one device pixel: under a scaled painter the picture
-    // is the unscaled one enlarged, not hairlines.
-    void SetScaledPens(bool bScaled) { m_bScaledPens = bScaled; }
+    // Dotted and dashed lines as the outlines of their dashes, not dashed strokes: a band of a
+    // larger picture then places its dashes where the whole picture has them.
+    void SetOutlinedDashes(bool bOutlined) { m_bOutlinedDashes = bOutlined; }
     // Text that needs no shaping drawn as glyph runs of the font's own tables, skipping a
     // second layout of each line. Only for a device that keeps glyph runs as text (PDF); an
     // SVG generator turns them into outlines.
@@ -56,7 +56,7 @@ private:
     // The outline through pPoints (closed when bClosed), the pattern starting at nDashPos.
     void Stroke(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount, bool bClosed,
                 long long nDashPos);
-    // A one-pixel pen along path; dotted and dashed pens from rDashOffset on, their gaps in
+    // A one-unit pen along path; dotted and dashed pens from rDashOffset on, their gaps in
     // the background colour when the mode is opaque.
     void StrokeThin(const CDrawAttributes& attrs, const QPainterPath& path, QPen qpen,
                     qreal rDashOffset);
@@ -77,6 +77,6 @@ private:
     bool m_bStateSet = false;
     QRawFont m_rawFont; // of m_font, invalid when its text needs the painter's layout
     bool m_bFontSet = false;
-    bool m_bScaledPens = false;
+    bool m_bOutlinedDashes = false;
     bool m_bGlyphRuns = false;
 };

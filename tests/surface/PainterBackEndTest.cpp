@@ -7,8 +7,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,58 @@ TEST(PainterBackEnd, InvertingDrawsNothing) {
                             dc.FillSolidRect(CRect(0, 0, 10, 10), RGB(0, 0, 0));
                         })),
               0);
+}
+
+// A printed page fitted or a zoomed PDF viewer scales the painter: lines, their dots and dashes
+// must grow with it rather than stay one device dot.
+TEST(PainterBackEnd, ThinPensAndTheirPatternsScaleWithThePainter) {
+    constexpr int SCALE = 4;
+    QImage image(W * SCALE, H * SCALE, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(SCALE, SCALE);
+        CPainterBackEnd backEnd(&painter, CRect(0, 0, W, H));
+        CDC dc(backEnd);
+        dc.MoveTo(2, 10);
+        dc.LineTo(70, 10);
+        CPen dot(PS_DOT, 1, RGB(0, 0, 0));
+        CPen dash(PS_DASH, 1, RGB(0, 0, 0));
+        dc.SelectObject(&dot);
+        dc.MoveTo(0, 30);
+        dc.LineTo(W, 30);
+        dc.SelectObject(&dash);
+        dc.MoveTo(0, 50);
+        dc.LineTo(W, 50);
+    }
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    int nRows = 0;
+    for (int y = 5 * SCALE; y < 15 * SCALE; ++y) {
+        nRows += dark(100, y) ? 1 : 0;
+    }
+    EXPECT_EQ(nRows, SCALE);
+    // The runs along each patterned line, in device pixels: the pattern times the scale.
+    auto runs = [&](int y) {
+        std::vector<int> lengths;
+        bool bInk = dark(0, y);
+        int nRun = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            if (dark(x, y) != bInk) {
+                lengths.push_back(nRun);
+                bInk = !bInk;
+                nRun = 0;
+            }
+            ++nRun;
+        }
+        return std::vector<int>(lengths.begin() + 1, lengths.end() - 1);
+    };
+    for (int n : runs(30 * SCALE + SCALE / 2)) {
+        EXPECT_EQ(n, 3 * SCALE);
+    }
+    const std::vector<int> dashes = runs(50 * SCALE + SCALE / 2);
+    ASSERT_GE(dashes.size(), 4u);
+    EXPECT_EQ(std::max(dashes[0], dashes[1]), 18 * SCALE);
+    EXPECT_EQ(std::min(dashes[0], dashes[1]), 6 * SCALE);
 }
 
 } // namespace
