@@ -5,6 +5,7 @@
 #include "document/Settings.h"
 #include "headless/Picture.h"
 #include "shell/CTesseraApp.h"
+#include "view/ExportTarget.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,6 +86,8 @@ void CPicturesOnSave::DocumentSaved(CTesseraDoc& doc, const QString& strPathName
             // The document was saved under a picture's name: writing the picture would
             // replace the document just saved.
             strError = QString::fromUtf8("保存した文書と同じファイルなので出力しませんでした。");
+        } else if (strError = OpenDocumentInTheWay(&doc, strPicture); !strError.isEmpty()) {
+            // Another window's document under the picture's name.
         } else if (ExportPicture(strPicture, &doc, format, CPictureOptions(), &strError)) {
             continue;
         }

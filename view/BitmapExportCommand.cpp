@@ -8,6 +8,7 @@
 #include "framework/CommonDialogs.h"
 #include "headless/BitmapExport.h"
 #include "view/CTesseraView.h"
+#include "view/ExportTarget.h"
 
 #include <QFileInfo>
 
@@ -31,9 +32,9 @@ void CTesseraView::OnBitmapExport() {
             return;
         }
         const QString strFile = dlg.GetPathName();
-        QString strReason;
-        if (!ExportBitmap(strFile, pDoc, pDoc->m_sizeCanvas.cx, pDoc->m_sizeCanvas.cy,
-                          &strReason)) {
+        QString strReason = OpenDocumentInTheWay(pDoc, strFile);
+        if (!strReason.isEmpty() || !ExportBitmap(strFile, pDoc, pDoc->m_sizeCanvas.cx,
+                                                  pDoc->m_sizeCanvas.cy, &strReason)) {
             // The user asked for a file and would otherwise take silence for success.
             const QString strText = QString::fromUtf8("ﾋﾞｯﾄﾏｯﾌﾟを %1 に出力できませんでした。\n%2")
                                         .arg(QFileInfo(strFile).fileName(), strReason);

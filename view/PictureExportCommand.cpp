@@ -9,8 +9,10 @@
 #include "headless/Picture.h"
 #include "view/COutputSession.h"
 #include "view/CTesseraView.h"
+#include "view/ExportTarget.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <iterator>
 
@@ -27,6 +29,16 @@ constexpr const char* PICTURE_FILTER_TEXT =
 
 bool IsDiagramText(EPictureFormat format) {
     return format == EPictureFormat::PLANTUML || format == EPictureFormat::MERMAID;
+}
+
+// ".png, .svg, ..." in the filters' order; a typed ".bmp" is written too.
+QString FilterExtensions() {
+    QStringList names;
+    for (EPictureFormat format : PICTURE_FILTERS) {
+        names.append(QLatin1Char('.') + PictureExtension(format));
+    }
+    names.append(QLatin1Char('.') + PictureExtension(EPictureFormat::BMP));
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -57,9 +69,25 @@ void CTesseraView::OnPictureExport() {
         }
         const QString strFile = dlg.GetPathName();
         session.m_nPictureFilter = std::clamp(dlg.m_nFilterIndex, 1, PICTURE_FILTER_COUNT);
-        // The name's own extension wins; a name without a known one takes the filter's format.
-        EPictureFormat format = PICTURE_FILTERS[session.m_nPictureFilter - 1];
-        PictureFormatOfName(strFile, &format);
+        // The dialog adds the filter's extension to a bare name; any other must name a format,
+        // or "pic.jpg" would hold PNG bytes.
+        const auto reportNotWritten = [&strFile](const QString& strReason) {
+            ReportErrorText(QString::fromUtf8("図を %1 に出力できませんでした。\n%2")
+                                .arg(QFileInfo(strFile).fileName(), strReason));
+        };
+        EPictureFormat format = EPictureFormat::PNG;
+        if (!PictureFormatOfName(strFile, &format)) {
+            reportNotWritten(
+                QString::fromUtf8("拡張子「%1」の形式では出力できません。出力できる形式は "
+                                  "%2 です。")
+                    .arg(QFileInfo(strFile).suffix(), FilterExtensions()));
+            return;
+        }
+        if (const QString strInTheWay = OpenDocumentInTheWay(pDoc, strFile);
+            !strInTheWay.isEmpty()) {
+            reportNotWritten(strInTheWay);
+            return;
+        }
 
         CPictureOptions options;
         if (!IsDiagramText(format)) {
@@ -73,8 +101,7 @@ void CTesseraView::OnPictureExport() {
         }
         QString strReason;
         if (!ExportPicture(strFile, pDoc, format, options, &strReason)) {
-            ReportErrorText(QString::fromUtf8("図を %1 に出力できませんでした。\n%2")
-                                .arg(QFileInfo(strFile).fileName(), strReason));
+            reportNotWritten(strReason);
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/CCommandLineInfo.h"
 #include "core/ErrorReport.h"
+#include "core/FileIdentity.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CDocument.h"
@@ -135,6 +136,18 @@ int CWinApp::GetOpenDocumentCount() const {
         n += pTemplate->GetDocumentCount();
     }
     return n;
+}
+
+CDocument* CWinApp::FindDocumentOfFile(const QString& strPath) const {
+    for (const auto& pTemplate : m_templates) {
+        for (POSITION pos = pTemplate->GetFirstDocPosition(); pos;) {
+            CDocument* pDoc = pTemplate->GetNextDoc(pos);
+            if (IsSameFile(pDoc->GetPathName(), strPath)) {
+                return pDoc;
+            }
+        }
+    }
+    return nullptr;
 }
 
 CDocument* CWinApp::OpenDocumentFile(const QString& strFileName) {

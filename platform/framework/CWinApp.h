@@ -56,6 +56,9 @@ public:
         return m_templates;
     }
     int GetOpenDocumentCount() const;
+    // The open document whose file strPath is (by file identity, so another name or a hard
+    // link finds it too), or nullptr.
+    CDocument* FindDocumentOfFile(const QString& strPath) const;
 
     // An empty path creates a new document. An already open file is activated instead.
     virtual CDocument* OpenDocumentFile(const QString& strFileName);

@@ -251,6 +251,34 @@ TEST_F(PicturesOnSaveTest, ADocumentSavedUnderAPictureNameStaysTheDocument) {
         << told[0].toStdString();
 }
 
+// Nor is a document another window has open under a picture's name.
+TEST_F(PicturesOnSaveTest, ADocumentOpenInAnotherWindowIsNotReplaced) {
+    ASSERT_TRUE(MakeDoc(nullptr)->DoSave(Doc("d.png")));
+    const QByteArray other = ReadAll(Doc("d.png"));
+    SetExportOnSave("png,svg");
+    CReportCapture reports;
+    m_pEditor = std::make_unique<CPictureEditor>(m_strIni);
+    m_pEditor->SetArguments({Doc("d.png")});
+    m_pEditor->EnablePicturesOnSave();
+    ASSERT_TRUE(m_pEditor->InitInstance());
+    ASSERT_EQ(m_pEditor->GetOpenDocumentCount(), 1);
+    EditorCommand(ID_FILE_NEW);
+    CTesseraDoc* pDoc = ActiveEditorDoc();
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->AddIcon(CString("顧客"), 100, 100, 0, TRUE);
+    m_pEditor->m_fileNames.push_back(Doc("d.cdg"));
+    EditorCommand(ID_FILE_SAVE);
+
+    EXPECT_EQ(ReadAll(Doc("d.png")), other);
+    EXPECT_EQ(ReadAll(Doc("d.svg")), Exported(Doc("d.cdg"), "svg"));
+    const QStringList told = reports.Take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(
+        told[0].contains(QString::fromUtf8("図を d.png に出力できませんでした。\n"
+                                           "開いている文書のファイルなので置き換えません。")))
+        << told[0].toStdString();
+}
+
 // A picture that does not fit on the disk leaves its old file whole and nothing beside it;
 // the document, which fits, is saved.
 TEST_F(PicturesOnSaveTest, AFullDiskKeepsTheOldPicture) {

@@ -1,3 +1,5 @@
+#include "ReportCapture.h"
+#include "TestFiles.h"
 #include "ViewTestSupport.h"
 
 #include "resources/Resource.h"
@@ -5,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +68,34 @@ TEST_F(BitmapExportCommandTest, BitmapExportOffersTheDocumentNameAndWritesTheCan
     // 30 pixels of 3 bytes padded to 92 per row, 20 rows.
     ASSERT_EQ(bytes.size(), 14 + 40 + 92 * 20);
     EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+}
+
+// The bitmap export takes any name, but not that of the open document (here through a hard
+// link): the window would still show it unmodified and Exit would not ask.
+TEST_F(BitmapExportCommandTest, BitmapExportNeverReplacesTheOpenDocument) {
+    const QString strOwn = m_dir.filePath(QStringLiteral("own.cdg"));
+    const QByteArray document("the document's bytes");
+    WriteAll(strOwn, document);
+    m_pDoc->SetPathName(strOwn, FALSE);
+    const QString strLink = m_dir.filePath(QStringLiteral("own.bmp"));
+    ASSERT_EQ(::link(QFile::encodeName(strOwn), QFile::encodeName(strLink)), 0);
+    AddClass(10, 10);
+    for (const QString& strAnswer : {strOwn, strLink}) {
+        SCOPED_TRACE(strAnswer.toStdString());
+        CSaveAnswer answer;
+        answer.strAnswer = strAnswer;
+        CReportCapture reports;
+        {
+            CModalScript script(AnswerSave(&answer));
+            Command(ID_BITMAP_EXPORT);
+        }
+        const QStringList said = reports.Take();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(
+            said[0].contains(QString::fromUtf8("開いている文書のファイルなので置き換えません。")))
+            << said[0].toStdString();
+        EXPECT_EQ(ReadAll(strOwn), document);
+    }
 }
 
 TEST_F(BitmapExportCommandTest, BitmapExportCutsAtTheLastDotEvenInTheFolderName) {

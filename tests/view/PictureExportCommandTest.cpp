@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -112,9 +113,8 @@ TEST_F(PictureExportCommandTest, WritesEachFormatWithTheAreaChosen) {
         // A name without an extension takes the one of the filter picked.
         {"picked", 2, "picked.svg", EPictureFormat::SVG, 0},
         {"text", 5, "text.mmd", EPictureFormat::MERMAID, 0},
-        // The typed extension wins over the filter; an unknown one keeps the filter's format.
+        // The typed extension wins over the filter.
         {"typed.png", 3, "typed.png", EPictureFormat::PNG, 0},
-        {"plan.v2", 3, "plan.v2", EPictureFormat::PDF, 1},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.pszTyped);
@@ -189,6 +189,43 @@ TEST_F(PictureExportCommandTest, TheDialogsOfferTheFormatsAndRememberTheLastChoi
     EXPECT_EQ(second.nShownArea, 1);
     // Cancelled at the area: nothing written.
     EXPECT_FALSE(QFile::exists(m_dir.filePath("second.svg")));
+}
+
+// The open document under its own name, a hard link or a symbolic link to it, or a name of no
+// format: refused with the reason before any dialog of the area, and every file as it was.
+TEST_F(PictureExportCommandTest, NeverReplacesTheOpenDocumentNorWritesAnUnknownFormat) {
+    const QString strOwn = m_dir.filePath("own.cdg");
+    const QByteArray document("the document's bytes");
+    WriteAll(strOwn, document);
+    m_pDoc->SetPathName(strOwn, FALSE);
+    ASSERT_EQ(::link(QFile::encodeName(strOwn), QFile::encodeName(m_dir.filePath("hard.png"))), 0);
+    ASSERT_TRUE(QFile::link(strOwn, m_dir.filePath("soft.svg")));
+    struct CCase {
+        const char* pszTyped;
+        const char* pszSaid;
+    };
+    const CCase cases[] = {
+        {"own.cdg", "拡張子「cdg」の形式では出力できません。出力できる形式は .png, .svg, .pdf, "
+                    ".puml, .mmd, .bmp です。"},
+        {"hard.png", "開いている文書のファイルなので置き換えません。"},
+        {"soft.svg", "開いている文書のファイルなので置き換えません。"},
+        {"pic.jpg", "拡張子「jpg」の形式では出力できません。"},
+        {"plan.v2", "拡張子「v2」の形式では出力できません。"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.pszTyped);
+        CPictureAnswer answer;
+        answer.strFile = m_dir.filePath(QString::fromUtf8(c.pszTyped));
+        const std::string strMessage = Export(&answer);
+        EXPECT_NE(strMessage.find(std::string("図を ") + c.pszTyped + " に出力できませんでした。"),
+                  std::string::npos)
+            << strMessage;
+        EXPECT_NE(strMessage.find(c.pszSaid), std::string::npos) << strMessage;
+        EXPECT_EQ(answer.nAreaDialogs, 0);
+    }
+    EXPECT_EQ(ReadAll(strOwn), document);
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("pic.jpg")));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("plan.v2")));
 }
 
 TEST_F(PictureExportCommandTest, FailuresAreReportedAndKeepTheOldFile) {

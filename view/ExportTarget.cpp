@@ -1,0 +1,14 @@
+#include "view/ExportTarget.h"
+
+#include "core/FileIdentity.h"
+#include "framework/CDocument.h"
+#include "framework/CWinApp.h"
+
+QString OpenDocumentInTheWay(const CDocument* pOwn, const QString& strFile) {
+    const CWinApp* pApp = AfxGetApp();
+    if ((pOwn && IsSameFile(pOwn->GetPathName(), strFile)) ||
+        (pApp && pApp->FindDocumentOfFile(strFile))) {
+        return QString::fromUtf8("開いている文書のファイルなので置き換えません。");
+    }
+    return QString();
+}
