@@ -5,6 +5,7 @@
 #include "core/CMemFile.h"
 #include "core/ErrorReport.h"
 #include "core/FileRead.h"
+#include "core/SystemError.h"
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
 #include "headless/BitmapExport.h"
@@ -16,11 +17,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -29,11 +33,117 @@ constexpr int EXIT_OK = 0;
 constexpr int EXIT_FILE_ERROR = 1;
 constexpr int EXIT_USAGE = 2;
 
-constexpr const char* USAGE =
-    "usage: tessera [--] [FILE.cdg ...] | tessera --export-bmp IN.cdg OUT.bmp | "
-    "tessera --export IN.cdg OUT.{bmp,png,svg,pdf,puml,mmd} [--crop] [--scale F] | "
-    "tessera --dump IN.cdg | tessera --help | "
-    "tessera --version";
+// The forms --help and wrong usage show, one a line.
+constexpr const char* USAGE_FORMS[] = {
+    "tessera [--desktop] [--] [FILE.cdg ...]",
+    "tessera --export-bmp IN.cdg OUT.bmp",
+    "tessera --export IN.cdg OUT [--crop] [--scale F]",
+    "tessera --dump IN.cdg",
+    "tessera -h | --help | --version",
+};
+
+enum class EOption { DESKTOP, EXPORT_BMP, EXPORT, CROP, SCALE, DUMP, HELP, VERSION, END };
+
+// Every option the program itself takes, in the order --help lists them. A new option is one
+// row here and one case where the parser takes it.
+struct COptionRow {
+    EOption option;
+    const char* pszName;
+    const char* pszAlias; // another spelling, or nullptr
+    const char* pszArgs;  // what --help shows after it
+    bool bValue;          // the next argument is its value
+    bool bCommand;        // only as the first argument
+    const char* pszHelp;
+};
+constexpr COptionRow OPTIONS[] = {
+    {EOption::DESKTOP, "--desktop", nullptr, "", false, true,
+     "start as the desktop entry does: hand the files to the editor started so, or become it"},
+    {EOption::EXPORT_BMP, "--export-bmp", nullptr, "IN OUT", false, true,
+     "write the whole canvas of IN.cdg as the bitmap export command does"},
+    {EOption::EXPORT, "--export", nullptr, "IN OUT", false, true,
+     "write IN.cdg as OUT's extension names: .bmp, .png (the same pixels), .svg, .pdf, .puml "
+     "(PlantUML) or .mmd (Mermaid)"},
+    {EOption::CROP, "--crop", nullptr, "", false, false,
+     "with --export of a picture: the elements and a 10-pixel margin, not the canvas"},
+    {EOption::SCALE, "--scale", nullptr, "F", true, false,
+     "with --export to .png: drawn again at F times the size, from 0.25 to 8"},
+    {EOption::DUMP, "--dump", nullptr, "IN", false, true,
+     "print IN.cdg as JSON on standard output"},
+    {EOption::HELP, "--help", "-h", "", false, false, "print this help and exit"},
+    {EOption::VERSION, "--version", nullptr, "", false, false, "print the version and exit"},
+    {EOption::END, "--", nullptr, "", false, false,
+     "end the options: every argument after it names a file"},
+};
+
+std::string UsageText() {
+    std::string strText;
+    const char* pszLead = "usage: ";
+    for (const char* pszForm : USAGE_FORMS) {
+        strText += pszLead;
+        strText += pszForm;
+        strText += '\n';
+        pszLead = "       ";
+    }
+    return strText;
+}
+
+constexpr std::size_t HELP_COLUMNS = 79;
+
+std::string HelpText() {
+    std::string strText = UsageText() + "\noptions:\n";
+    std::vector<std::string> heads;
+    std::size_t nWidth = 0;
+    for (const COptionRow& row : OPTIONS) {
+        std::string strHead = row.pszAlias ? std::string(row.pszAlias) + ", " : std::string();
+        strHead += row.pszName;
+        if (*row.pszArgs) {
+            strHead += std::string(" ") + row.pszArgs;
+        }
+        nWidth = std::max(nWidth, strHead.size());
+        heads.push_back(std::move(strHead));
+    }
+    // Descriptions wrap at word boundaries within 80 columns, under their own column.
+    const std::size_t nIndent = nWidth + 4;
+    const std::size_t nRoom = std::max<std::size_t>(HELP_COLUMNS - nIndent, 20);
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        std::string strLine = "  " + heads[i] + std::string(nWidth - heads[i].size() + 2, ' ');
+        std::size_t nUsed = 0;
+        std::string_view words(OPTIONS[i].pszHelp);
+        while (!words.empty()) {
+            const std::size_t nSpace = words.find(' ');
+            const std::string_view word = words.substr(0, nSpace);
+            words =
+                nSpace == std::string_view::npos ? std::string_view() : words.substr(nSpace + 1);
+            if (nUsed > 0 && nUsed + 1 + word.size() > nRoom) {
+                strText += strLine + '\n';
+                strLine = std::string(nIndent, ' ');
+                nUsed = 0;
+            } else if (nUsed > 0) {
+                strLine += ' ';
+                ++nUsed;
+            }
+            strLine += word;
+            nUsed += word.size();
+        }
+        strText += strLine + '\n';
+    }
+    strText += "\nExit status: 0 done, 1 a file could not be read or written, 2 wrong usage.\n"
+               "Qt's own options (-style, -platform, ...) go to the editor only.\n";
+    return strText;
+}
+
+const COptionRow* FindOption(const char* pszArg) {
+    for (const COptionRow& row : OPTIONS) {
+        if (std::strcmp(pszArg, row.pszName) == 0 ||
+            (row.pszAlias && std::strcmp(pszArg, row.pszAlias) == 0)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// Prints text in full or says why it could not: a full disk, a closed pipe.
+int PrintAll(std::FILE* pOut, std::FILE* pErr, const char* pData, std::size_t nSize);
 
 // The headless commands' reporter: one line on pErr for each report, whatever its text holds.
 class CLineReporter : public IErrorReporter {
@@ -62,9 +172,16 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& str
     }
 }
 
-int Usage(std::FILE* pErr) {
-    std::fprintf(pErr, "%s\n", USAGE);
-    return EXIT_USAGE;
+int PrintAll(std::FILE* pOut, std::FILE* pErr, const char* pData, std::size_t nSize) {
+    errno = 0;
+    if (std::fwrite(pData, 1, nSize, pOut) == nSize && std::fflush(pOut) == 0) {
+        return EXIT_OK;
+    }
+    const int nErrno = errno;
+    std::fprintf(
+        pErr, "tessera: %s\n",
+        (QString::fromUtf8("標準出力: ") + DescribeSystemError(nErrno)).toUtf8().constData());
+    return EXIT_FILE_ERROR;
 }
 
 // Reads the file into doc; the reason on failure. The file's name is the caller's to add.
@@ -124,17 +241,12 @@ int ExportByExtensionCommand(const QString& strIn, const QString& strOut, EPictu
     return EXIT_OK;
 }
 
-int DumpCommand(const QString& strIn, std::FILE* pOut) {
+int DumpCommand(const QString& strIn, std::FILE* pOut, std::FILE* pErr) {
     QByteArray text;
     if (const int nExit = TextOfDocument(strIn, DumpDocument, text); nExit != EXIT_OK) {
         return nExit;
     }
-    const auto nSize = static_cast<std::size_t>(text.size());
-    if (std::fwrite(text.constData(), 1, nSize, pOut) != nSize || std::fflush(pOut) != 0) {
-        return Fail(QStringLiteral("standard output"),
-                    QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    return EXIT_OK;
+    return PrintAll(pOut, pErr, text.constData(), static_cast<std::size_t>(text.size()));
 }
 
 } // namespace
@@ -177,8 +289,8 @@ struct CArguments {
     enum { EDITOR, EXPORT_BMP, EXPORT, DUMP } nCommand = EDITOR;
     bool bHelp = false;
     bool bVersion = false;
-    bool bWrong = false;
-    bool bToolkitOptions = false; // for the editor only
+    std::string strWrong;             // the first thing wrong, for the usage error's first line
+    const char* pszToolkit = nullptr; // the first of Qt's options, for the editor only
     bool bCrop = false;
     const char* pszScale = nullptr; // --scale's value, when given
     std::vector<const char*> files;
@@ -186,6 +298,12 @@ struct CArguments {
 
 CArguments ParseArguments(int argc, char** argv) {
     CArguments args;
+    const auto wrong = [&args](std::string strWhat) {
+        if (args.strWrong.empty()) {
+            args.strWrong = std::move(strWhat);
+        }
+    };
+    std::vector<EOption> seen;
     bool bOptionsEnded = false;
     for (int i = 1; i < argc && argv[i]; ++i) {
         const char* pszArg = argv[i];
@@ -193,45 +311,95 @@ CArguments ParseArguments(int argc, char** argv) {
             args.files.push_back(pszArg);
             continue;
         }
-        bool bTakesValue = false;
-        if (std::strcmp(pszArg, "--") == 0) {
-            bOptionsEnded = true;
-        } else if (std::strcmp(pszArg, "--help") == 0) {
-            args.bHelp = true;
-        } else if (std::strcmp(pszArg, "--version") == 0) {
-            args.bVersion = true;
-        } else if (i == 1 && std::strcmp(pszArg, "--export-bmp") == 0) {
-            args.nCommand = CArguments::EXPORT_BMP;
-        } else if (i == 1 && std::strcmp(pszArg, "--export") == 0) {
-            args.nCommand = CArguments::EXPORT;
-        } else if (i == 1 && std::strcmp(pszArg, "--dump") == 0) {
-            args.nCommand = CArguments::DUMP;
-        } else if (std::strcmp(pszArg, "--crop") == 0) {
-            args.bCrop = true;
-        } else if (std::strcmp(pszArg, "--scale") == 0) {
-            if (++i < argc && argv[i]) {
-                args.pszScale = argv[i];
+        const COptionRow* pRow = FindOption(pszArg);
+        if (!pRow) {
+            bool bTakesValue = false;
+            if (IsToolkitOption(pszArg, &bTakesValue)) {
+                args.pszToolkit = args.pszToolkit ? args.pszToolkit : pszArg;
+                if (bTakesValue && ++i >= argc) {
+                    wrong(std::string(pszArg) + " needs a value");
+                }
             } else {
-                args.bWrong = true;
+                wrong(std::string("unknown option ") + pszArg);
             }
-        } else if (i == 1 && std::strcmp(pszArg, "--desktop") == 0) {
+            continue;
+        }
+        if (pRow->bCommand && i != 1) {
+            wrong(std::string(pszArg) + " must be the first argument");
+        }
+        // Which of two values was meant cannot be known, so neither wins.
+        if (std::find(seen.begin(), seen.end(), pRow->option) != seen.end() &&
+            pRow->option != EOption::HELP && pRow->option != EOption::VERSION) {
+            wrong(std::string(pszArg) + " given twice");
+        }
+        seen.push_back(pRow->option);
+        const char* pszValue = nullptr;
+        if (pRow->bValue) {
+            if (i + 1 < argc && argv[i + 1]) {
+                pszValue = argv[++i];
+            } else {
+                wrong(std::string(pszArg) + " needs a value " + pRow->pszArgs);
+            }
+        }
+        switch (pRow->option) {
+        case EOption::END:
+            bOptionsEnded = true;
+            break;
+        case EOption::HELP:
+            args.bHelp = true;
+            break;
+        case EOption::VERSION:
+            args.bVersion = true;
+            break;
+        case EOption::EXPORT_BMP:
+            args.nCommand = CArguments::EXPORT_BMP;
+            break;
+        case EOption::EXPORT:
+            args.nCommand = CArguments::EXPORT;
+            break;
+        case EOption::DUMP:
+            args.nCommand = CArguments::DUMP;
+            break;
+        case EOption::CROP:
+            args.bCrop = true;
+            break;
+        case EOption::SCALE:
+            args.pszScale = pszValue;
+            break;
+        case EOption::DESKTOP:
             // The desktop entry's flag, taken by the editor's start-up.
-        } else if (IsToolkitOption(pszArg, &bTakesValue)) {
-            args.bToolkitOptions = true;
-            if (bTakesValue && ++i >= argc) {
-                args.bWrong = true;
-            }
-        } else {
-            args.bWrong = true;
+            break;
         }
     }
     return args;
 }
 
-// A usage error with the line that says what is wrong first.
+// A usage error: what is wrong, then the forms.
 int WrongUsage(std::FILE* pErr, const std::string& strWhat) {
-    std::fprintf(pErr, "tessera: %s\n", strWhat.c_str());
-    return Usage(pErr);
+    std::fprintf(pErr, "tessera: %s\n%s", strWhat.c_str(), UsageText().c_str());
+    return EXIT_USAGE;
+}
+
+// A plain decimal number: no sign, exponent, hexadecimal, space or "inf", which strtod would
+// take; the same in every locale.
+bool ParseScale(const char* pszText, double* pdScale) {
+    const char* pszEnd = pszText + std::strlen(pszText);
+    int nDigits = 0;
+    int nDots = 0;
+    for (const char* p = pszText; p < pszEnd; ++p) {
+        if (*p == '.') {
+            ++nDots;
+        } else if (*p >= '0' && *p <= '9') {
+            ++nDigits;
+        } else {
+            return false;
+        }
+    }
+    if (nDigits == 0 || nDots > 1) {
+        return false;
+    }
+    const auto result = std::from_chars(pszText, pszEnd, *pdScale, std::chars_format::fixed);
+    return result.ec == std::errc() && result.ptr == pszEnd;
 }
 
 // --export's format and options from its output name, --crop and --scale; a usage error's
@@ -251,10 +419,8 @@ bool ExportOptions(const CArguments& args, EPictureFormat* pFormat, CPictureOpti
     }
     pOptions->bContentOnly = args.bCrop;
     if (args.pszScale) {
-        char* pszEnd = nullptr;
-        errno = 0;
-        const double dScale = std::strtod(args.pszScale, &pszEnd);
-        if (pszEnd == args.pszScale || *pszEnd != '\0' || errno != 0 ||
+        double dScale = 0;
+        if (!ParseScale(args.pszScale, &dScale) ||
             !(dScale >= MIN_PICTURE_SCALE && dScale <= MAX_PICTURE_SCALE)) {
             strWrong = std::string("--scale ") + args.pszScale + ": not a number from 0.25 to 8";
             return false;
@@ -268,6 +434,21 @@ bool ExportOptions(const CArguments& args, EPictureFormat* pFormat, CPictureOpti
     return true;
 }
 
+// The files a command takes, for the usage error of a wrong count.
+const char* FilesOf(const CArguments& args) {
+    switch (args.nCommand) {
+    case CArguments::EXPORT_BMP:
+        return "--export-bmp takes two files: IN.cdg OUT.bmp";
+    case CArguments::EXPORT:
+        return "--export takes two files: IN.cdg OUT";
+    case CArguments::DUMP:
+        return "--dump takes one file: IN.cdg";
+    case CArguments::EDITOR:
+        break;
+    }
+    return "";
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::FILE* pErr) {
@@ -278,22 +459,30 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
     const CArguments args = ParseArguments(argc, argv);
     if (args.bHelp) {
         *pHandled = true;
-        std::fprintf(pOut, "%s\n", USAGE);
-        return EXIT_OK;
+        const std::string strHelp = HelpText();
+        return PrintAll(pOut, pErr, strHelp.data(), strHelp.size());
     }
     if (args.bVersion) {
         *pHandled = true;
-        std::fprintf(pOut, "tessera %s\n", TESSERA_VERSION);
-        return EXIT_OK;
+        const std::string strVersion = std::string("tessera ") + TESSERA_VERSION + "\n";
+        return PrintAll(pOut, pErr, strVersion.data(), strVersion.size());
     }
-    if (args.nCommand == CArguments::EDITOR && !args.bWrong) {
+    if (args.nCommand == CArguments::EDITOR && args.strWrong.empty() && !args.bCrop &&
+        !args.pszScale) {
         return EXIT_OK;
     }
     *pHandled = true;
+    if (!args.strWrong.empty()) {
+        return WrongUsage(pErr, args.strWrong);
+    }
+    if (args.pszToolkit) {
+        return WrongUsage(pErr,
+                          std::string(args.pszToolkit) + ": Qt's options go to the editor only");
+    }
     const bool bExport =
         args.nCommand == CArguments::EXPORT_BMP || args.nCommand == CArguments::EXPORT;
-    if (args.bWrong || args.bToolkitOptions || args.files.size() != (bExport ? 2u : 1u)) {
-        return Usage(pErr);
+    if (args.files.size() != (bExport ? 2u : 1u)) {
+        return WrongUsage(pErr, FilesOf(args));
     }
     if ((args.bCrop || args.pszScale) && args.nCommand != CArguments::EXPORT) {
         return WrongUsage(pErr, "--crop and --scale go with --export only");
@@ -335,5 +524,5 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
     if (bExport) {
         return ExportCommand(strIn, QFile::decodeName(args.files[1]));
     }
-    return DumpCommand(strIn, pOut);
+    return DumpCommand(strIn, pOut, pErr);
 }

@@ -48,6 +48,18 @@ QString EmptyReason(const CRect& rc) {
     return QString::fromUtf8("キャンバス (%1 x %2) が空です。").arg(rc.Width()).arg(rc.Height());
 }
 
+// The area options ask for; FALSE with the reason when the content is asked for and the
+// diagram has none, which an empty area of the canvas would not tell the user.
+BOOL AreaOf(CTesseraDoc* pDoc, const CPictureOptions& options, bool bDocumentFont, CRect* pArea,
+            QString* pstrError) {
+    *pArea = PictureArea(pDoc, options, bDocumentFont);
+    if (options.bContentOnly && pArea->IsRectEmpty() &&
+        !PictureArea(pDoc, CPictureOptions()).IsRectEmpty()) {
+        return Fail(pstrError, QString::fromUtf8("図が空です (要素がひとつもありません)。"));
+    }
+    return TRUE;
+}
+
 // What a picture holds: a white fill, then DrawAll in the document's font, with the area's top
 // left corner at the surface's origin. pDoc is a copy, which this lays out.
 void DrawArea(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea) {
@@ -226,8 +238,9 @@ BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat fo
 BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptions& options,
                    QByteArray* pData, QString* pstrError) {
     try {
-        return RenderPictureArea(pDoc, PictureArea(pDoc, options), format, options.dScale, pData,
-                                 pstrError);
+        CRect rcArea;
+        return AreaOf(pDoc, options, true, &rcArea, pstrError) &&
+               RenderPictureArea(pDoc, rcArea, format, options.dScale, pData, pstrError);
     } catch (...) {
         return Fail(pstrError, CurrentExceptionText());
     }
@@ -236,18 +249,21 @@ BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptio
 BOOL ExportPicture(const QString& strFileName, CTesseraDoc* pDoc, EPictureFormat format,
                    const CPictureOptions& options, QString* pstrError) {
     try {
-        if (format == EPictureFormat::BMP) {
-            // Written band by band: a large canvas never needs all its pixels at once.
-            return ExportBitmapArea(strFileName, pDoc, PictureArea(pDoc, options, false),
-                                    pstrError);
-        }
-        if (format == EPictureFormat::PNG) {
+        if (format == EPictureFormat::BMP || format == EPictureFormat::PNG) {
+            // The bitmap keeps the default font; the PNG has the document's.
+            CRect rcArea;
+            if (!AreaOf(pDoc, options, format == EPictureFormat::PNG, &rcArea, pstrError)) {
+                return FALSE;
+            }
+            if (format == EPictureFormat::BMP) {
+                // Written band by band: a large canvas never needs all its pixels at once.
+                return ExportBitmapArea(strFileName, pDoc, rcArea, pstrError);
+            }
             // Streamed to the file band by band, as the bitmap is.
             if (const QString strReason = CheckScale(options.dScale); !strReason.isEmpty()) {
                 return Fail(pstrError, strReason);
             }
-            return ExportPngArea(strFileName, pDoc, PictureArea(pDoc, options), pstrError, 0, 0,
-                                 options.dScale);
+            return ExportPngArea(strFileName, pDoc, rcArea, pstrError, 0, 0, options.dScale);
         }
         QByteArray data;
         if (!RenderPicture(pDoc, format, options, &data, pstrError)) {

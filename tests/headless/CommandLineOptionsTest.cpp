@@ -3,9 +3,12 @@
 #include "headless/CommandLine.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,38 +18,140 @@ const std::string SAMPLE =
     QDir(QStringLiteral(TESSERA_TEST_DATA)).filePath("sample.cdg").toStdString();
 
 TEST(CommandLineOptionsTest, HelpAndVersionPrintAndExitZero) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--help"}, {"a.cdg", "--help"}, {"--version"}, {"--dump", SAMPLE, "--version"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--help"},
+                                               {"-h"},
+                                               {"a.cdg", "--help"},
+                                               {"--help", "--help"},
+                                               {"--version"},
+                                               {"--dump", SAMPLE, "--version"}}) {
         const CHeadlessRun run = RunHeadless(args);
         EXPECT_TRUE(run.bHandled) << args[0];
         EXPECT_EQ(run.nExit, 0) << args[0];
         EXPECT_TRUE(run.strErr.empty()) << run.strErr;
-        if (args.back() == "--help") {
-            EXPECT_EQ(run.strOut.rfind("usage: tessera", 0), 0u) << run.strOut;
-            EXPECT_NE(run.strOut.find("--version"), std::string::npos);
+        if (args.back() != "--version") {
+            EXPECT_EQ(run.strOut, RunHeadless({"--help"}).strOut);
         } else {
             EXPECT_EQ(run.strOut.rfind("tessera ", 0), 0u) << run.strOut;
             EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(run.strOut[8]))) << run.strOut;
+            EXPECT_EQ(std::count(run.strOut.begin(), run.strOut.end(), '\n'), 1);
         }
-        EXPECT_EQ(std::count(run.strOut.begin(), run.strOut.end(), '\n'), 1);
     }
 }
 
-TEST(CommandLineOptionsTest, UnknownOptionIsWrongUsage) {
-    for (const auto& args :
-         std::vector<std::vector<std::string>>{{"-x"},
-                                               {"--versions"},
-                                               {"a.cdg", "-x"},
-                                               {"a.cdg", "--desktop"},
-                                               {"-platform"},
-                                               {"--dump", "-x.cdg"},
-                                               {"--dump", SAMPLE, "-style", "fusion"},
-                                               {"--export-bmp", "--dump", SAMPLE}}) {
-        const CHeadlessRun run = RunHeadless(args);
-        EXPECT_TRUE(run.bHandled) << args.back();
-        EXPECT_EQ(run.nExit, 2) << args.back();
-        EXPECT_EQ(run.strErr.rfind("usage: tessera", 0), 0u) << run.strErr;
+// One line per form, then one entry per option; nothing past 80 columns.
+TEST(CommandLineOptionsTest, HelpIsAUsageBlockWithEveryOption) {
+    const std::string strHelp = RunHeadless({"--help"}).strOut;
+    std::istringstream lines(strHelp);
+    std::vector<std::string> forms;
+    std::vector<std::string> options;
+    bool bOptions = false;
+    for (std::string strLine; std::getline(lines, strLine);) {
+        EXPECT_LE(strLine.size(), 80u) << strLine;
+        if (strLine == "options:") {
+            bOptions = true;
+        } else if (!bOptions && !strLine.empty()) {
+            forms.push_back(strLine);
+        } else if (bOptions && strLine.rfind("  -", 0) == 0) {
+            options.push_back(strLine.substr(2, strLine.find("  ", 2) - 2));
+        }
+    }
+    EXPECT_EQ(forms, (std::vector<std::string>{
+                         "usage: tessera [--desktop] [--] [FILE.cdg ...]",
+                         "       tessera --export-bmp IN.cdg OUT.bmp",
+                         "       tessera --export IN.cdg OUT [--crop] [--scale F]",
+                         "       tessera --dump IN.cdg",
+                         "       tessera -h | --help | --version",
+                     }));
+    EXPECT_EQ(options, (std::vector<std::string>{"--desktop", "--export-bmp IN OUT",
+                                                 "--export IN OUT", "--crop", "--scale F",
+                                                 "--dump IN", "-h, --help", "--version", "--"}));
+}
+
+// Every option --help names has an entry of its own in the manual page's OPTIONS, where dashes
+// are spelt "\-".
+TEST(CommandLineOptionsTest, TheManualPageNamesEveryOptionOfTheHelp) {
+    QFile manual(QStringLiteral(TESSERA_MANUAL));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const std::string strManual = manual.readAll().toStdString();
+    const std::string strHelp = RunHeadless({"--help"}).strOut;
+    const std::regex option(R"((^|[ \[|])(-h|--[a-z-]*))");
+    std::vector<std::string> named;
+    for (auto it = std::sregex_iterator(strHelp.begin(), strHelp.end(), option);
+         it != std::sregex_iterator(); ++it) {
+        const std::string strOption = (*it)[2].str();
+        if (std::find(named.begin(), named.end(), strOption) != named.end()) {
+            continue;
+        }
+        named.push_back(strOption);
+        std::string strRoff;
+        for (char c : strOption) {
+            strRoff += c == '-' ? std::string("\\\\-") : std::string(1, c);
+        }
+        // ".TP" then ".B", ".BI" or ".BR" naming it first, alone or before its value.
+        const std::regex entry("\n\\.TP\n\\.B[IR]? (\\\\-h \", \" )?\"?" + strRoff + "[ \n\"]");
+        EXPECT_TRUE(std::regex_search(strManual, entry)) << strOption;
+    }
+    EXPECT_EQ(named.size(), 10u);
+}
+
+// The first line names what is wrong; the forms follow.
+TEST(CommandLineOptionsTest, WrongUsageNamesWhatIsWrong) {
+    struct CCase {
+        std::vector<std::string> args;
+        const char* pszSays;
+    };
+    const CCase cases[] = {
+        {{"-x"}, "unknown option -x"},
+        {{"--versions"}, "unknown option --versions"},
+        {{"a.cdg", "-x"}, "unknown option -x"},
+        {{"-help"}, "unknown option -help"},
+        {{"--dump", "-x.cdg"}, "unknown option -x.cdg"},
+        {{"a.cdg", "--desktop"}, "--desktop must be the first argument"},
+        {{"--export-bmp", "--dump", SAMPLE}, "--dump must be the first argument"},
+        {{"-platform"}, "-platform needs a value"},
+        {{"--dump", SAMPLE, "-style", "fusion"}, "-style: Qt's options go to the editor only"},
+        {{"--crop", "a.cdg"}, "--crop and --scale go with --export only"},
+        {{"--dump"}, "--dump takes one file: IN.cdg"},
+        {{"--dump", SAMPLE, "extra"}, "--dump takes one file: IN.cdg"},
+        {{"--export-bmp", SAMPLE}, "--export-bmp takes two files: IN.cdg OUT.bmp"},
+        {{"--export", SAMPLE, "a.png", "b.png"}, "--export takes two files: IN.cdg OUT"},
+        {{"--export", SAMPLE, "a.png", "--scale"}, "--scale needs a value F"},
+        // Which one was meant cannot be known.
+        {{"--export", SAMPLE, "a.png", "--scale", "2", "--scale", "3"}, "--scale given twice"},
+        {{"--export", SAMPLE, "a.png", "--crop", "--crop"}, "--crop given twice"},
+    };
+    for (const CCase& c : cases) {
+        const CHeadlessRun run = RunHeadless(c.args);
+        EXPECT_TRUE(run.bHandled) << c.pszSays;
+        EXPECT_EQ(run.nExit, 2) << c.pszSays;
+        EXPECT_EQ(run.strErr.rfind(std::string("tessera: ") + c.pszSays + "\nusage: tessera", 0),
+                  0u)
+            << run.strErr;
         EXPECT_TRUE(run.strOut.empty());
+    }
+}
+
+// Output that does not reach its file is a failure: a full disk, said in the user's language.
+TEST(CommandLineOptionsTest, PrintingToAFullDeviceFails) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"--dump", SAMPLE}}) {
+        std::FILE* pFull = std::fopen("/dev/full", "w");
+        ASSERT_NE(pFull, nullptr);
+        std::FILE* pErr = std::tmpfile();
+        std::vector<std::string> all = args;
+        all.insert(all.begin(), "tessera");
+        std::vector<char*> argv;
+        for (std::string& s : all) {
+            argv.push_back(s.data());
+        }
+        argv.push_back(nullptr);
+        bool bHandled = false;
+        const int nExit =
+            RunCommandLine(static_cast<int>(all.size()), argv.data(), &bHandled, pFull, pErr);
+        std::fclose(pFull);
+        EXPECT_EQ(nExit, 1) << args[0];
+        EXPECT_EQ(TakeText(pErr), "tessera: 標準出力: ディスクの空き領域が不足しています。\n");
     }
 }
 

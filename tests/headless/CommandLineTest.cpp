@@ -130,8 +130,9 @@ TEST_F(CommandLineTest, WrongUsageExitsWithTwo) {
         const CHeadlessRun run = RunHeadless(args);
         EXPECT_TRUE(run.bHandled);
         EXPECT_EQ(run.nExit, 2);
-        EXPECT_EQ(run.strErr.rfind("usage: tessera", 0), 0u) << run.strErr;
-        EXPECT_EQ(std::count(run.strErr.begin(), run.strErr.end(), '\n'), 1);
+        // What is wrong, then the usage forms.
+        EXPECT_EQ(run.strErr.rfind("tessera: ", 0), 0u) << run.strErr;
+        EXPECT_NE(run.strErr.find("\nusage: tessera"), std::string::npos) << run.strErr;
     }
     EXPECT_FALSE(QFile::exists(m_dir.filePath("a.bmp")));
 }

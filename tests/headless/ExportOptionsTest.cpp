@@ -178,6 +178,14 @@ TEST_F(ExportOptionsTest, WrongOptionsAreUsageErrorsAndWriteNothing) {
         {"a.png", {"--scale", "0.2"}, "--scale 0.2: not a number from 0.25 to 8"},
         {"a.png", {"--scale", "2x"}, "--scale 2x: not a number from 0.25 to 8"},
         {"a.png", {"--scale", "nan"}, "--scale nan: not a number from 0.25 to 8"},
+        // strtod would take these; a plain decimal number is asked for, spaced on no side.
+        {"a.png", {"--scale", "0x2"}, "--scale 0x2: not a number from 0.25 to 8"},
+        {"a.png", {"--scale", " 2"}, "--scale  2: not a number from 0.25 to 8"},
+        {"a.png", {"--scale", "2 "}, "--scale 2 : not a number from 0.25 to 8"},
+        {"a.png", {"--scale", "+2"}, "--scale +2: not a number from 0.25 to 8"},
+        {"a.png", {"--scale", "2e0"}, "--scale 2e0: not a number from 0.25 to 8"},
+        {"a.png", {"--scale", "1..5"}, "--scale 1..5: not a number from 0.25 to 8"},
+        {"a.png", {"--scale", "."}, "--scale .: not a number from 0.25 to 8"},
         {"a.puml", {"--crop"}, "--crop applies to pictures only"},
         {"a.png", {"--scale"}, "usage:"},
     };
@@ -186,6 +194,9 @@ TEST_F(ExportOptionsTest, WrongOptionsAreUsageErrorsAndWriteNothing) {
         EXPECT_EQ(run.nExit, 2) << c.pszSays;
         EXPECT_NE(run.strErr.find(c.pszSays), std::string::npos) << run.strErr;
         EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.pszOut)))) << c.pszSays;
+    }
+    for (const char* pszScale : {".5", "2.", "1.25"}) {
+        EXPECT_EQ(Export("fine.png", {"--scale", pszScale}).nExit, 0) << pszScale;
     }
     const CHeadlessRun bmp =
         RunHeadless({"--export-bmp", SHOWCASE.toStdString(), Path("b.bmp"), "--crop"});
@@ -200,11 +211,14 @@ TEST_F(ExportOptionsTest, CropOfAnEmptyDiagramFailsAndLeavesNothing) {
         doc.m_bAutoDelete = FALSE;
         ASSERT_TRUE(doc.OnSaveDocument(strEmpty));
     }
-    for (const char* pszOut : {"e.png", "e.bmp", "e.svg"}) {
+    for (const char* pszOut : {"e.png", "e.bmp", "e.svg", "e.pdf"}) {
         const CHeadlessRun run =
             RunHeadless({"--export", strEmpty.toStdString(), Path(pszOut), "--crop"});
         EXPECT_EQ(run.nExit, 1) << pszOut;
         EXPECT_NE(run.strErr.find(pszOut), std::string::npos) << run.strErr;
+        // The diagram is what is empty, not a canvas of 0 x 0.
+        EXPECT_NE(run.strErr.find("図が空です (要素がひとつもありません)。"), std::string::npos)
+            << run.strErr;
         EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(pszOut))));
     }
 }
