@@ -1,6 +1,7 @@
 #include "headless/CommandLine.h"
 #include "TesseraVersion.h"
 
+#include "core/CCatalogue.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "core/ErrorReport.h"
@@ -180,7 +181,9 @@ int PrintAll(std::FILE* pOut, std::FILE* pErr, const char* pData, std::size_t nS
     const int nErrno = errno;
     std::fprintf(
         pErr, "tessera: %s\n",
-        (QString::fromUtf8("標準出力: ") + DescribeSystemError(nErrno)).toUtf8().constData());
+        (Tr("headless.standardOutput") + QStringLiteral(": ") + DescribeSystemError(nErrno))
+            .toUtf8()
+            .constData());
     return EXIT_FILE_ERROR;
 }
 

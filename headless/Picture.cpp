@@ -1,5 +1,6 @@
 #include "headless/Picture.h"
 
+#include "core/CCatalogue.h"
 #include "core/CException.h"
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
@@ -55,7 +56,7 @@ BOOL AreaOf(CTesseraDoc* pDoc, const CPictureOptions& options, bool bDocumentFon
     *pArea = PictureArea(pDoc, options, bDocumentFont);
     if (options.bContentOnly && pArea->IsRectEmpty() &&
         !PictureArea(pDoc, CPictureOptions()).IsRectEmpty()) {
-        return Fail(pstrError, QString::fromUtf8("図が空です (要素がひとつもありません)。"));
+        return Fail(pstrError, Tr("picture.emptyDiagram"));
     }
     return TRUE;
 }

@@ -469,6 +469,18 @@ New Window</translation>
         <translation>Arrange the windows as tiles
 Tile</translation>
     </message>
+    <message id="export.openDocument">
+        <source>開いている文書のファイルなので置き換えません。</source>
+        <translation>This file is a document open in the editor; it is not replaced.</translation>
+    </message>
+    <message id="export.unknownExtension">
+        <source>拡張子「%1」の形式では出力できません。出力できる形式は %2 です。</source>
+        <translation>No format can be written under the extension “%1”. The formats are %2.</translation>
+    </message>
+    <message id="headless.standardOutput">
+        <source>標準出力</source>
+        <translation>standard output</translation>
+    </message>
     <message id="menu.ID_ADD_ASSOCIATION">
         <source>関連の作成(&amp;L)	Ctrl+L</source>
         <translation>Add &amp;Link	Ctrl+L</translation>
@@ -664,6 +676,10 @@ Tile</translation>
     <message id="menu.window">
         <source>ｳｨﾝﾄﾞｳ(&amp;W)</source>
         <translation>&amp;Window</translation>
+    </message>
+    <message id="picture.emptyDiagram">
+        <source>図が空です (要素がひとつもありません)。</source>
+        <translation>The diagram is empty: it has no elements.</translation>
     </message>
 </context>
 </TS>

@@ -469,6 +469,18 @@ Tessera Document</translation>
         <translation>ｳｨﾝﾄﾞｳを並べて表示
 並べて表示</translation>
     </message>
+    <message id="export.openDocument">
+        <source>開いている文書のファイルなので置き換えません。</source>
+        <translation>開いている文書のファイルなので置き換えません。</translation>
+    </message>
+    <message id="export.unknownExtension">
+        <source>拡張子「%1」の形式では出力できません。出力できる形式は %2 です。</source>
+        <translation>拡張子「%1」の形式では出力できません。出力できる形式は %2 です。</translation>
+    </message>
+    <message id="headless.standardOutput">
+        <source>標準出力</source>
+        <translation>標準出力</translation>
+    </message>
     <message id="menu.ID_ADD_ASSOCIATION">
         <source>関連の作成(&amp;L)	Ctrl+L</source>
         <translation>関連の作成(&amp;L)	Ctrl+L</translation>
@@ -664,6 +676,10 @@ Tessera Document</translation>
     <message id="menu.window">
         <source>ｳｨﾝﾄﾞｳ(&amp;W)</source>
         <translation>ｳｨﾝﾄﾞｳ(&amp;W)</translation>
+    </message>
+    <message id="picture.emptyDiagram">
+        <source>図が空です (要素がひとつもありません)。</source>
+        <translation>図が空です (要素がひとつもありません)。</translation>
     </message>
 </context>
 </TS>

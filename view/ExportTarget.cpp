@@ -1,5 +1,6 @@
 #include "view/ExportTarget.h"
 
+#include "core/CCatalogue.h"
 #include "core/FileIdentity.h"
 #include "framework/CDocument.h"
 #include "framework/CWinApp.h"
@@ -8,7 +9,7 @@ QString OpenDocumentInTheWay(const CDocument* pOwn, const QString& strFile) {
     const CWinApp* pApp = AfxGetApp();
     if ((pOwn && IsSameFile(pOwn->GetPathName(), strFile)) ||
         (pApp && pApp->FindDocumentOfFile(strFile))) {
-        return QString::fromUtf8("開いている文書のファイルなので置き換えません。");
+        return Tr("export.openDocument");
     }
     return QString();
 }

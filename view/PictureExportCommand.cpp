@@ -1,5 +1,6 @@
 // File > picture output: a PNG, SVG or PDF picture, or the diagram as PlantUML or Mermaid text.
 
+#include "core/CCatalogue.h"
 #include "core/CString.h"
 #include "core/ErrorReport.h"
 #include "core/GuardedCall.h"
@@ -78,9 +79,7 @@ void CTesseraView::OnPictureExport() {
         EPictureFormat format = EPictureFormat::PNG;
         if (!PictureFormatOfName(strFile, &format)) {
             reportNotWritten(
-                QString::fromUtf8("拡張子「%1」の形式では出力できません。出力できる形式は "
-                                  "%2 です。")
-                    .arg(QFileInfo(strFile).suffix(), FilterExtensions()));
+                Tr("export.unknownExtension").arg(QFileInfo(strFile).suffix(), FilterExtensions()));
             return;
         }
         if (const QString strInTheWay = OpenDocumentInTheWay(pDoc, strFile);
