@@ -432,6 +432,13 @@ void CTesseraDoc::SetLinkProperties(CLinkLine* pLink, int nLineStyle, int nFromK
         false);
 }
 
+void CTesseraDoc::ReverseLinks(const CLinkList& links) {
+    if (links.IsEmpty()) {
+        return;
+    }
+    Step([&] { ForEachMember(links, m_linkList, [](CLinkLine* p) { p->Reverse(); }); }, false);
+}
+
 void CTesseraDoc::SetFreeLinePath(CFreeLine* pFreeLine, const CLinePath* pPath) {
     if (!pFreeLine || !pPath || pPath->m_points.GetCount() < 2 || !m_freeLineList.Find(pFreeLine)) {
         return;

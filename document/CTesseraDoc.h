@@ -66,6 +66,8 @@ public:
     void SetLinkPath(CLinkLine* pLink, const CLinePath* pPath);
     void SetLinkProperties(CLinkLine* pLink, int nLineStyle, int nFromKind,
                            const CString& strFromText, int nToKind, const CString& strToText);
+    // One step that swaps the ends of every given link; none given changes nothing.
+    void ReverseLinks(const CLinkList& links);
     void SetFreeLinePath(CFreeLine* pFreeLine, const CLinePath* pPath);
     void SetFreeLineProperties(CFreeLine* pFreeLine, int nStyle, BOOL bArrowStart, BOOL bArrowEnd);
     // An empty text deletes the comment.

@@ -378,6 +378,18 @@ void CLinkLine::SetPath(const CLinePath* pPath) {
     m_pPath = pCopy;
 }
 
+void CLinkLine::Reverse() {
+    std::swap(m_endA, m_endB);
+    if (m_pPath) {
+        CList<CPoint> reversed;
+        for (POSITION pos = m_pPath->m_points.GetHeadPosition(); pos;) {
+            reversed.AddHead(m_pPath->m_points.GetNext(pos));
+        }
+        m_pPath->m_points.RemoveAll();
+        m_pPath->m_points.AddTail(reversed);
+    }
+}
+
 CLinkLine* CLinkLine::Clone() const {
     auto pCopy = std::make_unique<CLinkLine>();
     for (auto [pFrom, pTo] : {std::pair{&m_endA, &pCopy->m_endA}, {&m_endB, &pCopy->m_endB}}) {

@@ -59,6 +59,9 @@ public:
     CLinePath* GetPathCopy() const;
     // Takes a copy; the caller keeps pPath.
     void SetPath(const CLinePath* pPath);
+    // Swaps the two ends whole (icon, kind, text, box) and runs the path the other way, so
+    // the symbols stay at their icons' ends of the same route.
+    void Reverse();
     // A working copy for vertex dragging, always solid; owned by the caller.
     CLinkLine* Clone() const;
 

@@ -363,6 +363,12 @@ Save As</translation>
         <source>SCRL</source>
         <translation>SCRL</translation>
     </message>
+    <message id="ID_LINK_REVERSE">
+        <source>選択した関連線の両端を入れ替えて向きを反転
+向きを反転</source>
+        <translation>Swap the ends of the selected links, reversing their direction
+Reverse Direction</translation>
+    </message>
     <message id="ID_NEXT_PANE">
         <source>次のｳｨﾝﾄﾞｳに切り替える
 次のﾍﾟｲﾝ</source>
@@ -592,6 +598,10 @@ Tile</translation>
     <message id="menu.ID_FONT">
         <source>フォント(&amp;F)...</source>
         <translation>&amp;Font...</translation>
+    </message>
+    <message id="menu.ID_LINK_REVERSE">
+        <source>向きを反転(&amp;I)</source>
+        <translation>Reverse D&amp;irection</translation>
     </message>
     <message id="menu.ID_PICTURE_EXPORT">
         <source>図の出力(&amp;E)...</source>

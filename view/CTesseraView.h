@@ -98,6 +98,7 @@ public:
     void OnAlignRight();
     void OnAlignTop();
     void OnAlignBottom();
+    void OnLinkReverse();
     void OnEditSelectAll();
     // The document's Settings and Font commands, asking through the editor's dialogs.
     void OnSettings();
@@ -132,6 +133,7 @@ public:
     void OnUpdateEditCopyCut(CCmdUI* pCmdUI);
     void OnUpdateEditPaste(CCmdUI* pCmdUI);
     void OnUpdateAlign(CCmdUI* pCmdUI);
+    void OnUpdateLinkReverse(CCmdUI* pCmdUI);
     void OnUpdateZoomIn(CCmdUI* pCmdUI);
     void OnUpdateZoomOut(CCmdUI* pCmdUI);
     void OnUpdateZoom100(CCmdUI* pCmdUI);

@@ -45,6 +45,7 @@ void CTesseraView::MapCommands() {
     MapCommand(ID_ALIGN_RIGHT, &CTesseraView::OnAlignRight);
     MapCommand(ID_ALIGN_TOP, &CTesseraView::OnAlignTop);
     MapCommand(ID_ALIGN_BOTTOM, &CTesseraView::OnAlignBottom);
+    MapCommand(ID_LINK_REVERSE, &CTesseraView::OnLinkReverse);
     MapCommand(ID_EDIT_SELECT_ALL, &CTesseraView::OnEditSelectAll);
     MapCommand(ID_EDIT_UNDO, &CTesseraView::OnEditUndo);
     MapCommand(ID_EDIT_REDO, &CTesseraView::OnEditRedo);
@@ -62,6 +63,7 @@ void CTesseraView::MapCommands() {
     MapUpdateCommandUI(ID_ALIGN_RIGHT, &CTesseraView::OnUpdateAlign);
     MapUpdateCommandUI(ID_ALIGN_TOP, &CTesseraView::OnUpdateAlign);
     MapUpdateCommandUI(ID_ALIGN_BOTTOM, &CTesseraView::OnUpdateAlign);
+    MapUpdateCommandUI(ID_LINK_REVERSE, &CTesseraView::OnUpdateLinkReverse);
 }
 
 // ---- Tools --------------------------------------------------------------------------------
@@ -221,6 +223,13 @@ void CTesseraView::OnAlignBottom() {
     }
 }
 
+void CTesseraView::OnLinkReverse() {
+    if (IsSelectModeCurrent() && GetDocument()) {
+        // The selection keeps the same links, now running the other way.
+        GetDocument()->ReverseLinks(m_selectMode.m_links);
+    }
+}
+
 void CTesseraView::OnEditSelectAll() {
     if (CTesseraDoc* pDoc = GetDocument()) {
         pDoc->SelectAll();
@@ -263,6 +272,10 @@ void CTesseraView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
 
 void CTesseraView::OnUpdateAlign(CCmdUI* pCmdUI) {
     pCmdUI->Enable(IsSelectModeCurrent() && m_selectMode.CanAlign() ? TRUE : FALSE);
+}
+
+void CTesseraView::OnUpdateLinkReverse(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsSelectModeCurrent() && !m_selectMode.m_links.IsEmpty() ? TRUE : FALSE);
 }
 
 void CTesseraView::OnSettings() {

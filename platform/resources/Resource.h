@@ -58,3 +58,6 @@ constexpr UINT ID_VIEW_ZOOM_100 = 32962;
 constexpr UINT ID_VIEW_ZOOM_FIT_CANVAS = 32963;
 constexpr UINT ID_VIEW_ZOOM_FIT_CONTENT = 32964;
 constexpr UINT ID_INDICATOR_ZOOM = 32965;
+
+// Tidying by hand: reversing links.
+constexpr UINT ID_LINK_REVERSE = 32980;

@@ -220,7 +220,8 @@ TEST_F(ViewCanvasTest, ContextMenuIsTheEditPopupRoutedLikeTheMenuBar) {
                                         ID_DELETE,
                                         0,
                                         ID_PROPERTIES,
-                                        ID_RELATED_DOCUMENT};
+                                        ID_RELATED_DOCUMENT,
+                                        ID_LINK_REVERSE};
     EXPECT_EQ(ids, expected);
     // The chosen command reached the active view.
     EXPECT_EQ(Sel().m_icons.GetCount(), 2);

@@ -1,5 +1,6 @@
 #include "ViewTestSupport.h"
 
+#include "document/DocumentDump.h"
 #include "framework/CClipboard.h"
 #include "resources/Resource.h"
 
@@ -254,6 +255,52 @@ TEST_F(CommandsTest, DeleteAndPropertiesCommandsActAsTheirKeys) {
     Command(ID_DELETE);
     EXPECT_TRUE(m_pDoc->m_commentList.IsEmpty());
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
+}
+
+std::vector<CPoint> PathPoints(const CLinePath& path) {
+    std::vector<CPoint> points;
+    for (POSITION pos = path.m_points.GetHeadPosition(); pos;) {
+        points.push_back(path.m_points.GetNext(pos));
+    }
+    return points;
+}
+
+TEST_F(CommandsTest, ReverseSwapsTheEndsOfTheSelectedLinksAsOneStep) {
+    CLinkLine* pLink = AddLink(m_pA, m_pB, {{200, 50}, {320, 60}});
+    m_pDoc->SetLinkProperties(pLink, LINE_DOTTED, END_GENERALIZATION, "parent", END_QUALIFIER,
+                              "key");
+    CLinkLine* pOther = AddLink(m_pB, m_pA, {});
+    Screen();
+    Select({m_pA});
+    EXPECT_FALSE(IsEnabled(ID_LINK_REVERSE));
+    Select({m_pA, pLink});
+    EXPECT_TRUE(IsEnabled(ID_LINK_REVERSE));
+
+    const QByteArray before = DumpDocument(*m_pDoc);
+    const std::vector<CPoint> path = PathPoints(*pLink->m_pPath);
+    Command(ID_LINK_REVERSE);
+    EXPECT_EQ(pLink->m_endA.m_pIcon, m_pB);
+    EXPECT_EQ(pLink->m_endB.m_pIcon, m_pA);
+    EXPECT_EQ(pLink->GetKindA(), END_QUALIFIER);
+    EXPECT_EQ(pLink->GetTextA(), "key");
+    EXPECT_EQ(pLink->GetKindB(), END_GENERALIZATION);
+    EXPECT_EQ(pLink->GetTextB(), "parent");
+    EXPECT_EQ(pLink->m_nLineStyle, LINE_DOTTED);
+    EXPECT_EQ(PathPoints(*pLink->m_pPath), std::vector<CPoint>(path.rbegin(), path.rend()));
+    // Unselected links stay as they were; the selection stays for another command.
+    EXPECT_EQ(pOther->m_endA.m_pIcon, m_pB);
+    EXPECT_EQ(Sel().m_links.GetCount(), 1);
+
+    // Drawn again, the symbols sit where they were: the same route, walked the other way.
+    Screen();
+    EXPECT_EQ(PathPoints(*pLink->m_pPath), std::vector<CPoint>(path.rbegin(), path.rend()));
+    // Undo gives back the state before, as the screen lays it out again.
+    Command(ID_EDIT_UNDO);
+    Screen();
+    EXPECT_EQ(DumpDocument(*m_pDoc), before);
+    Command(ID_EDIT_REDO);
+    Screen();
+    EXPECT_NE(DumpDocument(*m_pDoc), before);
 }
 
 #include "ViewCommandsTest.moc"
