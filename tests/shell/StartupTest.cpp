@@ -145,7 +145,8 @@ TEST_F(StartupTest, MenusHoldEveryItemWithItsShortcutText) {
                                              U("削除(&D)\tDelete"),
                                              U("-"),
                                              U("プロパティ(&P)\tCtrl+P"),
-                                             U("関連ドキュメント(&B)\tCtrl+D")}));
+                                             U("関連ドキュメント(&B)\tCtrl+D"),
+                                             U("向きを反転(&I)")}));
     EXPECT_EQ(ItemTexts(MenuBarPopup(Main(), 2)),
               (QStringList{U("設定(&I)..."), U("フォント(&F)...")}));
     EXPECT_EQ(ItemTexts(MenuBarPopup(Main(), 3)),
