@@ -3,7 +3,13 @@
 #include "core/CProfile.h"
 #include "core/ModulePath.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace {
@@ -59,10 +65,57 @@ CString Upper(CString str) {
     return str;
 }
 
+// The user's folder is made on the first write, private as the base directory spec asks.
+void PrepareFolder(const QString& strIniPath) {
+    if (strIniPath != GetUserIniPath()) {
+        return;
+    }
+    const QString strFolder = QFileInfo(strIniPath).absolutePath();
+    if (!QFileInfo::exists(strFolder) && QDir().mkpath(QFileInfo(strFolder).absolutePath())) {
+        ::mkdir(QFile::encodeName(strFolder).constData(), 0700);
+    }
+}
+
 // Several keys go into one save, so they persist together or not at all.
 BOOL Commit(CProfile& profile, const QString& strIniPath, QString* pstrError) {
-    return profile.IsModified() ? profile.Save(strIniPath, pstrError) : TRUE;
+    if (!profile.IsModified()) {
+        return TRUE;
+    }
+    PrepareFolder(strIniPath);
+    return profile.Save(strIniPath, pstrError);
 }
+
+BOOL WriteOne(const CString& strSection, const CString& strKey, const CString& strValue,
+              const QString& strIniPath, QString* pstrError) {
+    PrepareFolder(strIniPath);
+    return WritePrivateProfileString(strSection, strKey, strValue, strIniPath, pstrError);
+}
+
+// A file's keys over its defaults' keys: a key the file has (even empty) wins.
+class CLayeredSettings {
+public:
+    explicit CLayeredSettings(const QString& strIniPath) {
+        m_file.Load(strIniPath);
+        const QString strDefaults = GetIniDefaultsPath(strIniPath);
+        m_bDefaults = !strDefaults.isEmpty() && m_defaults.Load(strDefaults);
+    }
+    const CProfile& Holder(const CString& strSection, const CString& strKey) const {
+        CString strValue;
+        return !m_bDefaults || m_file.Lookup(strSection, strKey, strValue) ? m_file : m_defaults;
+    }
+    CString GetString(const CString& strSection, const CString& strKey,
+                      const CString& strDefault) const {
+        return Holder(strSection, strKey).GetString(strSection, strKey, strDefault);
+    }
+    int GetInt(const CString& strSection, const CString& strKey, int nDefault) const {
+        return Holder(strSection, strKey).GetInt(strSection, strKey, nDefault);
+    }
+
+private:
+    CProfile m_file;
+    CProfile m_defaults;
+    bool m_bDefaults = false;
+};
 
 BOOL Unreadable(QString* pstrError) {
     if (pstrError) {
@@ -87,12 +140,45 @@ QString GetIniPath(const QString& strExePath) {
 }
 
 QString GetIniPath() {
-    return GetIniPath(GetModuleFileName());
+    const QString strBeside = GetIniPath(GetModuleFileName());
+    return ChooseIniPath(strBeside, CanWriteIniPath(strBeside), GetUserIniPath());
+}
+
+QString GetUserIniPath() {
+    QString strBase = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(strBase)) {
+        strBase = QDir::homePath() + QStringLiteral("/.config");
+    }
+    return strBase + QStringLiteral("/tessera/tessera.ini");
+}
+
+QString ChooseIniPath(const QString& strBesideExe, bool bBesideWritable,
+                      const QString& strUserIni) {
+    return !strBesideExe.isEmpty() && bBesideWritable ? strBesideExe : strUserIni;
+}
+
+bool CanWriteIniPath(const QString& strIniPath) {
+    if (strIniPath.isEmpty()) {
+        return false;
+    }
+    const QFileInfo info(strIniPath);
+    // The safe writer puts a temporary file beside the target, so the folder must take one.
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return false;
+    }
+    return !info.exists() ||
+           ::faccessat(AT_FDCWD, QFile::encodeName(strIniPath).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+QString GetIniDefaultsPath(const QString& strIniPath) {
+    const QString strBeside = GetIniPath(GetModuleFileName());
+    return strIniPath == GetUserIniPath() && strBeside != strIniPath ? strBeside : QString();
 }
 
 CString ReadIniString(const QString& strIniPath, const CString& strSection, const CString& strKey,
                       const CString& strDefault) {
-    return GetPrivateProfileString(strSection, strKey, strDefault, strIniPath);
+    return CLayeredSettings(strIniPath).GetString(strSection, strKey, strDefault);
 }
 
 QStringList ReadExportOnSave(const QString& strIniPath) {
@@ -120,26 +206,26 @@ BOOL ReadUndoFinite(const QString& strIniPath) {
 }
 
 int ReadUndoMax(const QString& strIniPath) {
-    return GetPrivateProfileInt(SECTION_CONFIG, "undoMax", SETTINGS_DEFAULT_UNDO_MAX, strIniPath);
+    return CLayeredSettings(strIniPath)
+        .GetInt(SECTION_CONFIG, "undoMax", SETTINGS_DEFAULT_UNDO_MAX);
 }
 
 CSize ReadDefaultCanvasSize(const QString& strIniPath) {
-    CProfile profile;
-    profile.Load(strIniPath);
+    const CLayeredSettings profile(strIniPath);
     return CSize(profile.GetInt(SECTION_CONFIG, "defaultScreenSizeX", SETTINGS_DEFAULT_CANVAS_CX),
                  profile.GetInt(SECTION_CONFIG, "defaultScreenSizeY", SETTINGS_DEFAULT_CANVAS_CY));
 }
 
 void ReadFont(const QString& strIniPath, int& nFontSize, CString& strFontName) {
-    CProfile profile;
-    profile.Load(strIniPath);
+    const CLayeredSettings profile(strIniPath);
     strFontName = profile.GetString(SECTION_CONFIG, "fontName", SETTINGS_DEFAULT_FONT_NAME);
     nFontSize = profile.GetInt(SECTION_CONFIG, "fontSize", SETTINGS_DEFAULT_FONT_SIZE);
 }
 
 void ReadStereotypes(const QString& strIniPath, CStringList& stereotypes) {
-    CProfile profile;
-    profile.Load(strIniPath);
+    // The list is one value: the user's own list, once it has one, replaces the defaults'.
+    const CLayeredSettings layered(strIniPath);
+    const CProfile& profile = layered.Holder(SECTION_STEREOTYPE, ItemKey(0));
     // One pass over the section instead of a search for each key; the first of equal keys
     // wins, as a lookup finds it.
     std::unordered_map<int, CString> names;
@@ -159,8 +245,7 @@ void ReadStereotypes(const QString& strIniPath, CStringList& stereotypes) {
 }
 
 BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite, QString* pstrError) {
-    return WritePrivateProfileString(SECTION_CONFIG, "undo", bFinite ? "TRUE" : "FALSE", strIniPath,
-                                     pstrError);
+    return WriteOne(SECTION_CONFIG, "undo", bFinite ? "TRUE" : "FALSE", strIniPath, pstrError);
 }
 
 BOOL WriteUndoMax(const QString& strIniPath, int nMax, QString* pstrError) {
@@ -218,5 +303,5 @@ BOOL WriteStereotypes(const QString& strIniPath, const CStringList& stereotypes,
 
 BOOL WriteIniInt(const QString& strIniPath, const CString& strSection, const CString& strKey, int n,
                  QString* pstrError) {
-    return WritePrivateProfileString(strSection, strKey, IntText(n), strIniPath, pstrError);
+    return WriteOne(strSection, strKey, IntText(n), strIniPath, pstrError);
 }

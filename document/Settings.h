@@ -8,9 +8,10 @@
 #include <QString>
 #include <QStringList>
 
-// The settings file beside the program. Every access opens the file by its path; nothing is
-// kept between calls. Failed writes answer FALSE, with the reason in pstrError, and leave the
-// file as it was.
+// The settings file: beside the program where that can be written, else the user's own file,
+// which reads the one beside the program (if any) as defaults key by key and never writes it.
+// Every access opens the files by their paths; nothing is kept between calls. Failed writes
+// answer FALSE, with the reason in pstrError, and leave the file as it was.
 
 constexpr int SETTINGS_DEFAULT_UNDO_MAX = 20;
 constexpr int SETTINGS_DEFAULT_CANVAS_CX = 1000;
@@ -21,7 +22,18 @@ constexpr const char* SETTINGS_DEFAULT_FONT_NAME = "System";
 // The executable's path with its extension replaced by ".ini", or ".ini" appended when the
 // file name has none.
 QString GetIniPath(const QString& strExePath);
+// Where the running editor reads and writes its settings: ChooseIniPath of the file beside
+// the executable and the user's file.
 QString GetIniPath();
+// $XDG_CONFIG_HOME/tessera/tessera.ini, with ~/.config for a variable that is unset or not an
+// absolute path.
+QString GetUserIniPath();
+// The file beside the executable while it can be written (or created), else the user's.
+QString ChooseIniPath(const QString& strBesideExe, bool bBesideWritable, const QString& strUserIni);
+bool CanWriteIniPath(const QString& strIniPath);
+// The file read for keys that strIniPath lacks: the one beside the executable when
+// strIniPath is the user's file, else none.
+QString GetIniDefaultsPath(const QString& strIniPath);
 
 CString ReadIniString(const QString& strIniPath, const CString& strSection, const CString& strKey,
                       const CString& strDefault);

@@ -1,14 +1,18 @@
 #include "document/Settings.h"
 
+#include "AsUser.h"
 #include "TestFiles.h"
+#include "core/ModulePath.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -154,6 +158,106 @@ TEST_F(SettingsTest, UnwritableFileIsSilentlyNotPersisted) {
     QString strNoFolder = m_dir.filePath("gone/tessera.ini");
     EXPECT_FALSE(WriteFont(strNoFolder, 100, "x"));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("gone")));
+}
+
+TEST(IniPath, BesideTheExecutableWhileWritableElseTheUsers) {
+    EXPECT_EQ(ChooseIniPath("/opt/t/tessera.ini", true, "/home/u/.config/tessera/tessera.ini"),
+              "/opt/t/tessera.ini");
+    EXPECT_EQ(ChooseIniPath("/usr/bin/tessera.ini", false, "/home/u/.config/tessera/tessera.ini"),
+              "/home/u/.config/tessera/tessera.ini");
+    EXPECT_EQ(ChooseIniPath("", true, "/u/tessera.ini"), "/u/tessera.ini");
+
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/x/conf");
+    EXPECT_EQ(GetUserIniPath(), "/x/conf/tessera/tessera.ini");
+    // Relative or empty: ignored, as the base directory spec says.
+    for (const char* pszValue : {"rel/conf", ""}) {
+        qputenv("XDG_CONFIG_HOME", pszValue);
+        EXPECT_EQ(GetUserIniPath(), QDir::homePath() + "/.config/tessera/tessera.ini");
+    }
+    qputenv("XDG_CONFIG_HOME", saved);
+    if (saved.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+}
+
+TEST(IniPath, WritableMeansTheFileAndItsFolderForThisUser) {
+    QTemporaryDir dir;
+    const QString strIni = dir.filePath("tessera.ini");
+    EXPECT_TRUE(CanWriteIniPath(strIni));
+    EXPECT_FALSE(CanWriteIniPath(dir.filePath("gone/tessera.ini")));
+    EXPECT_FALSE(CanWriteIniPath(QString()));
+    WriteBytes(strIni, "[config]\r\n");
+    EXPECT_TRUE(CanWriteIniPath(strIni));
+    // An installed editor: root's folder and file, the editor run by someone else.
+    CAsUser other;
+    if (!other.IsActive()) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    EXPECT_FALSE(CanWriteIniPath(strIni));
+    EXPECT_FALSE(CanWriteIniPath(dir.filePath("new.ini")));
+}
+
+// The file beside the executable is the running program's, so a copy of this test program in
+// a folder of its own reads its defaults and writes the user's file, in a child process.
+TEST(UserSettings, ReadTheFileBesideTheProgramAsDefaultsAndNeverWriteIt) {
+    if (qEnvironmentVariableIsSet("TESSERA_USER_SETTINGS_CHILD")) {
+        const QString strUser = GetUserIniPath();
+        EXPECT_EQ(GetIniDefaultsPath(strUser), GetIniPath(GetModuleFileName()));
+        EXPECT_TRUE(GetIniDefaultsPath(GetIniPath(GetModuleFileName())).isEmpty());
+        EXPECT_EQ(ReadUndoMax(strUser), 7);
+        int nSize = 0;
+        CString strName;
+        ReadFont(strUser, nSize, strName);
+        EXPECT_EQ(strName, "Beside");
+        EXPECT_EQ(nSize, 90);
+        CStringList names;
+        ReadStereotypes(strUser, names);
+        EXPECT_EQ(names.GetCount(), 2);
+
+        EXPECT_TRUE(WriteUndoMax(strUser, 9));
+        EXPECT_TRUE(WriteFont(strUser, 120, "Mine"));
+        CStringList mine;
+        mine.AddTail("own");
+        EXPECT_TRUE(WriteStereotypes(strUser, mine));
+        EXPECT_EQ(ReadUndoMax(strUser), 9);
+        ReadFont(strUser, nSize, strName);
+        EXPECT_EQ(strName, "Mine");
+        CStringList read;
+        ReadStereotypes(strUser, read);
+        ASSERT_EQ(read.GetCount(), 1);
+        EXPECT_EQ(read.GetHead(), "own");
+        // Keys the user never set still come from the defaults.
+        EXPECT_EQ(ReadIniString(strUser, "config", "exportOnSave", ""), "png");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString strProgram = dir.filePath("tessera-copy");
+    // A hard link, not a symbolic one, which the running program would see through.
+    ASSERT_TRUE(::link(QFile::encodeName(GetModuleFileName()).constData(),
+                       QFile::encodeName(strProgram).constData()) == 0 ||
+                QFile::copy(GetModuleFileName(), strProgram));
+    QFile::setPermissions(strProgram, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const std::string defaults = "[config]\r\nundoMax=7\r\nfontName=Beside\r\nfontSize=90\r\n"
+                                 "exportOnSave=png\r\n[stereotype]\r\nitem0=a\r\nitem1=b\r\n";
+    WriteBytes(dir.filePath("tessera-copy.ini"), defaults);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TESSERA_USER_SETTINGS_CHILD", "1");
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(
+        strProgram,
+        {"--gtest_filter=UserSettings.ReadTheFileBesideTheProgramAsDefaultsAndNeverWriteIt"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0);
+
+    EXPECT_EQ(ReadBytes(dir.filePath("tessera-copy.ini")), defaults);
+    const QString strUser = dir.filePath("config/tessera/tessera.ini");
+    EXPECT_EQ(ReadUndoMax(strUser), 9);
+    EXPECT_EQ(QFileInfo(dir.filePath("config/tessera")).permissions() & 0x0077, 0);
 }
 
 } // namespace
