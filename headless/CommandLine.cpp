@@ -4,6 +4,7 @@
 #include "core/CCatalogue.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
+#include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
 #include "core/FileRead.h"
 #include "core/SystemError.h"
@@ -11,6 +12,8 @@
 #include "document/DocumentDump.h"
 #include "headless/BitmapExport.h"
 #include "headless/Picture.h"
+#include "readers/CImportReport.h"
+#include "readers/DiagramImport.h"
 #include "surface/CFontMap.h"
 
 #include <QByteArray>
@@ -40,10 +43,11 @@ constexpr const char* USAGE_FORMS[] = {
     "tessera --export-bmp IN.cdg OUT.bmp",
     "tessera --export IN.cdg OUT [--crop] [--scale F]",
     "tessera --dump IN.cdg",
+    "tessera --import IN OUT.cdg",
     "tessera -h | --help | --version",
 };
 
-enum class EOption { DESKTOP, EXPORT_BMP, EXPORT, CROP, SCALE, DUMP, HELP, VERSION, END };
+enum class EOption { DESKTOP, EXPORT_BMP, EXPORT, CROP, SCALE, DUMP, IMPORT, HELP, VERSION, END };
 
 // Every option the program itself takes, in the order --help lists them. A new option is one
 // row here and one case where the parser takes it.
@@ -70,6 +74,9 @@ constexpr COptionRow OPTIONS[] = {
      "with --export to .png: drawn again at F times the size, from 0.25 to 8"},
     {EOption::DUMP, "--dump", nullptr, "IN", false, true,
      "print IN.cdg as JSON on standard output"},
+    {EOption::IMPORT, "--import", nullptr, "IN OUT", false, true,
+     "read the PlantUML diagram IN (.puml, .plantuml, .pu, .iuml, .wsd), lay it out and write "
+     "OUT.cdg; what was not imported is listed on standard error"},
     {EOption::HELP, "--help", "-h", "", false, false, "print this help and exit"},
     {EOption::VERSION, "--version", nullptr, "", false, false, "print the version and exit"},
     {EOption::END, "--", nullptr, "", false, false,
@@ -252,6 +259,49 @@ int DumpCommand(const QString& strIn, std::FILE* pOut, std::FILE* pErr) {
     return PrintAll(pOut, pErr, text.constData(), static_cast<std::size_t>(text.size()));
 }
 
+// Reads diagram text, lays it out and writes a document; what was not imported goes to pErr,
+// one line each, whether or not the import succeeds.
+int ImportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) {
+    CTesseraDoc doc;
+    doc.m_bAutoDelete = FALSE;
+    doc.OnNewDocument();
+    CImportReport report;
+    QString strReason;
+    const bool bImported = ImportDiagramFile(strIn, doc, report, &strReason);
+    for (const CImportReport::CEntry& entry : report.Entries()) {
+        if (entry.nLine > 0) {
+            std::fprintf(pErr, "tessera: %s:%d: %s\n", QFile::encodeName(strIn).constData(),
+                         entry.nLine, entry.strReason.toUtf8().constData());
+        } else {
+            std::fprintf(pErr, "tessera: %s: %s\n", QFile::encodeName(strIn).constData(),
+                         entry.strReason.toUtf8().constData());
+        }
+    }
+    if (report.Count() > static_cast<int>(report.Entries().size())) {
+        std::fprintf(pErr, "tessera: %s: %d more lines not imported\n",
+                     QFile::encodeName(strIn).constData(),
+                     report.Count() - static_cast<int>(report.Entries().size()));
+    }
+    if (!bImported) {
+        return Fail(strIn, strReason);
+    }
+    CMemFile memFile;
+    try {
+        doc.WriteDocument(&memFile);
+    } catch (...) {
+        return Fail(strOut, CurrentExceptionText());
+    }
+    const auto& bytes = memFile.GetData();
+    CSafeFile file(strOut);
+    if (!file.Open() ||
+        !file.Write(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qint64>(bytes.size())) ||
+        !file.Commit()) {
+        return Fail(strOut, file.ErrorString());
+    }
+    return EXIT_OK;
+}
+
 } // namespace
 
 namespace {
@@ -289,7 +339,7 @@ bool IsToolkitOption(const char* pszArg, bool* pTakesValue) {
 // What the arguments ask for. Options come anywhere before "--"; after it every argument
 // is a file, so "-x.cdg" can still be named.
 struct CArguments {
-    enum { EDITOR, EXPORT_BMP, EXPORT, DUMP } nCommand = EDITOR;
+    enum { EDITOR, EXPORT_BMP, EXPORT, DUMP, IMPORT } nCommand = EDITOR;
     bool bHelp = false;
     bool bVersion = false;
     std::string strWrong;             // the first thing wrong, for the usage error's first line
@@ -362,6 +412,9 @@ CArguments ParseArguments(int argc, char** argv) {
             break;
         case EOption::DUMP:
             args.nCommand = CArguments::DUMP;
+            break;
+        case EOption::IMPORT:
+            args.nCommand = CArguments::IMPORT;
             break;
         case EOption::CROP:
             args.bCrop = true;
@@ -446,6 +499,8 @@ const char* FilesOf(const CArguments& args) {
         return "--export takes two files: IN.cdg OUT";
     case CArguments::DUMP:
         return "--dump takes one file: IN.cdg";
+    case CArguments::IMPORT:
+        return "--import takes two files: IN OUT.cdg";
     case CArguments::EDITOR:
         break;
     }
@@ -482,13 +537,26 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         return WrongUsage(pErr,
                           std::string(args.pszToolkit) + ": Qt's options go to the editor only");
     }
-    const bool bExport =
-        args.nCommand == CArguments::EXPORT_BMP || args.nCommand == CArguments::EXPORT;
+    const bool bExport = args.nCommand == CArguments::EXPORT_BMP ||
+                         args.nCommand == CArguments::EXPORT || args.nCommand == CArguments::IMPORT;
     if (args.files.size() != (bExport ? 2u : 1u)) {
         return WrongUsage(pErr, FilesOf(args));
     }
     if ((args.bCrop || args.pszScale) && args.nCommand != CArguments::EXPORT) {
         return WrongUsage(pErr, "--crop and --scale go with --export only");
+    }
+    if (args.nCommand == CArguments::IMPORT) {
+        const QString strIn = QFile::decodeName(args.files[0]);
+        const EDiagramText language = DiagramTextOfName(strIn);
+        if (language == EDiagramText::NONE) {
+            return WrongUsage(pErr, std::string(args.files[0]) +
+                                        ": the extension names no diagram text this command reads");
+        }
+        if (!QFile::decodeName(args.files[1])
+                 .endsWith(QStringLiteral(".cdg"), Qt::CaseInsensitive)) {
+            return WrongUsage(pErr,
+                              std::string(args.files[1]) + ": the output must be a .cdg file");
+        }
     }
     EPictureFormat format = EPictureFormat::BMP;
     CPictureOptions options;
@@ -521,6 +589,9 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
     }
 
     const QString strIn = QFile::decodeName(args.files[0]);
+    if (args.nCommand == CArguments::IMPORT) {
+        return ImportCommand(strIn, QFile::decodeName(args.files[1]), pErr);
+    }
     if (args.nCommand == CArguments::EXPORT) {
         return ExportByExtensionCommand(strIn, QFile::decodeName(args.files[1]), format, options);
     }

@@ -1,0 +1,106 @@
+#include "readers/DiagramImport.h"
+
+#include "core/FileRead.h"
+#include "document/CTesseraDoc.h"
+#include "readers/CImportReport.h"
+#include "readers/DiagramBuilder.h"
+#include "readers/DiagramModel.h"
+#include "readers/MermaidReader.h"
+#include "readers/PlantUmlReader.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+
+QString Tr(const char* psz) {
+    return QString::fromUtf8(psz);
+}
+
+// Invalid UTF-8 becomes U+FFFD, reported on the lines that hold it.
+QString DecodeText(const QByteArray& bytes, CImportReport& report) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString str = decoder.decode(bytes);
+    if (str.startsWith(QChar(0xFEFF))) {
+        str.remove(0, 1);
+    }
+    if (decoder.hasError()) {
+        int nLine = 1;
+        int nReported = -1;
+        for (QChar c : std::as_const(str)) {
+            if (c == QLatin1Char('\n')) {
+                ++nLine;
+            } else if (c == QChar::ReplacementCharacter && nLine != nReported) {
+                report.Add(nLine, Tr("UTF-8 でないバイトは ? になります"));
+                nReported = nLine;
+            }
+        }
+    }
+    // NUL and other control characters would cut texts short or mean nothing.
+    for (QChar& c : str) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\r') &&
+            c != QLatin1Char('\t')) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return str;
+}
+
+} // namespace
+
+EDiagramText DiagramTextOfName(const QString& strFileName) {
+    const QString strSuffix = QFileInfo(strFileName).suffix().toLower();
+    for (const char* psz : {"puml", "plantuml", "pu", "iuml", "wsd"}) {
+        if (strSuffix == QLatin1String(psz)) {
+            return EDiagramText::PLANTUML;
+        }
+    }
+    if (strSuffix == u"mmd" || strSuffix == u"mermaid") {
+        return EDiagramText::MERMAID;
+    }
+    if (strSuffix == u"md" || strSuffix == u"markdown") {
+        return EDiagramText::MARKDOWN;
+    }
+    return EDiagramText::NONE;
+}
+
+bool ImportDiagramText(const QByteArray& bytes, EDiagramText language, CTesseraDoc& doc,
+                       CImportReport& report, QString* pstrReason) {
+    const QString strText = DecodeText(bytes, report);
+    CModel model;
+    QString strRefusal;
+    bool bRead = false;
+    switch (language) {
+    case EDiagramText::PLANTUML:
+        bRead = ReadPlantUml(strText, model, report, &strRefusal);
+        break;
+    case EDiagramText::MERMAID:
+        bRead = ReadMermaid(strText, model, report, &strRefusal);
+        break;
+    case EDiagramText::MARKDOWN:
+    case EDiagramText::NONE:
+        strRefusal = Tr("図のテキストではありません");
+        break;
+    }
+    if (!bRead) {
+        *pstrReason = strRefusal;
+        return false;
+    }
+    if (model.icons.empty()) {
+        *pstrReason = Tr("取り込める要素がありません");
+        return false;
+    }
+    BuildDocument(model, doc, report);
+    return true;
+}
+
+bool ImportDiagramFile(const QString& strPath, CTesseraDoc& doc, CImportReport& report,
+                       QString* pstrReason) {
+    QByteArray bytes;
+    if (QString strError = ReadRegularFile(strPath, READ_MAX_DIAGRAM_TEXT, bytes);
+        !strError.isEmpty()) {
+        *pstrReason = strError;
+        return false;
+    }
+    return ImportDiagramText(bytes, DiagramTextOfName(strPath), doc, report, pstrReason);
+}
