@@ -61,11 +61,13 @@ TEST(CommandLineOptionsTest, HelpIsAUsageBlockWithEveryOption) {
                          "       tessera --export-bmp IN.cdg OUT.bmp",
                          "       tessera --export IN.cdg OUT [--crop] [--scale F]",
                          "       tessera --dump IN.cdg",
+                         "       tessera --import IN OUT.cdg",
                          "       tessera -h | --help | --version",
                      }));
-    EXPECT_EQ(options, (std::vector<std::string>{"--desktop", "--export-bmp IN OUT",
-                                                 "--export IN OUT", "--crop", "--scale F",
-                                                 "--dump IN", "-h, --help", "--version", "--"}));
+    EXPECT_EQ(options,
+              (std::vector<std::string>{"--desktop", "--export-bmp IN OUT", "--export IN OUT",
+                                        "--crop", "--scale F", "--dump IN", "--import IN OUT",
+                                        "-h, --help", "--version", "--"}));
 }
 
 // Every option --help names has an entry of its own in the manual page's OPTIONS, where dashes
@@ -92,7 +94,7 @@ TEST(CommandLineOptionsTest, TheManualPageNamesEveryOptionOfTheHelp) {
         const std::regex entry("\n\\.TP\n\\.B[IR]? (\\\\-h \", \" )?\"?" + strRoff + "[ \n\"]");
         EXPECT_TRUE(std::regex_search(strManual, entry)) << strOption;
     }
-    EXPECT_EQ(named.size(), 10u);
+    EXPECT_EQ(named.size(), 11u);
 }
 
 // The first line names what is wrong; the forms follow.

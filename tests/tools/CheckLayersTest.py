@@ -25,7 +25,10 @@ CLEAN_TREE = {
     # QAction lives in Qt Gui since Qt 6.
     "document": ("document", "tessera_links", ['"links/CValue.h"', '"core/CValue.h"',
                                                "<QAction>", '"TesseraVersion.h"']),
-    "headless": ("headless", "tessera_document", ['"document/CValue.h"']),
+    "layout": ("layout", "tessera_core", ['"core/CValue.h"']),
+    "readers": ("readers", "tessera_document tessera_layout",
+                ['"document/CValue.h"', '"layout/CValue.h"']),
+    "headless": ("headless", "tessera_readers", ['"document/CValue.h"', '"readers/CValue.h"']),
     "dialogs": ("dialogs", "tessera_links tessera_framework tessera_resources",
                 ['"framework/CValue.h"', '"links/CValue.h"']),
     "view": ("view", "tessera_document tessera_dialogs", ['"dialogs/CValue.h"']),
