@@ -75,8 +75,8 @@ constexpr COptionRow OPTIONS[] = {
     {EOption::DUMP, "--dump", nullptr, "IN", false, true,
      "print IN.cdg as JSON on standard output"},
     {EOption::IMPORT, "--import", nullptr, "IN OUT", false, true,
-     "read the PlantUML diagram IN (.puml, .plantuml, .pu, .iuml, .wsd), lay it out and write "
-     "OUT.cdg; what was not imported is listed on standard error"},
+     "read the diagram text IN (PlantUML: .puml, .plantuml, .pu, .iuml, .wsd; Mermaid: .mmd, "
+     ".mermaid), lay it out and write OUT.cdg; what was not imported is listed on standard error"},
     {EOption::HELP, "--help", "-h", "", false, false, "print this help and exit"},
     {EOption::VERSION, "--version", nullptr, "", false, false, "print the version and exit"},
     {EOption::END, "--", nullptr, "", false, false,

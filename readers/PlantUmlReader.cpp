@@ -231,10 +231,14 @@ QString CClassFamilyReader::NameAt(QStringView line, qsizetype& i, bool* pQuoted
             i = line.size();
             return str;
         }
-        const QString str = line.mid(i + 1, nEnd - i - 1).toString();
+        QString str = line.mid(i + 1, nEnd - i - 1).toString();
         i = nEnd + 1;
         if (pQuoted) {
             *pQuoted = true;
+        }
+        // PlantUML refuses an empty text; the export writes a blank one as one space.
+        if (str == u" ") {
+            str.clear();
         }
         return str;
     }
