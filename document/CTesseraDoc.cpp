@@ -696,7 +696,9 @@ void CTesseraDoc::DrawAll(CDC* pDC) {
             m_commentList.GetNext(pos)->CalcLayout(pDC);
         }
         for (POSITION pos = m_linkList.GetHeadPosition(); pos;) {
-            m_linkList.GetNext(pos)->CalcLayout(pDC, m_bEndLabels);
+            CLinkLine* pLink = m_linkList.GetNext(pos);
+            pLink->SetEndLabels(m_bEndLabels);
+            pLink->CalcLayout(pDC);
         }
     });
 

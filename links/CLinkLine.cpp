@@ -174,9 +174,9 @@ void CLinkLine::CalcArrowBarbs(CPoint tip, CPoint toward, CPoint* pWing1, CPoint
     *pWing2 = RotatePoint(tip, ptBack, -ARROW_HALF_ANGLE * ANGLE_DEGREE);
 }
 
-void CLinkLine::CalcLayout(CDC* pDC, BOOL bEndLabels) {
-    m_endA.CalcLayout(pDC, bEndLabels);
-    m_endB.CalcLayout(pDC, bEndLabels);
+void CLinkLine::CalcLayout(CDC* pDC) {
+    m_endA.CalcLayout(pDC, m_bEndLabels);
+    m_endB.CalcLayout(pDC, m_bEndLabels);
 }
 
 void CLinkLine::Draw(CDC* pDC) {
@@ -398,6 +398,7 @@ CLinkLine* CLinkLine::Clone() const {
         pTo->m_strText = pFrom->m_strText;
     }
     pCopy->m_nLineStyle = LINE_SOLID;
+    pCopy->m_bEndLabels = m_bEndLabels;
     pCopy->m_pPath = GetPathCopy();
     return pCopy.release();
 }

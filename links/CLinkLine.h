@@ -38,8 +38,11 @@ public:
     // toward.
     static void CalcArrowBarbs(CPoint tip, CPoint toward, CPoint* pWing1, CPoint* pWing2);
 
-    // With bEndLabels, the texts of ends that are no qualifiers are laid out as labels too.
-    void CalcLayout(CDC* pDC, BOOL bEndLabels = FALSE);
+    // Whether the texts of ends that are no qualifiers are laid out and drawn as labels. Not
+    // stored: the document sets it from its settings before every layout; clones keep it.
+    void SetEndLabels(BOOL bEndLabels) { m_bEndLabels = bEndLabels; }
+    BOOL GetEndLabels() const { return m_bEndLabels; }
+    void CalcLayout(CDC* pDC);
     // Re-attaches both ends, rewrites the end boxes and labels and paints with the caller's
     // pen; labels in the caller's font and text colour.
     void Draw(CDC* pDC);
@@ -84,6 +87,7 @@ public:
     CLinkEnd m_endB;
 
 private:
+    BOOL m_bEndLabels = FALSE;
     // Each sets the end box, draws the end's symbol at the border point and returns where the
     // line starts. Only the arrowhead needs the neighbouring vertex, for its direction.
     CPoint DrawEnd(CLinkEnd& end, CPoint ptBorder, int nSide, BOOL bAtStart, CDC* pDC);

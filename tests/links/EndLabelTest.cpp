@@ -30,7 +30,8 @@ protected:
 
     void Draw(BOOL bLabels = TRUE) {
         CFixedMetricsDC dc(&m_image);
-        m_pLink->CalcLayout(&dc, bLabels);
+        m_pLink->SetEndLabels(bLabels);
+        m_pLink->CalcLayout(&dc);
         m_pLink->Draw(&dc);
     }
 
@@ -185,11 +186,14 @@ TEST_F(EndLabelTest, NoneWhenOffEmptyOrAQualifier) {
 TEST_F(EndLabelTest, FeedbackPlacesItWithoutText) {
     CLinkLine& link = Link(CRect(0, 100, 100, 160), CRect(300, 100, 400, 160));
     CFixedMetricsDC dc(&m_image);
-    link.CalcLayout(&dc, TRUE);
+    link.SetEndLabels(TRUE);
+    // As the selection tool drags a vertex: on a clone, inverted.
+    std::unique_ptr<CLinkLine> pCopy(link.Clone());
+    pCopy->CalcLayout(&dc);
     dc.SetROP2(R2_NOT);
-    link.Draw(&dc);
-    EXPECT_EQ(link.m_endA.m_rcLabel, CRect(102, 110, 109, 126));
-    EXPECT_FALSE(TextPainted(link.m_endA.m_rcLabel));
+    pCopy->Draw(&dc);
+    EXPECT_EQ(pCopy->m_endA.m_rcLabel, CRect(102, 110, 109, 126));
+    EXPECT_FALSE(TextPainted(pCopy->m_endA.m_rcLabel));
 }
 
 } // namespace

@@ -257,6 +257,19 @@ TEST_F(CommandsTest, DeleteAndPropertiesCommandsActAsTheirKeys) {
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
 }
 
+TEST_F(CommandsTest, ASelectedLinkKeepsItsEndLabels) {
+    CLinkLine* pLink = AddLink(m_pA, m_pB, {});
+    m_pDoc->SetLinkProperties(pLink, LINE_SOLID, END_ASSOCIATION, "1", END_ASSOCIATION, "0..*");
+    Screen();
+    const CRect rcLabel = pLink->m_endB.m_rcLabel;
+    ASSERT_FALSE(rcLabel.IsRectEmpty());
+    // The selection redraws the link red on top: the label stays where hit tests find it.
+    Select({pLink});
+    Screen();
+    EXPECT_EQ(pLink->m_endB.m_rcLabel, rcLabel);
+    EXPECT_EQ(m_pDoc->LinkLabelAt(rcLabel.left, rcLabel.top), pLink);
+}
+
 std::vector<CPoint> PathPoints(const CLinePath& path) {
     std::vector<CPoint> points;
     for (POSITION pos = path.m_points.GetHeadPosition(); pos;) {
