@@ -4,9 +4,16 @@
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "elements/CClassIcon.h"
+#include "elements/IconKindTable.h"
 #include "framework/DataExchange.h"
 
 #include <QComboBox>
+
+namespace {
+
+const int KIND_RADIOS = IconKindRadioCount(ICON_DIALOG_CLASS);
+
+} // namespace
 
 CClassPropDlg::CClassPropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_CLASS_PROP, pParentWnd) {
     SetTemplate(220, 190, DIALOG_FACE_GOTHIC, 12, TRUE);
@@ -20,9 +27,10 @@ CClassPropDlg::CClassPropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_CLASS_PROP,
     AddMultiLineEdit(IDC_OPERATIONS, 0, 0, 0, 0);
     AddColorRows(this);
     AddGroupBox(IDC_ICON_GROUP, "ｱｲｺﾝ", 9, 72, 67, 48);
-    AddRadioButton(IDC_KIND_FIRST, "ｸﾗｽ", 17, 83, 55, 10, TRUE);
-    AddRadioButton(IDC_KIND_FIRST + 1, "ｲﾝﾀｰﾌｪｰｽ", 17, 95, 55, 10, FALSE);
-    AddRadioButton(IDC_KIND_FIRST + 2, "ｱｸﾀｰ", 17, 107, 55, 10, FALSE);
+    for (int i = 0; i < KIND_RADIOS; ++i) {
+        AddRadioButton(IDC_KIND_FIRST + i, IconKindOfRadio(ICON_DIALOG_CLASS, i)->pszTitle, 17,
+                       83 + 12 * i, 55, 10, i == 0);
+    }
     AddCheckBox(IDC_SHOW_ATTRIBUTES, "属性の表示", 11, 126, 52, 10);
     AddCheckBox(IDC_SHOW_OPERATIONS, "操作の表示", 11, 139, 52, 10);
     AddDocumentPage(this);
@@ -46,8 +54,9 @@ void CClassPropDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, IDC_KIND_FIRST, m_nKindRadio);
 }
 
-int CClassPropDlg::GetKind() const {
-    return m_nKindRadio >= 0 && m_nKindRadio <= 2 ? m_nKindRadio : 0;
+IconKind CClassPropDlg::GetKind() const {
+    const CIconKind* pKind = IconKindOfRadio(ICON_DIALOG_CLASS, m_nKindRadio);
+    return pKind ? pKind->nKind : ICON_CLASS;
 }
 
 BOOL CClassPropDlg::OnInitDialog() {
@@ -59,8 +68,9 @@ BOOL CClassPropDlg::OnInitDialog() {
         m_strAttributes = m_pIcon->m_strAttributes;
         m_strOperations = m_pIcon->m_strOperations;
         SplitColors(*this, m_pIcon->m_crColor, m_pIcon->m_crTextColor);
-        if (m_pIcon->m_nKind >= 0 && m_pIcon->m_nKind <= 2) {
-            m_nKindRadio = m_pIcon->m_nKind;
+        const CIconKind& kind = IconKindOf(m_pIcon->m_nKind);
+        if (kind.nDialog == ICON_DIALOG_CLASS) {
+            m_nKindRadio = kind.nDialogRadio;
         }
         m_bShowAttributes = m_pIcon->m_bShowAttributes;
         m_bShowOperations = m_pIcon->m_bShowOperations;
@@ -88,8 +98,7 @@ void CClassPropDlg::ShowBasicPage(int nCmdShow) {
 
 void CClassPropDlg::ShowDisplayPage(int nCmdShow) {
     ShowGroup(this, {IDC_SHOW_ATTRIBUTES, IDC_SHOW_OPERATIONS}, nCmdShow, 335);
-    ShowGroup(this, {IDC_ICON_GROUP, IDC_KIND_FIRST, IDC_KIND_FIRST + 1, IDC_KIND_FIRST + 2},
-              nCmdShow, 285);
+    ShowRadioGroup(this, IDC_ICON_GROUP, IDC_KIND_FIRST, KIND_RADIOS, nCmdShow, 285);
     ShowColorRows(this, nCmdShow);
 }
 

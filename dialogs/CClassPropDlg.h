@@ -5,6 +5,7 @@
 #include "core/CStringList.h"
 #include "core/Types.h"
 #include "dialogs/CIconPropDlg.h"
+#include "elements/IconKinds.h"
 #include "framework/CTabCtrl.h"
 
 class CClassIcon;
@@ -15,8 +16,8 @@ class CClassPropDlg : public CIconPropDlg<CClassPropDlg> {
 public:
     explicit CClassPropDlg(QWidget* pParentWnd = nullptr);
 
-    // 0 class, 1 interface, 2 actor; no button selected counts as class.
-    int GetKind() const;
+    // The kind of the selected button (class, interface or actor); none selected counts as class.
+    IconKind GetKind() const;
 
     void ShowBasicPage(int nCmdShow);
     // Groups lower on the page disappear first as the dialog gets shorter.

@@ -4,16 +4,12 @@
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
 #include "elements/CClassIcon.h"
-#include "elements/IconKinds.h"
+#include "elements/IconKindTable.h"
 #include "framework/DataExchange.h"
 
 namespace {
 
-constexpr int KIND_RADIOS = ICON_FORK_H - ICON_INITIAL + 1;
-
-// The radios of group box 1033, ids 1062 to 1069.
-constexpr std::initializer_list<int> KIND_GROUP = {1033, 1062, 1063, 1064, 1065,
-                                                   1066, 1067, 1068, 1069};
+const int KIND_RADIOS = IconKindRadioCount(ICON_DIALOG_STATE);
 
 } // namespace
 
@@ -29,8 +25,8 @@ CStatePropDlg::CStatePropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_STATE_PROP,
     // from 411, the heights at which each of them appears.
     AddGroupBox(IDC_ICON_GROUP, "ｱｲｺﾝ", 9, 71, 100, 95);
     for (int i = 0; i < KIND_RADIOS; ++i) {
-        AddRadioButton(IDC_KIND_FIRST + i, ICON_KIND_NAMES[ICON_INITIAL + i], 17, 82 + 10 * i, 88,
-                       10, i == 0);
+        AddRadioButton(IDC_KIND_FIRST + i, IconKindOfRadio(ICON_DIALOG_STATE, i)->pszTitle, 17,
+                       82 + 10 * i, 88, 10, i == 0);
     }
     AddCheckBox(IDC_SHOW_ATTRIBUTES, "ｱｸｼｮﾝ/\nｱｸﾃｨﾋﾞﾃｨの表示", 11, 168, 90, 18);
     AddDocumentPage(this);
@@ -51,9 +47,9 @@ void CStatePropDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, IDC_KIND_FIRST, m_nKindRadio);
 }
 
-int CStatePropDlg::GetKind() const {
-    return m_nKindRadio >= 0 && m_nKindRadio < KIND_RADIOS ? ICON_INITIAL + m_nKindRadio
-                                                           : ICON_STATE;
+IconKind CStatePropDlg::GetKind() const {
+    const CIconKind* pKind = IconKindOfRadio(ICON_DIALOG_STATE, m_nKindRadio);
+    return pKind ? pKind->nKind : ICON_STATE;
 }
 
 BOOL CStatePropDlg::OnInitDialog() {
@@ -62,8 +58,9 @@ BOOL CStatePropDlg::OnInitDialog() {
     if (m_pIcon) {
         m_strName = m_pIcon->m_strName;
         m_strAttributes = m_pIcon->m_strAttributes;
-        if (m_pIcon->m_nKind >= ICON_INITIAL && m_pIcon->m_nKind <= ICON_FORK_H) {
-            m_nKindRadio = m_pIcon->m_nKind - ICON_INITIAL;
+        const CIconKind& kind = IconKindOf(m_pIcon->m_nKind);
+        if (kind.nDialog == ICON_DIALOG_STATE) {
+            m_nKindRadio = kind.nDialogRadio;
         }
         m_bShowAttributes = m_pIcon->m_bShowAttributes;
         SplitColors(*this, m_pIcon->m_crColor, m_pIcon->m_crTextColor);
@@ -80,7 +77,7 @@ void CStatePropDlg::ShowBasicPage(int nCmdShow) {
 
 void CStatePropDlg::ShowDisplayPage(int nCmdShow) {
     ShowGroup(this, {IDC_SHOW_ATTRIBUTES}, nCmdShow, 410);
-    ShowGroup(this, KIND_GROUP, nCmdShow, 380);
+    ShowRadioGroup(this, IDC_ICON_GROUP, IDC_KIND_FIRST, KIND_RADIOS, nCmdShow, 380);
     ShowColorRows(this, nCmdShow);
 }
 

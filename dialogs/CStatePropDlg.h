@@ -4,18 +4,20 @@
 #include "core/CString.h"
 #include "core/Types.h"
 #include "dialogs/CIconPropDlg.h"
+#include "elements/IconKinds.h"
 #include "framework/CTabCtrl.h"
 
 class CClassIcon;
 
-// Properties of a state or activity icon (kinds 7 to 14): name, action text, which of the eight
+// Properties of a state or activity icon: name, action text, which of the eight
 // symbols it is, colours and related document.
 class CStatePropDlg : public CIconPropDlg<CStatePropDlg> {
 public:
     explicit CStatePropDlg(QWidget* pParentWnd = nullptr);
 
-    // Radio 0 to 7 gives kinds 7 to 14; no button selected counts as state (9).
-    int GetKind() const;
+    // The kind of the selected button, in the order of the kind table; none selected counts as
+    // a state.
+    IconKind GetKind() const;
 
     void ShowBasicPage(int nCmdShow);
     void ShowDisplayPage(int nCmdShow);

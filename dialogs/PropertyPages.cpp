@@ -108,6 +108,14 @@ void ShowGroup(CDialog* pDlg, std::initializer_list<int> ids, int nCmdShow, int 
     }
 }
 
+void ShowRadioGroup(CDialog* pDlg, int nGroupBox, int nFirst, int nCount, int nCmdShow,
+                    int nHideAtOrBelow) {
+    ShowGroup(pDlg, {nGroupBox}, nCmdShow, nHideAtOrBelow);
+    for (int i = 0; i < nCount; ++i) {
+        ShowGroup(pDlg, {nFirst + i}, nCmdShow, nHideAtOrBelow);
+    }
+}
+
 void ShowColorRows(CDialog* pDlg, int nCmdShow) {
     ShowGroup(pDlg, TEXT_COLOR_ROW, nCmdShow, 180);
     ShowGroup(pDlg, FILL_COLOR_ROW, nCmdShow, 130);

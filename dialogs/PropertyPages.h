@@ -45,6 +45,9 @@ void ShowColorRows(CDialog* pDlg, int nCmdShow);
 // below nHideAtOrBelow.
 void ShowGroup(CDialog* pDlg, std::initializer_list<int> ids, int nCmdShow,
                int nHideAtOrBelow = PAGE_NO_THRESHOLD);
+// A group box and the nCount buttons from nFirst, shown or hidden together as ShowGroup does.
+void ShowRadioGroup(CDialog* pDlg, int nGroupBox, int nFirst, int nCount, int nCmdShow,
+                    int nHideAtOrBelow);
 // The show state page nPage gets when nSelected is the current tab.
 int PageShowState(int nSelected, int nPage);
 

@@ -263,7 +263,7 @@ template <class F> void CTesseraDoc::Step(F&& change, bool bResetViews) {
 
 // ---- Adding -------------------------------------------------------------------------------
 
-CClassIcon* CTesseraDoc::AddIcon(const CString& strName, int x, int y, int nKind,
+CClassIcon* CTesseraDoc::AddIcon(const CString& strName, int x, int y, IconKind nKind,
                                  BOOL bShowCompartments) {
     CClassIcon* pAdded = nullptr;
     Step(

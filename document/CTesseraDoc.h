@@ -11,6 +11,7 @@
 #include "document/CUndoHistory.h"
 
 #include "elements/ArrowGeometry.h"
+#include "elements/IconKinds.h"
 
 #include <QString>
 #include <functional>
@@ -42,7 +43,8 @@ public:
 
     // Mutating operations. Each returns quietly after reporting a framework exception; the
     // Add operations return the new element, or nullptr when nothing was added.
-    CClassIcon* AddIcon(const CString& strName, int x, int y, int nKind, BOOL bShowCompartments);
+    CClassIcon* AddIcon(const CString& strName, int x, int y, IconKind nKind,
+                        BOOL bShowCompartments);
     // Both icons must be in the document; points are the bend points between them.
     CLinkLine* AddLink(CClassIcon* pFromIcon, CClassIcon* pToIcon, const CList<CPoint>& points,
                        int nLinkKind, int nLineStyle);

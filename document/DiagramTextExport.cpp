@@ -367,9 +367,6 @@ void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon
     case ICON_FORK_H:
         out += "rectangle " + PumlText(icon.m_strName) + strAs + " <<fork/join>> #000000\n";
         return;
-    default:
-        out += "class " + PumlText(icon.m_strName) + strAs + strFill + "\n";
-        return;
     }
 }
 
@@ -389,8 +386,11 @@ void MmdMembers(std::string& out, const CString& str) {
     });
 }
 
-const char* MmdAnnotation(int nKind) {
+const char* MmdAnnotation(IconKind nKind) {
     switch (nKind) {
+    case ICON_CLASS:
+    case ICON_NOTE:
+        return nullptr;
     case ICON_INTERFACE:
         return "interface";
     case ICON_ACTOR:
@@ -416,9 +416,32 @@ const char* MmdAnnotation(int nKind) {
     case ICON_FORK_V:
     case ICON_FORK_H:
         return "fork/join";
-    default:
-        return nullptr;
     }
+    return nullptr;
+}
+
+// Whether the kind's Mermaid class lists the icon's attributes and operations.
+bool MmdShowsMembers(IconKind nKind) {
+    switch (nKind) {
+    case ICON_CLASS:
+    case ICON_INTERFACE:
+    case ICON_ACTOR:
+    case ICON_OBJECT:
+        return true;
+    case ICON_PACKAGE:
+    case ICON_NOTE:
+    case ICON_USECASE:
+    case ICON_INITIAL:
+    case ICON_FINAL:
+    case ICON_STATE:
+    case ICON_DECISION:
+    case ICON_SEND:
+    case ICON_RECEIVE:
+    case ICON_FORK_V:
+    case ICON_FORK_H:
+        return false;
+    }
+    return false;
 }
 
 void MmdIcon(std::string& out, const std::string& strId, const CClassIcon& icon, CLosses& losses) {
@@ -439,8 +462,7 @@ void MmdIcon(std::string& out, const std::string& strId, const CClassIcon& icon,
     if (!strAnnotation.empty()) {
         out += "    <<" + strAnnotation + ">>\n";
     }
-    const bool bMembers = icon.m_nKind == ICON_CLASS || icon.m_nKind == ICON_INTERFACE ||
-                          icon.m_nKind == ICON_ACTOR || icon.m_nKind == ICON_OBJECT;
+    const bool bMembers = MmdShowsMembers(icon.m_nKind);
     if (bMembers && icon.m_bShowAttributes && HasText(icon.m_strAttributes)) {
         MmdMembers(out, icon.m_strAttributes);
     }

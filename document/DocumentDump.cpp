@@ -139,7 +139,7 @@ QByteArray DumpDocument(const CTesseraDoc& doc) {
         w.Line(3, CJsonWriter::Field("operations", CJsonWriter::Quote(p->m_strOperations), false));
         w.Line(3, CJsonWriter::Field("color", CJsonWriter::Colour(p->m_crColor), false));
         w.Line(3, CJsonWriter::Field("textColor", CJsonWriter::Colour(p->m_crTextColor), false));
-        w.Line(3, CJsonWriter::Field("kind", p->m_nKind, false));
+        w.Line(3, CJsonWriter::Field("kind", IconKindCode(p->m_nKind), false));
         w.Line(3, CJsonWriter::Field("showAttributes", p->m_bShowAttributes, false));
         w.Line(3, CJsonWriter::Field("showOperations", p->m_bShowOperations, false));
         w.Line(3, CJsonWriter::Field("document", CJsonWriter::Quote(p->m_strDocument), false));

@@ -29,7 +29,7 @@ bool IsSaneCoord(int v) {
 
 CClassIcon::CClassIcon() = default;
 
-CClassIcon::CClassIcon(const CString& strName, int x, int y, int nKind, BOOL bShow)
+CClassIcon::CClassIcon(const CString& strName, int x, int y, IconKind nKind, BOOL bShow)
     : m_strName(strName), m_nKind(nKind), m_bShowAttributes(bShow), m_bShowOperations(bShow) {
     const CRect& rc = IconKindOf(nKind).rcCreated;
     m_rect = CRect(x + rc.left, y + rc.top, x + rc.right, y + rc.bottom);
@@ -125,23 +125,27 @@ void CClassIcon::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_strStereotype << m_strName << m_strAttributes << m_strOperations;
         ar << static_cast<DWORD>(m_crColor) << static_cast<DWORD>(m_crTextColor);
-        ar << m_nKind << m_bShowAttributes << m_bShowOperations;
+        ar << IconKindCode(m_nKind) << m_bShowAttributes << m_bShowOperations;
         ar << m_strDocument << m_rect;
         return;
     }
     DWORD crColor = 0;
     DWORD crTextColor = 0;
+    int nKind = 0;
     ar >> m_strStereotype >> m_strName >> m_strAttributes >> m_strOperations;
     ar >> crColor >> crTextColor;
-    ar >> m_nKind >> m_bShowAttributes >> m_bShowOperations;
+    ar >> nKind >> m_bShowAttributes >> m_bShowOperations;
     ar >> m_strDocument >> m_rect;
     m_crColor = crColor;
     m_crTextColor = crTextColor;
-    if (!IsIconKind(m_nKind)) {
+    if (!IsIconKind(nKind)) {
         throw CArchiveException(
             CArchiveException::generic,
-            QString::fromUtf8("アイコンの種類 %1 は 0 から 14 のどれでもありません").arg(m_nKind));
+            QString::fromUtf8("アイコンの種類 %1 は 0 から %2 のどれでもありません")
+                .arg(nKind)
+                .arg(ICON_KIND_COUNT - 1));
     }
+    m_nKind = IconKindAt(nKind);
     if (!IsSaneCoord(m_rect.left) || !IsSaneCoord(m_rect.top) || !IsSaneCoord(m_rect.right) ||
         !IsSaneCoord(m_rect.bottom)) {
         throw CArchiveException(CArchiveException::generic,

@@ -12,14 +12,15 @@ class CDC;
 // Every box-like symbol of a diagram; m_nKind (ICON_*) picks the row of the kind table
 // (IconKindTable.h) that gives its size, layout, painting and dialog.
 // The size of m_rect and the m_y* lines are derived from the texts by CalcLayout before every
-// paint; only the top-left corner (or the centre, for kinds 10, 13 and 14) is the user's.
+// paint; only the top-left corner (or the centre, for the decision and the fork bars) is the
+// user's.
 class CClassIcon : public CObject {
     DECLARE_SERIAL(CClassIcon)
 
 public:
     CClassIcon();
     // The rectangle gets the kind's created size around (x, y).
-    CClassIcon(const CString& strName, int x, int y, int nKind, BOOL bShow);
+    CClassIcon(const CString& strName, int x, int y, IconKind nKind, BOOL bShow);
 
     void CalcLayout(CDC* pDC);
     void Draw(CDC* pDC);
@@ -45,7 +46,7 @@ public:
     CString m_strOperations;
     COLORREF m_crColor = RGB(255, 255, 255);
     COLORREF m_crTextColor = RGB(0, 0, 0);
-    int m_nKind = ICON_CLASS;
+    IconKind m_nKind = ICON_CLASS;
     BOOL m_bShowAttributes = TRUE;
     BOOL m_bShowOperations = TRUE;
     CString m_strDocument;

@@ -12,46 +12,47 @@ constexpr CRect DOT_20_20(-10, -10, 10, 10);
 
 // Indexed by kind code.
 constexpr CIconKind ICON_KIND_TABLE[] = {
-    // kind, created rectangle, keeps centre, layout, spill, draw, dialog, dialog place
-    {ICON_CLASS, BOX_50_30, false, LayoutClass, SpillClass, DrawClass, ICON_DIALOG_CLASS,
-     ICON_PLACE_CLASS},
-    {ICON_INTERFACE, DOT_20_20, false, LayoutNameOnly, SpillInterface, DrawInterface,
-     ICON_DIALOG_CLASS, ICON_PLACE_CLASS},
+    // kind, title, default name, default show, created rectangle, keeps centre, layout, spill,
+    // draw, dialog, dialog place, radio
+    {ICON_CLASS, "ｸﾗｽ", "class", true, BOX_50_30, false, LayoutClass, SpillClass, DrawClass,
+     ICON_DIALOG_CLASS, ICON_PLACE_CLASS, 0},
+    {ICON_INTERFACE, "ｲﾝﾀｰﾌｪｰｽ", "interface", true, DOT_20_20, false, LayoutNameOnly,
+     SpillInterface, DrawInterface, ICON_DIALOG_CLASS, ICON_PLACE_CLASS, 1},
     // The click lands on the actor's shoulders.
-    {ICON_ACTOR, CRect(-20, -30, 20, 50), false, LayoutNameOnly, SpillActor, DrawActor,
-     ICON_DIALOG_CLASS, ICON_PLACE_CLASS},
-    {ICON_PACKAGE, BOX_50_30, false, LayoutPackage, SpillPackage, DrawPackage, ICON_DIALOG_PACKAGE,
-     ICON_PLACE_PACKAGE},
-    {ICON_NOTE, BOX_50_30, false, LayoutNote, SpillNote, DrawNote, ICON_DIALOG_NOTE,
-     ICON_PLACE_NOTE},
+    {ICON_ACTOR, "ｱｸﾀｰ", "actor", true, CRect(-20, -30, 20, 50), false, LayoutNameOnly, SpillActor,
+     DrawActor, ICON_DIALOG_CLASS, ICON_PLACE_CLASS, 2},
+    {ICON_PACKAGE, "ﾊﾟｯｹｰｼﾞ", "package", false, BOX_50_30, false, LayoutPackage, SpillPackage,
+     DrawPackage, ICON_DIALOG_PACKAGE, ICON_PLACE_PACKAGE, -1},
+    {ICON_NOTE, "ﾉｰﾄ", "note", false, BOX_50_30, false, LayoutNote, SpillNote, DrawNote,
+     ICON_DIALOG_NOTE, ICON_PLACE_NOTE, -1},
     // The package dialog, at a place of its own; the name is clipped to the ellipse.
-    {ICON_USECASE, BOX_50_30, false, LayoutUseCase, nullptr, DrawUseCase, ICON_DIALOG_PACKAGE,
-     ICON_PLACE_USECASE},
-    {ICON_OBJECT, BOX_50_30, false, LayoutObject, SpillObject, DrawObject, ICON_DIALOG_OBJECT,
-     ICON_PLACE_OBJECT},
+    {ICON_USECASE, "ﾕｰｽｹｰｽ", "usecase", false, BOX_50_30, false, LayoutUseCase, nullptr,
+     DrawUseCase, ICON_DIALOG_PACKAGE, ICON_PLACE_USECASE, -1},
+    {ICON_OBJECT, "ｵﾌﾞｼﾞｪｸﾄ", "a", false, BOX_50_30, false, LayoutObject, SpillObject, DrawObject,
+     ICON_DIALOG_OBJECT, ICON_PLACE_OBJECT, -1},
     // The state symbols share the class dialog's place.
-    {ICON_INITIAL, DOT_20_20, false, LayoutNameOnly, nullptr, DrawInitial, ICON_DIALOG_STATE,
-     ICON_PLACE_CLASS},
-    {ICON_FINAL, DOT_20_20, false, LayoutNameOnly, nullptr, DrawFinal, ICON_DIALOG_STATE,
-     ICON_PLACE_CLASS},
-    {ICON_STATE, BOX_50_30, false, LayoutState, SpillState, DrawState, ICON_DIALOG_STATE,
-     ICON_PLACE_CLASS},
-    {ICON_DECISION, DOT_20_20, true, LayoutNameOnly, nullptr, DrawDecision, ICON_DIALOG_STATE,
-     ICON_PLACE_CLASS},
-    {ICON_SEND, BOX_50_30, false, LayoutSignal, nullptr, DrawSend, ICON_DIALOG_STATE,
-     ICON_PLACE_CLASS},
-    {ICON_RECEIVE, BOX_50_30, false, LayoutSignal, nullptr, DrawReceive, ICON_DIALOG_STATE,
-     ICON_PLACE_CLASS},
-    {ICON_FORK_V, CRect(-5, -30, 5, 30), true, LayoutNameOnly, nullptr, DrawForkV,
-     ICON_DIALOG_STATE, ICON_PLACE_CLASS},
-    {ICON_FORK_H, CRect(-30, -5, 30, 5), true, LayoutNameOnly, nullptr, DrawForkH,
-     ICON_DIALOG_STATE, ICON_PLACE_CLASS},
+    {ICON_INITIAL, "開始状態", "", false, DOT_20_20, false, LayoutNameOnly, nullptr, DrawInitial,
+     ICON_DIALOG_STATE, ICON_PLACE_CLASS, 0},
+    {ICON_FINAL, "終了状態", "", false, DOT_20_20, false, LayoutNameOnly, nullptr, DrawFinal,
+     ICON_DIALOG_STATE, ICON_PLACE_CLASS, 1},
+    {ICON_STATE, "状態/ｱｸｼｮﾝ状態", "", false, BOX_50_30, false, LayoutState, SpillState, DrawState,
+     ICON_DIALOG_STATE, ICON_PLACE_CLASS, 2},
+    {ICON_DECISION, "ﾃﾞｼｼﾞｮﾝ/ﾏｰｼﾞ", "", false, DOT_20_20, true, LayoutNameOnly, nullptr,
+     DrawDecision, ICON_DIALOG_STATE, ICON_PLACE_CLASS, 3},
+    {ICON_SEND, "ｼｸﾞﾅﾙ(送信)", "", false, BOX_50_30, false, LayoutSignal, nullptr, DrawSend,
+     ICON_DIALOG_STATE, ICON_PLACE_CLASS, 4},
+    {ICON_RECEIVE, "ｼｸﾞﾅﾙ(受信)", "", false, BOX_50_30, false, LayoutSignal, nullptr, DrawReceive,
+     ICON_DIALOG_STATE, ICON_PLACE_CLASS, 5},
+    {ICON_FORK_V, "ﾌｫｰｸ/ｼﾞｮｲﾝ(縦)", "", false, CRect(-5, -30, 5, 30), true, LayoutNameOnly, nullptr,
+     DrawForkV, ICON_DIALOG_STATE, ICON_PLACE_CLASS, 6},
+    {ICON_FORK_H, "ﾌｫｰｸ/ｼﾞｮｲﾝ(横)", "", false, CRect(-30, -5, 30, 5), true, LayoutNameOnly, nullptr,
+     DrawForkH, ICON_DIALOG_STATE, ICON_PLACE_CLASS, 7},
 };
 static_assert(std::size(ICON_KIND_TABLE) == ICON_KIND_COUNT, "one row per kind");
 
 constexpr bool RowsInKindOrder() {
     for (int i = 0; i < ICON_KIND_COUNT; ++i) {
-        if (ICON_KIND_TABLE[i].nKind != i) {
+        if (ICON_KIND_TABLE[i].nKind != IconKindAt(i)) {
             return false;
         }
     }
@@ -59,8 +60,66 @@ constexpr bool RowsInKindOrder() {
 }
 static_assert(RowsInKindOrder(), "row i is kind i");
 
+// Whether dialog nDialog chooses the kind: then its buttons are 0, 1, ... without a gap or a
+// double, and each of its kinds has one.
+constexpr bool RadiosComplete(IconDialog nDialog) {
+    int nCount = 0;
+    int nSum = 0;
+    for (const CIconKind& row : ICON_KIND_TABLE) {
+        if (row.nDialog == nDialog) {
+            if (row.nDialogRadio < 0) {
+                return false;
+            }
+            ++nCount;
+            nSum += row.nDialogRadio;
+            for (const CIconKind& other : ICON_KIND_TABLE) {
+                if (&other != &row && other.nDialog == nDialog &&
+                    other.nDialogRadio == row.nDialogRadio) {
+                    return false;
+                }
+            }
+        }
+    }
+    return nSum == nCount * (nCount - 1) / 2;
+}
+
+constexpr bool NoRadios(IconDialog nDialog) {
+    for (const CIconKind& row : ICON_KIND_TABLE) {
+        if (row.nDialog == nDialog && row.nDialogRadio != -1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The class and state dialogs set the kind from their buttons; the others keep it.
+static_assert(RadiosComplete(ICON_DIALOG_CLASS), "a button for each kind of the class dialog");
+static_assert(RadiosComplete(ICON_DIALOG_STATE), "a button for each kind of the state dialog");
+static_assert(NoRadios(ICON_DIALOG_PACKAGE) && NoRadios(ICON_DIALOG_NOTE) &&
+                  NoRadios(ICON_DIALOG_OBJECT),
+              "dialogs that keep the kind have no kind buttons");
+
 } // namespace
 
-const CIconKind& IconKindOf(int nKind) {
-    return ICON_KIND_TABLE[IsIconKind(nKind) ? nKind : ICON_CLASS];
+const CIconKind& IconKindOf(IconKind kind) {
+    // A kind comes from a checked code, so the guard only keeps a stray cast in bounds.
+    const int nCode = IconKindCode(kind);
+    return ICON_KIND_TABLE[IsIconKind(nCode) ? nCode : IconKindCode(ICON_CLASS)];
+}
+
+const CIconKind* IconKindOfRadio(IconDialog nDialog, int nRadio) {
+    for (const CIconKind& row : ICON_KIND_TABLE) {
+        if (row.nDialog == nDialog && row.nDialogRadio == nRadio && nRadio >= 0) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+int IconKindRadioCount(IconDialog nDialog) {
+    int nCount = 0;
+    for (const CIconKind& row : ICON_KIND_TABLE) {
+        nCount += row.nDialog == nDialog && row.nDialogRadio >= 0 ? 1 : 0;
+    }
+    return nCount;
 }

@@ -29,8 +29,13 @@ enum IconDialogPlace {
 
 // Everything that differs between the kinds of an icon, one row per kind.
 struct CIconKind {
-    // The row's own kind code, so that the table's order is checked when it compiles.
-    int nKind;
+    IconKind nKind;
+    // What the interface calls the kind (UTF-8; convert with CString::FromUtf8).
+    const char* pszTitle;
+    // The name and compartment switch of an icon placed by the kind's tool; the name is data,
+    // stored as it stands.
+    const char* pszDefaultName;
+    bool bDefaultShow;
     // A new icon's rectangle, relative to the point it is placed at.
     CRect rcCreated;
     // Layout keeps the rectangle's centre and gives it the created size again, so that
@@ -44,7 +49,15 @@ struct CIconKind {
     void (*pfnDraw)(CIconPaint& paint);
     IconDialog nDialog;
     IconDialogPlace nDialogPlace;
+    // The kind's button in its dialog's kind group, counted from 0; -1 in a dialog that keeps
+    // the kind. A dialog that chooses the kind has a button for every kind it edits.
+    int nDialogRadio;
 };
 
-// The row of a kind. Kinds outside the table (never written by us) behave as a class.
-const CIconKind& IconKindOf(int nKind);
+const CIconKind& IconKindOf(IconKind kind);
+
+// The kind of button nRadio in dialog nDialog's kind group; nullptr when it has no such button.
+const CIconKind* IconKindOfRadio(IconDialog nDialog, int nRadio);
+
+// How many buttons dialog nDialog's kind group has.
+int IconKindRadioCount(IconDialog nDialog);

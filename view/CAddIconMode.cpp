@@ -2,11 +2,13 @@
 
 #include "core/Cursors.h"
 #include "document/CTesseraDoc.h"
+#include "elements/IconKindTable.h"
 
-CAddIconMode::CAddIconMode() : m_strName("class") {}
+CAddIconMode::CAddIconMode() : CAddIconMode(ICON_CLASS) {}
 
-CAddIconMode::CAddIconMode(int nKind, const CString& strName, BOOL bShow)
-    : m_nKind(nKind), m_strName(strName), m_bShow(bShow) {}
+CAddIconMode::CAddIconMode(IconKind nKind)
+    : m_nKind(nKind), m_strName(IconKindOf(nKind).pszDefaultName),
+      m_bShow(IconKindOf(nKind).bDefaultShow ? TRUE : FALSE) {}
 
 void CAddIconMode::Activate() {
     SetCursor(IDC_CROSS);
@@ -23,7 +25,7 @@ BOOL CAddIconMode::OnMouseMove(CDC*, UINT, int, int, BOOL) {
     return FALSE;
 }
 
-void CAddIconMode::SetToolParams(int nKind, const CString& strName, BOOL bShow) {
+void CAddIconMode::SetToolParams(IconKind nKind, const CString& strName, BOOL bShow) {
     m_nKind = nKind;
     m_strName = strName;
     m_bShow = bShow;

@@ -8,15 +8,16 @@
 class CAddIconMode : public CEditMode {
 public:
     CAddIconMode();
-    CAddIconMode(int nKind, const CString& strName, BOOL bShow);
+    // Places the kind with the name and compartment switch its row in the kind table gives.
+    explicit CAddIconMode(IconKind nKind);
 
     void Activate() override;
     BOOL OnLButtonDown(CDC* pDC, UINT nFlags, int x, int y) override;
     BOOL OnMouseMove(CDC* pDC, UINT nFlags, int x, int y, BOOL bButtonDown) override;
 
-    void SetToolParams(int nKind, const CString& strName, BOOL bShow);
+    void SetToolParams(IconKind nKind, const CString& strName, BOOL bShow);
 
-    int m_nKind = ICON_CLASS;
+    IconKind m_nKind = ICON_CLASS;
     CString m_strName;
     BOOL m_bShow = TRUE;
 };

@@ -1,3 +1,3 @@
 #include "view/CAddNoteMode.h"
 
-CAddNoteMode::CAddNoteMode() : CAddIconMode(ICON_NOTE, CString("note"), FALSE) {}
+CAddNoteMode::CAddNoteMode() : CAddIconMode(ICON_NOTE) {}

@@ -1,3 +1,3 @@
 #include "view/CAddObjectMode.h"
 
-CAddObjectMode::CAddObjectMode() : CAddIconMode(ICON_OBJECT, CString("a"), FALSE) {}
+CAddObjectMode::CAddObjectMode() : CAddIconMode(ICON_OBJECT) {}

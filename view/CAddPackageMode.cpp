@@ -1,3 +1,3 @@
 #include "view/CAddPackageMode.h"
 
-CAddPackageMode::CAddPackageMode() : CAddIconMode(ICON_PACKAGE, CString("package"), FALSE) {}
+CAddPackageMode::CAddPackageMode() : CAddIconMode(ICON_PACKAGE) {}

@@ -1,3 +1,3 @@
 #include "view/CAddUseCaseMode.h"
 
-CAddUseCaseMode::CAddUseCaseMode() : CAddIconMode(ICON_USECASE, CString("usecase"), FALSE) {}
+CAddUseCaseMode::CAddUseCaseMode() : CAddIconMode(ICON_USECASE) {}

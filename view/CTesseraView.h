@@ -65,22 +65,10 @@ public:
     void EditFreeLineProperties(CFreeLine* pFreeLine);
 
     // Command handlers.
-    void OnAddClass();
-    void OnAddInterface();
-    void OnAddActor();
-    void OnAddInitialState();
-    void OnAddFinalState();
-    void OnAddState();
-    void OnAddDecision();
-    void OnAddSignalSend();
-    void OnAddSignalReceive();
-    void OnAddForkV();
-    void OnAddForkH();
+    // The placing tool of an icon kind: the kind's own tool where it has one, else the icon
+    // tool set to the kind.
+    void OnAddIcon(IconKind nKind);
     void OnAddText();
-    void OnAddNote();
-    void OnAddPackage();
-    void OnAddUseCase();
-    void OnAddObject();
     void OnAddAssociation();
     void OnAddDirectedAssociation();
     void OnAddAggregation();
@@ -176,7 +164,7 @@ protected:
 private:
     // Makes pMode current and activates it.
     void SetMode(CEditMode* pMode);
-    void SetIconTool(int nKind, const char* pszName, BOOL bShow);
+    void SetIconTool(IconKind nKind);
     void SetLinkTool(int nLinkKind, int nLineStyle);
     void SetFreeLineTool(int nStyle, BOOL bArrowStart, BOOL bArrowEnd);
     // The element under a double click, edited by its dialog.

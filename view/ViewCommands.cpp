@@ -4,30 +4,21 @@
 #include "document/CClipboardCommands.h"
 #include "document/CSettingsCommands.h"
 #include "document/CTesseraDoc.h"
+#include "elements/IconKindTable.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDialog.h"
 #include "framework/CommonDialogs.h"
 #include "resources/Resource.h"
 #include "view/CSettingsDialogs.h"
 #include "view/CTesseraView.h"
+#include "view/IconKindCommands.h"
 
 void CTesseraView::MapCommands() {
-    MapCommand(ID_ADD_CLASS, &CTesseraView::OnAddClass);
-    MapCommand(ID_ADD_INTERFACE, &CTesseraView::OnAddInterface);
-    MapCommand(ID_ADD_ACTOR, &CTesseraView::OnAddActor);
-    MapCommand(ID_ADD_INITIAL_STATE, &CTesseraView::OnAddInitialState);
-    MapCommand(ID_ADD_FINAL_STATE, &CTesseraView::OnAddFinalState);
-    MapCommand(ID_ADD_STATE, &CTesseraView::OnAddState);
-    MapCommand(ID_ADD_DECISION, &CTesseraView::OnAddDecision);
-    MapCommand(ID_ADD_SIGNAL_SEND, &CTesseraView::OnAddSignalSend);
-    MapCommand(ID_ADD_SIGNAL_RECEIVE, &CTesseraView::OnAddSignalReceive);
-    MapCommand(ID_ADD_FORK_V, &CTesseraView::OnAddForkV);
-    MapCommand(ID_ADD_FORK_H, &CTesseraView::OnAddForkH);
+    for (const IconKind nKind : ALL_ICON_KINDS) {
+        MapCommand(IconKindCommand(nKind), IconKindCommand(nKind),
+                   [this, nKind](UINT) { OnAddIcon(nKind); });
+    }
     MapCommand(ID_ADD_TEXT, &CTesseraView::OnAddText);
-    MapCommand(ID_ADD_NOTE, &CTesseraView::OnAddNote);
-    MapCommand(ID_ADD_PACKAGE, &CTesseraView::OnAddPackage);
-    MapCommand(ID_ADD_USECASE, &CTesseraView::OnAddUseCase);
-    MapCommand(ID_ADD_OBJECT, &CTesseraView::OnAddObject);
     MapCommand(ID_ADD_ASSOCIATION, &CTesseraView::OnAddAssociation);
     MapCommand(ID_ADD_DIRECTED_ASSOCIATION, &CTesseraView::OnAddDirectedAssociation);
     MapCommand(ID_ADD_AGGREGATION, &CTesseraView::OnAddAggregation);
@@ -68,9 +59,11 @@ void CTesseraView::MapCommands() {
 
 // ---- Tools --------------------------------------------------------------------------------
 
-void CTesseraView::SetIconTool(int nKind, const char* pszName, BOOL bShow) {
+void CTesseraView::SetIconTool(IconKind nKind) {
+    const CIconKind& kind = IconKindOf(nKind);
     SetMode(&m_addIconMode);
-    m_addIconMode.SetToolParams(nKind, CString(pszName), bShow);
+    m_addIconMode.SetToolParams(nKind, CString(kind.pszDefaultName),
+                                kind.bDefaultShow ? TRUE : FALSE);
 }
 
 void CTesseraView::SetLinkTool(int nLinkKind, int nLineStyle) {
@@ -83,56 +76,20 @@ void CTesseraView::SetFreeLineTool(int nStyle, BOOL bArrowStart, BOOL bArrowEnd)
     m_addFreeLineMode.SetToolParams(nStyle, bArrowStart, bArrowEnd);
 }
 
-void CTesseraView::OnAddClass() {
-    SetIconTool(ICON_CLASS, "class", TRUE);
-}
-void CTesseraView::OnAddInterface() {
-    SetIconTool(ICON_INTERFACE, "interface", TRUE);
-}
-void CTesseraView::OnAddActor() {
-    SetIconTool(ICON_ACTOR, "actor", TRUE);
-}
-void CTesseraView::OnAddInitialState() {
-    SetIconTool(ICON_INITIAL, "", FALSE);
-}
-void CTesseraView::OnAddFinalState() {
-    SetIconTool(ICON_FINAL, "", FALSE);
-}
-void CTesseraView::OnAddState() {
-    SetIconTool(ICON_STATE, "", FALSE);
-}
-void CTesseraView::OnAddDecision() {
-    SetIconTool(ICON_DECISION, "", FALSE);
-}
-void CTesseraView::OnAddSignalSend() {
-    SetIconTool(ICON_SEND, "", FALSE);
-}
-void CTesseraView::OnAddSignalReceive() {
-    SetIconTool(ICON_RECEIVE, "", FALSE);
-}
-void CTesseraView::OnAddForkV() {
-    SetIconTool(ICON_FORK_V, "", FALSE);
-}
-void CTesseraView::OnAddForkH() {
-    SetIconTool(ICON_FORK_H, "", FALSE);
+void CTesseraView::OnAddIcon(IconKind nKind) {
+    for (CAddIconMode* pMode : std::initializer_list<CAddIconMode*>{
+             &m_addNoteMode, &m_addPackageMode, &m_addUseCaseMode, &m_addObjectMode}) {
+        if (pMode->m_nKind == nKind) {
+            SetMode(pMode);
+            return;
+        }
+    }
+    SetIconTool(nKind);
 }
 
 void CTesseraView::OnAddText() {
     SetMode(&m_addCommentMode);
 }
-void CTesseraView::OnAddNote() {
-    SetMode(&m_addNoteMode);
-}
-void CTesseraView::OnAddPackage() {
-    SetMode(&m_addPackageMode);
-}
-void CTesseraView::OnAddUseCase() {
-    SetMode(&m_addUseCaseMode);
-}
-void CTesseraView::OnAddObject() {
-    SetMode(&m_addObjectMode);
-}
-
 void CTesseraView::OnAddAssociation() {
     SetLinkTool(END_ASSOCIATION, LINE_SOLID);
 }

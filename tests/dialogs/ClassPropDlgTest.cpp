@@ -131,9 +131,9 @@ TEST_F(ClassDialog, EnterBreaksLinesInCompartmentsAndPressesOkElsewhere) {
 }
 
 struct KindCase {
-    int nIconKind;
+    IconKind nIconKind;
     int nRadio;
-    int nKind;
+    IconKind nKind;
 };
 
 class ClassDialogKinds : public ClassDialog, public testing::WithParamInterface<KindCase> {};
@@ -149,8 +149,11 @@ TEST_P(ClassDialogKinds, RadioFollowsTheKindAndNoneCountsAsClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ClassDialogKinds,
-                         testing::Values(KindCase{0, 0, 0}, KindCase{1, 1, 1}, KindCase{2, 2, 2},
-                                         KindCase{3, -1, 0}, KindCase{9, -1, 0}));
+                         testing::Values(KindCase{ICON_CLASS, 0, ICON_CLASS},
+                                         KindCase{ICON_INTERFACE, 1, ICON_INTERFACE},
+                                         KindCase{ICON_ACTOR, 2, ICON_ACTOR},
+                                         KindCase{ICON_PACKAGE, -1, ICON_CLASS},
+                                         KindCase{ICON_STATE, -1, ICON_CLASS}));
 
 TEST_F(ClassDialog, LayoutOfA260By400ClientArea) {
     OpenAt(260, 400);

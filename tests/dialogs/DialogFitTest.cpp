@@ -140,7 +140,7 @@ std::string Fault(CDialog& dlg, QMargins frame) {
 struct FitCase {
     const char* pszName;
     std::function<std::unique_ptr<CDialog>(const CClassIcon&)> make;
-    int nKind;
+    IconKind nKind;
 };
 
 template <class TDlg> std::unique_ptr<CDialog> MakeIconDialog(const CClassIcon& icon) {

@@ -1,4 +1,5 @@
 #include "DialogTestUtil.h"
+#include "IconKindPrint.h"
 
 #include "dialogs/CCommentPropDlg.h"
 #include "dialogs/CNotePropDlg.h"
@@ -17,7 +18,7 @@ void SelectTab(CDialog& dlg, int nTab) {
     qobject_cast<QTabWidget*>(dlg.GetDlgItem(1018))->setCurrentIndex(nTab);
 }
 
-CClassIcon MakeIcon(int nKind) {
+CClassIcon MakeIcon(IconKind nKind) {
     CClassIcon icon;
     icon.m_nKind = nKind;
     icon.m_strStereotype = "Order";
@@ -151,14 +152,24 @@ TEST(StateDialog, DecisionSelectsItsRadioAndHorizontalForkReports14) {
 }
 
 TEST(StateDialog, KindsOutsideTheStatesSelectNoRadioAndCountAsState) {
-    for (int nKind : {ICON_INITIAL, ICON_FORK_H, ICON_CLASS, ICON_OBJECT}) {
-        CClassIcon icon = MakeIcon(nKind);
+    const struct {
+        IconKind nKind;
+        int nRadio;
+        IconKind nResult;
+    } cases[] = {
+        {ICON_INITIAL, 0, ICON_INITIAL},
+        {ICON_FORK_H, 7, ICON_FORK_H},
+        {ICON_CLASS, -1, ICON_STATE},
+        {ICON_OBJECT, -1, ICON_STATE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nKind);
+        CClassIcon icon = MakeIcon(c.nKind);
         Quiet<CStatePropDlg> dlg;
         OpenIconDialog(dlg, icon, 440, 430);
-        bool bState = nKind >= ICON_INITIAL;
-        EXPECT_EQ(dlg.GetRadioGroup(1062)->checkedId(), bState ? nKind - ICON_INITIAL : -1);
+        EXPECT_EQ(dlg.GetRadioGroup(1062)->checkedId(), c.nRadio);
         Click(dlg, IDOK);
-        EXPECT_EQ(dlg.GetKind(), bState ? nKind : ICON_STATE);
+        EXPECT_EQ(dlg.GetKind(), c.nResult);
     }
 }
 

@@ -16,7 +16,7 @@ protected:
     QTemporaryDir m_dir;
     CTestDoc m_doc{m_dir.filePath("tessera.ini")};
 
-    CClassIcon* Add(const char* pszName, int nKind) {
+    CClassIcon* Add(const char* pszName, IconKind nKind) {
         auto* p = new CClassIcon(CString::FromUtf8(pszName), 0, 0, nKind, TRUE);
         m_doc.m_iconList.AddTail(p);
         return p;

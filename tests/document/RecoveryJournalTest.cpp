@@ -87,7 +87,7 @@ protected:
         auto pDoc = MakeDoc(m_dir.filePath(QStringLiteral("left.cdg")));
         auto pJournal = MakeJournal(strFolder);
         pJournal->Track(pDoc.get());
-        pDoc->AddIcon(strName, 100, 100, 0, TRUE);
+        pDoc->AddIcon(strName, 100, 100, ICON_CLASS, TRUE);
         EXPECT_TRUE(pJournal->Write(pDoc.get()));
         const QString strPath = pJournal->JournalPath(pDoc.get());
         pJournal.reset();
@@ -108,7 +108,7 @@ TEST_F(RecoveryJournalTest, WritesAPrivateCopyAndLeavesTheUsersFileAlone) {
     auto pDoc = MakeDoc(strMine);
     auto pJournal = MakeJournal();
     pJournal->Track(pDoc.get());
-    pDoc->AddIcon("class", 100, 100, 0, TRUE);
+    pDoc->AddIcon("class", 100, 100, ICON_CLASS, TRUE);
     ASSERT_TRUE(pJournal->Write(pDoc.get()));
 
     const QString strData = pJournal->JournalPath(pDoc.get());
@@ -136,7 +136,7 @@ TEST_F(RecoveryJournalTest, GoesWhenSavedOrClosedAndIsNeverWrittenUnmodified) {
     ASSERT_TRUE(pJournal->Write(pDoc.get()));
     EXPECT_TRUE(pJournal->JournalPath(pDoc.get()).isEmpty()); // nothing to keep yet
 
-    pDoc->AddIcon("class", 100, 100, 0, TRUE);
+    pDoc->AddIcon("class", 100, 100, ICON_CLASS, TRUE);
     ASSERT_TRUE(pJournal->Write(pDoc.get()));
     const QString strData = pJournal->JournalPath(pDoc.get());
     ASSERT_TRUE(QFile::exists(strData));
@@ -145,7 +145,7 @@ TEST_F(RecoveryJournalTest, GoesWhenSavedOrClosedAndIsNeverWrittenUnmodified) {
     EXPECT_EQ(QDir(m_strFolder).entryList({"*.cdg", "*.json"}, QDir::Files), QStringList());
 
     // Closed without saving: the user chose to drop the changes.
-    pDoc->AddIcon("again", 200, 100, 0, TRUE);
+    pDoc->AddIcon("again", 200, 100, ICON_CLASS, TRUE);
     ASSERT_TRUE(pJournal->Write(pDoc.get()));
     ASSERT_TRUE(QFile::exists(pJournal->JournalPath(pDoc.get())));
     pDoc.reset();
@@ -157,7 +157,7 @@ TEST_F(RecoveryJournalTest, NoneIsWrittenWhenTurnedOff) {
     pJournal->SetIntervalMs(0);
     auto pDoc = MakeDoc();
     pJournal->Track(pDoc.get());
-    pDoc->AddIcon("class", 100, 100, 0, TRUE);
+    pDoc->AddIcon("class", 100, 100, ICON_CLASS, TRUE);
     EXPECT_TRUE(pJournal->WriteAll());
     pJournal.reset(); // not even on the way out
     EXPECT_FALSE(QFileInfo::exists(m_strFolder));
@@ -168,13 +168,13 @@ TEST_F(RecoveryJournalTest, TimerWritesAfterTheIntervalAndAgainAfterLaterChanges
     pJournal->SetIntervalMs(40);
     auto pDoc = MakeDoc();
     pJournal->Track(pDoc.get());
-    pDoc->AddIcon("first", 100, 100, 0, TRUE);
+    pDoc->AddIcon("first", 100, 100, ICON_CLASS, TRUE);
     EXPECT_TRUE(pJournal->JournalPath(pDoc.get()).isEmpty()); // not at once: after the interval
     ASSERT_TRUE(WaitFor([&] { return !pJournal->JournalPath(pDoc.get()).isEmpty(); }));
     const QString strData = pJournal->JournalPath(pDoc.get());
     EXPECT_EQ(ReadAll(strData), CRecoveryJournal::Serialize(pDoc.get()));
 
-    pDoc->AddIcon("second", 300, 100, 0, TRUE);
+    pDoc->AddIcon("second", 300, 100, ICON_CLASS, TRUE);
     ASSERT_TRUE(
         WaitFor([&] { return ReadAll(strData) == CRecoveryJournal::Serialize(pDoc.get()); }));
     // Undo changes the contents without touching the modified flag.
@@ -188,7 +188,7 @@ TEST_F(RecoveryJournalTest, OnlyJournalsOfEditorsThatNoLongerRunAreOffered) {
     auto pRunning = MakeJournal();
     auto pDoc = MakeDoc();
     pRunning->Track(pDoc.get());
-    pDoc->AddIcon("running", 100, 100, 0, TRUE);
+    pDoc->AddIcon("running", 100, 100, ICON_CLASS, TRUE);
     ASSERT_TRUE(pRunning->Write(pDoc.get()));
     auto pNext = MakeJournal();
     EXPECT_TRUE(Leftovers(*pNext).empty());
@@ -308,7 +308,7 @@ TEST_F(RecoveryJournalTest, AFolderOfAnotherUserIsNeitherReadNorWritten) {
     EXPECT_FALSE(entries[0].IsRestorable());
     auto pDoc = MakeDoc();
     pJournal->Track(pDoc.get());
-    pDoc->AddIcon("class", 100, 100, 0, TRUE);
+    pDoc->AddIcon("class", 100, 100, ICON_CLASS, TRUE);
     EXPECT_FALSE(pJournal->Write(pDoc.get()));
     EXPECT_EQ(m_reports.size(), 1);
 }
@@ -321,15 +321,15 @@ TEST_F(RecoveryJournalTest, FullDiskReportsOnceKeepsTheLastJournalAndTriesAgain)
     auto pJournal = MakeJournal(fs.FilePath(QStringLiteral("tessera/recovery")));
     auto pDoc = MakeDoc();
     pJournal->Track(pDoc.get());
-    pDoc->AddIcon("first", 100, 100, 0, TRUE);
+    pDoc->AddIcon("first", 100, 100, ICON_CLASS, TRUE);
     ASSERT_TRUE(pJournal->Write(pDoc.get()));
     const QString strData = pJournal->JournalPath(pDoc.get());
     const QByteArray first = ReadAll(strData);
 
     fs.Fill();
-    pDoc->AddIcon("second", 300, 100, 0, TRUE);
+    pDoc->AddIcon("second", 300, 100, ICON_CLASS, TRUE);
     EXPECT_FALSE(pJournal->Write(pDoc.get()));
-    pDoc->AddIcon("third", 500, 100, 0, TRUE); // editing goes on
+    pDoc->AddIcon("third", 500, 100, ICON_CLASS, TRUE); // editing goes on
     EXPECT_FALSE(pJournal->Write(pDoc.get()));
     ASSERT_EQ(m_reports.size(), 1);
     EXPECT_TRUE(m_reports[0].contains(QString::fromUtf8("ディスクの空き領域が不足しています")))
@@ -342,7 +342,7 @@ TEST_F(RecoveryJournalTest, FullDiskReportsOnceKeepsTheLastJournalAndTriesAgain)
     EXPECT_EQ(ReadAll(strData), CRecoveryJournal::Serialize(pDoc.get()));
     // A new run of failures is told again.
     fs.Fill();
-    pDoc->AddIcon("fourth", 700, 100, 0, TRUE);
+    pDoc->AddIcon("fourth", 700, 100, ICON_CLASS, TRUE);
     EXPECT_FALSE(pJournal->Write(pDoc.get()));
     EXPECT_EQ(m_reports.size(), 2);
     fs.Free();
@@ -366,9 +366,9 @@ TEST_F(RecoveryJournalTest, ReadOnlyFolderReportsOnceAndEditingGoesOn) {
     auto pJournal = MakeJournal(fs.FilePath(QStringLiteral("tessera/recovery")));
     auto pDoc = MakeDoc();
     pJournal->Track(pDoc.get());
-    pDoc->AddIcon("first", 100, 100, 0, TRUE);
+    pDoc->AddIcon("first", 100, 100, ICON_CLASS, TRUE);
     EXPECT_FALSE(pJournal->Write(pDoc.get()));
-    pDoc->AddIcon("second", 300, 100, 0, TRUE);
+    pDoc->AddIcon("second", 300, 100, ICON_CLASS, TRUE);
     EXPECT_FALSE(pJournal->WriteAll());
     EXPECT_EQ(m_reports.size(), 1);
     EXPECT_TRUE(pDoc->IsModified());

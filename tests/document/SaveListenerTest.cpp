@@ -34,7 +34,7 @@ TEST(SaveListener, HearsOfWrittenSavesOnly) {
     CTestDoc doc(dir.filePath("tessera.ini"));
     CRecordingListener listener;
     doc.m_pSaveListener = &listener;
-    doc.AddIcon(CString("class"), 100, 100, 0, TRUE);
+    doc.AddIcon(CString("class"), 100, 100, ICON_CLASS, TRUE);
 
     CReportCapture reports;
     EXPECT_TRUE(doc.OnSaveDocument(dir.filePath("a.cdg")));

@@ -1,3 +1,4 @@
+#include "IconKindPrint.h"
 #include "elements/CClassIcon.h"
 #include "surface/CFixedMetricsDC.h"
 
@@ -52,7 +53,7 @@ protected:
     IconDrawTest() { m_image.fill(Qt::white); }
 
     // Creates an icon at (100, 100) in red on green, lays it out and paints it.
-    CClassIcon& Paint(int nKind, const char* name, const char* stereotype = "",
+    CClassIcon& Paint(IconKind nKind, const char* name, const char* stereotype = "",
                       const char* attributes = "", const char* operations = "") {
         m_pIcon = std::make_unique<CClassIcon>(CString(name), 100, 100, nKind, TRUE);
         m_pIcon->m_strStereotype = CString::FromUtf8(stereotype);
@@ -106,7 +107,7 @@ void ExpectLines(const std::vector<TextLine>& actual, const std::vector<TextLine
 
 TEST_F(IconDrawTest, ForkBarsAreOneLargerThanTheirRectangleInTextColour) {
     struct {
-        int nKind;
+        IconKind nKind;
         CRect bar; // the painted pixels
     } cases[] = {
         {ICON_FORK_V, {95, 70, 106, 131}}, // 11 x 61
@@ -284,7 +285,7 @@ TEST_F(IconDrawTest, NoteNameLinesStartInsideTheFold) {
 TEST_F(IconDrawTest, OtherKindsAtTheirKeyPoints) {
     struct KindCase {
         const char* label;
-        int nKind;
+        IconKind nKind;
         const char* name;
         std::vector<Probe> probes;
         std::vector<TextLine> lines;
@@ -371,7 +372,7 @@ TEST_F(IconDrawTest, OtherKindsAtTheirKeyPoints) {
 TEST_F(IconDrawTest, EveryKindLeavesTheSurfaceAsItFoundIt) {
     CPen pen(PS_SOLID, 1, BLUE);
     CBrush brush(RGB(255, 255, 0));
-    for (int nKind = 0; nKind < ICON_KIND_COUNT; ++nKind) {
+    for (const IconKind nKind : ALL_ICON_KINDS) {
         SCOPED_TRACE(nKind);
         m_dc.SelectObject(&pen);
         m_dc.SelectObject(&brush);

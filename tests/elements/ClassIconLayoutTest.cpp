@@ -1,3 +1,4 @@
+#include "IconKindPrint.h"
 #include "core/CArchive.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
@@ -51,7 +52,7 @@ CString U8(const char* psz) {
 
 struct LayoutCase {
     const char* label;
-    int nKind;
+    IconKind nKind;
     const char* name;
     const char* stereotype;
     const char* attributes;
@@ -343,7 +344,7 @@ TEST_F(IconLayoutTest, NewClassTakesItsLaidOutHeightAtFirstPaint) {
 
 struct CompartmentCase {
     const char* label;
-    int nKind;
+    IconKind nKind;
     const char* stereotype;
     const char* attributes;
     const char* operations;
@@ -399,7 +400,7 @@ TEST(ClassIconMeasureTest, ClassRowsAreMeasuredAsOneLine) {
 
 TEST_F(IconLayoutTest, KindSwitchKeepsCornerOrCentre) {
     // A large class switched to each kind: most keep the top-left corner, 10, 13, 14 the centre.
-    for (int nKind = 0; nKind < ICON_KIND_COUNT; ++nKind) {
+    for (const IconKind nKind : ALL_ICON_KINDS) {
         SCOPED_TRACE(nKind);
         CClassIcon icon(CString("x"), 0, 0, ICON_CLASS, TRUE);
         icon.m_rect = CRect(100, 200, 301, 401);
@@ -466,10 +467,10 @@ TEST(ClassIconTest, CreatedSizeAroundThePoint) {
         {90, 90, 110, 110}, {75, 85, 125, 115}, {90, 90, 110, 110}, {75, 85, 125, 115},
         {75, 85, 125, 115}, {95, 70, 105, 130}, {70, 95, 130, 105},
     };
-    for (int nKind = 0; nKind < ICON_KIND_COUNT; ++nKind) {
+    for (const IconKind nKind : ALL_ICON_KINDS) {
         SCOPED_TRACE(nKind);
         CClassIcon icon(CString("n"), 100, 100, nKind, FALSE);
-        EXPECT_EQ(icon.m_rect, expected[nKind]);
+        EXPECT_EQ(icon.m_rect, expected[IconKindCode(nKind)]);
         EXPECT_EQ(icon.m_nKind, nKind);
         EXPECT_EQ(icon.m_bShowAttributes, FALSE);
         EXPECT_EQ(icon.m_bShowOperations, FALSE);
@@ -598,7 +599,7 @@ TEST(ClassIconSerializeTest, BadRecordsAreRejected) {
     for (int nKind : {-1, 15, 0x7FFFFFFF}) {
         SCOPED_TRACE(nKind);
         CClassIcon icon(CString("n"), 0, 0, ICON_CLASS, TRUE);
-        icon.m_nKind = nKind;
+        icon.m_nKind = static_cast<IconKind>(nKind);
         ExpectLoadRejected(icon);
     }
     // Coordinates this far out would overflow layout and painting.
@@ -622,7 +623,7 @@ TEST_F(IconLayoutTest, ExtremeButAcceptedRecordsLayOutAndPaintSafely) {
     const int far = 1 << 28;
     for (CRect rc :
          {CRect(far, far, far, far), CRect(-far, -far, far, far), CRect(far, far, -far, -far)}) {
-        for (int nKind = 0; nKind < ICON_KIND_COUNT; ++nKind) {
+        for (const IconKind nKind : ALL_ICON_KINDS) {
             CClassIcon icon(CString("name\r\nline"), 0, 0, nKind, TRUE);
             icon.m_strAttributes = "a";
             icon.m_rect = rc;
@@ -650,7 +651,7 @@ TEST_F(IconLayoutTest, ExtremeButAcceptedRecordsLayOutAndPaintSafely) {
 
 TEST_F(IconLayoutTest, UnknownKindInMemoryLaysOutAsAClass) {
     CClassIcon icon(CString("class"), 100, 100, ICON_CLASS, TRUE);
-    icon.m_nKind = 99;
+    icon.m_nKind = static_cast<IconKind>(99);
     icon.CalcLayout(&m_dc);
     EXPECT_EQ(icon.m_rect, CRect(75, 85, 125, 121));
     icon.Draw(&m_dc);

@@ -11,7 +11,7 @@ namespace {
 TEST(IconSpillTest, SpillCoversEveryPaintedPixel) {
     struct Case {
         const char* label;
-        int nKind;
+        IconKind nKind;
         const char* name;
         CRect spill; // left, top, right, bottom
     } cases[] = {

@@ -8,7 +8,7 @@
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
-#include "elements/IconKinds.h"
+#include "elements/IconKindTable.h"
 #include "elements/LineStyles.h"
 #include "headless/BitmapExport.h"
 #include "links/CLinkLine.h"
@@ -49,38 +49,10 @@ public:
     }
 
     // The icon tools, with each tool's default name and compartment switch.
-    CClassIcon* Icon(int nKind, int x, int y) {
-        const char* pszName = "";
-        BOOL bShow = FALSE;
-        switch (nKind) {
-        case ICON_CLASS:
-            pszName = "class";
-            bShow = TRUE;
-            break;
-        case ICON_INTERFACE:
-            pszName = "interface";
-            bShow = TRUE;
-            break;
-        case ICON_ACTOR:
-            pszName = "actor";
-            bShow = TRUE;
-            break;
-        case ICON_PACKAGE:
-            pszName = "package";
-            break;
-        case ICON_NOTE:
-            pszName = "note";
-            break;
-        case ICON_USECASE:
-            pszName = "usecase";
-            break;
-        case ICON_OBJECT:
-            pszName = "a";
-            break;
-        default:
-            break;
-        }
-        return Checked(m_doc.AddIcon(CString(pszName), x, y, nKind, bShow));
+    CClassIcon* Icon(IconKind nKind, int x, int y) {
+        const CIconKind& kind = IconKindOf(nKind);
+        return Checked(m_doc.AddIcon(CString(kind.pszDefaultName), x, y, nKind,
+                                     kind.bDefaultShow ? TRUE : FALSE));
     }
 
     // The class dialog (class, interface, actor): it starts from the icon's own values.

@@ -126,7 +126,7 @@ void FillWithLongClasses(CTesseraDoc& doc) {
                           std::to_string(i * 12 + j) + "\r\n";
         }
         CClassIcon* pIcon = doc.AddIcon(CString::FromUtf8(("Class" + strIndex).c_str()),
-                                        60 + (i % 15) * 130, 60 + (i / 15) * 115, 0, TRUE);
+                                        60 + (i % 15) * 130, 60 + (i / 15) * 115, ICON_CLASS, TRUE);
         pIcon->m_strAttributes = CString::FromUtf8(strMembers.c_str());
     }
 }

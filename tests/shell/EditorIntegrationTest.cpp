@@ -22,7 +22,7 @@ TEST_F(EditorShellTest, EditorDocumentAndViewReceiveTheirCommands) {
     // Nothing to undo in a new document.
     EXPECT_FALSE(EditorEnabled(ID_EDIT_UNDO));
 
-    pDoc->AddIcon(CString("class"), 100, 100, 0, TRUE);
+    pDoc->AddIcon(CString("class"), 100, 100, ICON_CLASS, TRUE);
     EXPECT_TRUE(pDoc->IsModified());
     EXPECT_TRUE(EditorEnabled(ID_EDIT_UNDO));
 

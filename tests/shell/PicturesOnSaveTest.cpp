@@ -67,8 +67,8 @@ protected:
         auto pDoc = std::make_unique<CTesseraDoc>(m_strIni);
         pDoc->m_bAutoDelete = FALSE;
         pDoc->m_pSaveListener = pListener;
-        CClassIcon* pA = pDoc->AddIcon(CString("Order"), 100, 100, 0, TRUE);
-        CClassIcon* pB = pDoc->AddIcon(CString("Item"), 300, 100, 0, TRUE);
+        CClassIcon* pA = pDoc->AddIcon(CString("Order"), 100, 100, ICON_CLASS, TRUE);
+        CClassIcon* pB = pDoc->AddIcon(CString("Item"), 300, 100, ICON_CLASS, TRUE);
         pDoc->AddLink(pA, pB, {}, 0, 0);
         pDoc->AddComment(CString("note"), 200, 250);
         return pDoc;
@@ -120,13 +120,13 @@ TEST_F(PicturesOnSaveTest, EverySaveLeavesThePicturesOfTheSavedFile) {
     CTesseraDoc* pDoc = ActiveEditorDoc();
     ASSERT_NE(pDoc, nullptr);
 
-    CClassIcon* pA = pDoc->AddIcon(CString("顧客"), 100, 100, 0, TRUE);
+    CClassIcon* pA = pDoc->AddIcon(CString("顧客"), 100, 100, ICON_CLASS, TRUE);
     m_pEditor->m_fileNames.push_back(Doc("d.cdg"));
     EditorCommand(ID_FILE_SAVE);
     EXPECT_FALSE(pDoc->IsModified());
     ExpectPicturesOf(Doc("d.cdg"));
 
-    CClassIcon* pB = pDoc->AddIcon(CString("注文"), 400, 200, 1, TRUE);
+    CClassIcon* pB = pDoc->AddIcon(CString("注文"), 400, 200, ICON_INTERFACE, TRUE);
     pDoc->AddLink(pA, pB, {}, 4, 1);
     EditorCommand(ID_FILE_SAVE);
     ExpectPicturesOf(Doc("d.cdg"));
@@ -137,7 +137,7 @@ TEST_F(PicturesOnSaveTest, EverySaveLeavesThePicturesOfTheSavedFile) {
     ExpectPicturesOf(Doc("e.cdg"));
     EXPECT_EQ(pDoc->GetPathName(), Doc("e.cdg"));
 
-    pDoc->AddIcon(CString("actor"), 600, 100, 2, TRUE);
+    pDoc->AddIcon(CString("actor"), 600, 100, ICON_ACTOR, TRUE);
     m_pEditor->m_answers.push_back(IDYES);
     EditorCommand(ID_FILE_CLOSE);
     EXPECT_EQ(m_pEditor->GetOpenDocumentCount(), 0);

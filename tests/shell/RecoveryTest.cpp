@@ -105,7 +105,7 @@ protected:
         CTesseraDoc doc;
         doc.m_bAutoDelete = FALSE;
         doc.OnNewDocument();
-        doc.AddIcon("saved", 60, 60, 0, TRUE);
+        doc.AddIcon("saved", 60, 60, ICON_CLASS, TRUE);
         const QString strPath = m_files.filePath(strName);
         EXPECT_TRUE(doc.OnSaveDocument(strPath));
         return strPath;
@@ -123,8 +123,8 @@ protected:
         CTesseraDoc* pNamed = m_pApp->Document(QStringLiteral("a.cdg"));
         CTesseraDoc* pUntitled = m_pApp->Document(QStringLiteral("Tessera1"));
         EXPECT_TRUE(pNamed && pUntitled);
-        pNamed->AddIcon("named", 200, 200, 0, TRUE);
-        pUntitled->AddIcon("untitled", 300, 300, 0, TRUE);
+        pNamed->AddIcon("named", 200, 200, ICON_CLASS, TRUE);
+        pUntitled->AddIcon("untitled", 300, 300, ICON_CLASS, TRUE);
         EXPECT_TRUE(m_pApp->Journal().WriteAll());
         auto dumps = std::make_pair(DumpDocument(*pNamed), DumpDocument(*pUntitled));
         m_pApp.reset();
@@ -216,7 +216,7 @@ TEST_F(RecoveryTest, DiscardDeletesTheJournalsAndLaterKeepsThemForTheNextStart) 
 TEST_F(RecoveryTest, TwoEditorsAtOnceNeverOfferEachOthersJournals) {
     ASSERT_TRUE(Start());
     CTesseraDoc* pDoc = m_pApp->Documents().front();
-    pDoc->AddIcon("mine", 100, 100, 0, TRUE);
+    pDoc->AddIcon("mine", 100, 100, ICON_CLASS, TRUE);
     ASSERT_TRUE(m_pApp->Journal().WriteAll());
 
     // A second editor in the same folder, while the first runs.
@@ -238,7 +238,7 @@ TEST_F(RecoveryTest, SigtermAndSighupWriteTheJournalsAndEndWithoutAskingToSave) 
     for (const int nSignal : {SIGTERM, SIGHUP}) {
         ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_LATER, true));
         CTesseraDoc* pDoc = m_pApp->Documents().front();
-        pDoc->AddIcon("unsaved", 100, 100, 0, TRUE);
+        pDoc->AddIcon("unsaved", 100, 100, ICON_CLASS, TRUE);
         ASSERT_TRUE(JournalFiles().isEmpty()); // the interval has not passed
 
         QTimer::singleShot(0, [nSignal] { ::raise(nSignal); });
@@ -278,13 +278,13 @@ TEST_F(RecoveryTest, AFailedJournalWriteIsOneStatusBarMessageAndEditingGoesOn) {
             pMain->m_wndStatusBar.CommandToIndex(ID_SEPARATOR));
     };
     CTesseraDoc* pDoc = m_pApp->Documents().front();
-    pDoc->AddIcon("first", 100, 100, 0, TRUE);
+    pDoc->AddIcon("first", 100, 100, ICON_CLASS, TRUE);
     EXPECT_FALSE(m_pApp->Journal().WriteAll());
     EXPECT_TRUE(messageText().startsWith(U("回復用のﾌｧｲﾙを書き込めませんでした")))
         << messageText().toStdString();
 
     pMain->SetMessageText(QString());
-    pDoc->AddIcon("second", 300, 100, 0, TRUE);
+    pDoc->AddIcon("second", 300, 100, ICON_CLASS, TRUE);
     EXPECT_FALSE(m_pApp->Journal().WriteAll());
     EXPECT_EQ(messageText(), U("ﾚﾃﾞｨ"));
     EXPECT_EQ(pDoc->m_iconList.GetCount(), 2);

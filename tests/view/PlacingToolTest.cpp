@@ -6,7 +6,7 @@ namespace {
 
 struct CIconToolCase {
     UINT nID;
-    int nKind;
+    IconKind nKind;
     const char* pszName;
     BOOL bShow;
 };

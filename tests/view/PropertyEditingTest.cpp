@@ -1,3 +1,4 @@
+#include "IconKindPrint.h"
 #include "ViewTestSupport.h"
 
 #include "core/CStringList.h"
@@ -45,7 +46,7 @@ class PropertyEditingTest : public ViewTest {};
 
 TEST_F(PropertyEditingTest, DoubleClickOpensTheDialogOfTheIconsKind) {
     const struct {
-        int nKind;
+        IconKind nKind;
         const std::type_info& dialog;
     } cases[] = {
         {ICON_CLASS, typeid(CClassPropDlg)},     {ICON_INTERFACE, typeid(CClassPropDlg)},
@@ -187,7 +188,7 @@ TEST_F(PropertyEditingTest, StateDialogEmptiesStereotypeAndOperationsAndCanChang
 }
 
 TEST_F(PropertyEditingTest, PackageAndNoteDialogsKeepTheFieldsTheyDoNotShow) {
-    for (int nKind : {ICON_PACKAGE, ICON_USECASE, ICON_NOTE}) {
+    for (IconKind nKind : {ICON_PACKAGE, ICON_USECASE, ICON_NOTE}) {
         SCOPED_TRACE(nKind);
         m_pDoc->DeleteAllElements();
         CClassIcon* pIcon = m_pDoc->AddIcon(CString("p"), 200, 200, nKind, FALSE);
@@ -276,7 +277,7 @@ TEST_F(PropertyEditingTest, EveryKindOpensAndClosesAtTheRectangleOfItsDialogGrou
                        &m_pDoc->m_rcDlgUseCase, &m_pDoc->m_rcDlgNote};
     CRect* const pClass = places[0];
     const struct {
-        int nKind;
+        IconKind nKind;
         CRect* pPlace;
     } cases[] = {
         {ICON_CLASS, pClass},      {ICON_INTERFACE, pClass}, {ICON_ACTOR, pClass},
