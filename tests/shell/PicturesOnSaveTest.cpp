@@ -265,7 +265,7 @@ TEST_F(PicturesOnSaveTest, ADocumentOpenInAnotherWindowIsNotReplaced) {
     EditorCommand(ID_FILE_NEW);
     CTesseraDoc* pDoc = ActiveEditorDoc();
     ASSERT_NE(pDoc, nullptr);
-    pDoc->AddIcon(CString("顧客"), 100, 100, 0, TRUE);
+    pDoc->AddIcon(CString("顧客"), 100, 100, ICON_CLASS, TRUE);
     m_pEditor->m_fileNames.push_back(Doc("d.cdg"));
     EditorCommand(ID_FILE_SAVE);
 
