@@ -67,13 +67,13 @@ void BuildDocument(const CModel& model, CTesseraDoc& doc, CImportReport& report)
     std::vector<CPlaced> placed(nIcons);
     for (std::size_t i = 0; i < nIcons; ++i) {
         const CModelIcon& m = model.icons[i];
-        if (m.nKind < 0) {
+        if (!m.nKind) {
             auto* pComment = new CComment(text(m.strName, m.nLine), 0, 0);
             doc.m_commentList.AddTail(pComment);
             placed[i].pComment = pComment;
             continue;
         }
-        auto* pIcon = new CClassIcon(text(m.strName, m.nLine), 0, 0, m.nKind, TRUE);
+        auto* pIcon = new CClassIcon(text(m.strName, m.nLine), 0, 0, *m.nKind, TRUE);
         doc.m_iconList.AddTail(pIcon);
         pIcon->m_strStereotype = text(m.strStereotype, m.nLine);
         pIcon->m_strAttributes = text(TextScan::JoinLines(m.attributes), m.nLine);

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "core/Types.h"
+#include "elements/IconKinds.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // What a reader understood of a diagram text, before it becomes a document: texts still in
 // Unicode, elements by index.
 struct CModelIcon {
     QString strKey; // what relations name it by
-    int nKind = 0;
+    // None for a free text.
+    std::optional<IconKind> nKind = ICON_CLASS;
     QString strName;
     QString strStereotype;
     QStringList attributes;

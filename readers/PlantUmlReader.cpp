@@ -44,7 +44,8 @@ const char* const OTHER_START_TAGS[][2] = {
 
 struct CKeyword {
     const char* pszWord;
-    int nKind;
+    // None for a free text.
+    std::optional<IconKind> nKind;
     const char* pszStereotype;
 };
 
@@ -73,7 +74,7 @@ const CKeyword DECLARATIONS[] = {
     {"circle", ICON_INTERFACE, nullptr},
     {"diamond", ICON_DECISION, nullptr},
     {"rectangle", ICON_CLASS, nullptr},
-    {"label", -1, nullptr},
+    {"label", std::nullopt, nullptr},
 };
 
 // Containers drawn as packages.
@@ -152,7 +153,8 @@ private:
     // A name after a keyword: quoted or up to a space or sign; i moves past it.
     static QString NameAt(QStringView line, qsizetype& i, bool* pQuoted = nullptr);
     int Find(const QString& strKey) const;
-    int NewIcon(const QString& strKey, const QString& strName, int nKind, int nLine);
+    int NewIcon(const QString& strKey, const QString& strName, std::optional<IconKind> nKind,
+                int nLine);
     int CurrentPackage() const;
     int CurrentTogether() const;
     // Stereotypes and a colour after a declaration's name, from i on.
@@ -199,8 +201,8 @@ int CClassFamilyReader::CurrentTogether() const {
     return -1;
 }
 
-int CClassFamilyReader::NewIcon(const QString& strKey, const QString& strName, int nKind,
-                                int nLine) {
+int CClassFamilyReader::NewIcon(const QString& strKey, const QString& strName,
+                                std::optional<IconKind> nKind, int nLine) {
     CModelIcon icon;
     icon.strKey = strKey;
     icon.strName = strName;
@@ -333,7 +335,7 @@ int CClassFamilyReader::Endpoint(QStringView line, qsizetype& i, int nLine) {
     }
     const QChar c = line[i];
     QString strName;
-    int nKind = ICON_CLASS;
+    IconKind nKind = ICON_CLASS;
     if (c == QLatin1Char('(')) {
         const qsizetype nEnd = line.indexOf(QLatin1Char(')'), i + 1);
         if (nEnd < 0) {
@@ -499,7 +501,7 @@ bool CClassFamilyReader::Declaration(QStringView line, int nLine) {
         return false;
     }
     qsizetype i = static_cast<qsizetype>(std::strlen(pKeyword->pszWord));
-    int nKind = pKeyword->nKind;
+    const std::optional<IconKind> nKind = pKeyword->nKind;
     bool bQuoted = false;
     qsizetype nNameAt = SkipSpace(line, i);
     QString strFirst;
@@ -534,9 +536,9 @@ bool CClassFamilyReader::Declaration(QStringView line, int nLine) {
         }
         i = k;
     }
-    if (nKind == -1) {
+    if (!nKind) {
         // A free text, placed by the layout.
-        const int nIndex = NewIcon(strKey, UnescapePlantUml(strDisplay, true), -1, nLine);
+        const int nIndex = NewIcon(strKey, UnescapePlantUml(strDisplay, true), std::nullopt, nLine);
         (void)nIndex;
         return true;
     }

@@ -17,7 +17,7 @@ CString U(const char* psz) {
 struct CDeclarationCase {
     const char* pszLine;
     const char* pszName;
-    int nKind;
+    IconKind nKind;
     const char* pszStereotype;
 };
 
