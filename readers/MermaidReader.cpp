@@ -49,7 +49,7 @@ const char* const OTHER_KINDS[][2] = {
 // What the annotations our own export writes stand for; others are stereotypes.
 const struct {
     const char* pszAnnotation;
-    int nKind;
+    IconKind nKind;
 } ANNOTATION_KINDS[] = {
     {"interface", ICON_INTERFACE},
     {"actor", ICON_ACTOR},
@@ -104,7 +104,7 @@ private:
     int m_nBody = -1;              // the class whose body is open
     int m_nBodyLine = 0;
     // Annotated kinds take effect once the whole text is read.
-    std::vector<std::pair<int, int>> m_kinds;
+    std::vector<std::pair<int, IconKind>> m_kinds;
 };
 
 int CClassDiagramReader::Icon(const QString& strKey, int nLine) {
