@@ -10,6 +10,7 @@
 #include "links/EndKinds.h"
 
 #include <QString>
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -74,34 +75,102 @@ void AppendNumber(std::string& out, int n) {
     out.append(buf, result.ptr);
 }
 
-bool IsPlainAscii(char32_t c) {
-    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
-           c == U' ' || c == U',' || c == U':' || c == U';' || c == U'?' || c == U'+';
+void AppendReference(std::string& out, const char* pszPrefix, char32_t c) {
+    out += pszPrefix;
+    AppendNumber(out, static_cast<int>(c));
+    out += ';';
 }
 
-// PlantUML reads creole, HTML tags, escapes, member modifiers and separators inside display
-// texts; a numeric character reference is shown as the character and means nothing else, so
-// every ASCII sign outside a small safe set becomes one. Control characters become spaces.
-void AppendPumlLine(std::string& out, std::u32string_view line) {
-    for (char32_t c : line) {
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+// Where a text stands decides what it must not say.
+enum class EPlace {
+    MEMBER,     // a line of a class body, read as a line of the diagram
+    QUOTED,     // a display text between quotes
+    STEREOTYPE, // between << and >>
+};
+
+// The compartment a member line belongs in. Both languages sort a line with a parenthesis
+// among the methods and any other among the fields.
+enum class EMember { AS_WRITTEN, FIELD, METHOD };
+
+// PlantUML reads creole (doubled signs), HTML-like tags, entity references, the preprocessor's
+// builtins and, at the start of a body line, separators, modifiers, comments and @enduml. Only
+// those signs become numeric references, which it shows as the character; everything else is
+// written as typed, so people can read and edit the text. Control characters become spaces.
+void AppendPumlLine(std::string& out, std::u32string_view line, EPlace place) {
+    bool bLineStart = place != EPlace::STEREOTYPE;
+    char32_t prev = 0; // the last character written as itself
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char32_t c = line[i];
+        const char32_t next = i + 1 < line.size() ? line[i + 1] : 0;
         if (c < 0x20 || c == 0x7F) {
             out += ' ';
-        } else if (c == U'\\') {
+            prev = U' ';
+            continue;
+        }
+        bool bEscape = false;
+        switch (c) {
+        case U'\\':
+            // \n and \t are line breaks and tabs; a doubled backslash shows one.
             out += "\\\\";
-        } else if (c < 0x80 && !IsPlainAscii(c) && c != U'$') {
-            // PlantUML 1.2020 throws on the references of $ and \, which mean nothing anyway.
-            out += "&#";
-            AppendNumber(out, static_cast<int>(c));
-            out += ';';
+            prev = 0;
+            bLineStart = false;
+            continue;
+        case U'<':
+            bEscape = true;
+            break;
+        case U'>':
+            bEscape = place == EPlace::STEREOTYPE;
+            break;
+        case U'"':
+            bEscape = place != EPlace::MEMBER || prev == c;
+            break;
+        case U'&':
+            bEscape = next == U'#';
+            break;
+        case U'%':
+            bEscape = IsAsciiLetter(next) || next == U'_' || next == U'%';
+            break;
+        case U'*':
+        case U'/':
+        case U'-':
+        case U'_':
+        case U'~':
+        case U'=':
+        case U'[':
+            bEscape = prev == c;
+            break;
+        default:
+            break;
+        }
+        if (bLineStart && c != U' ') {
+            // Creole's headings, lists and tables; in a body also comments, preprocessor lines,
+            // @enduml, modifiers, the end of the body and the dotted separator.
+            bEscape = bEscape || c == U'=' || c == U'*' || c == U'|' ||
+                      (c == U'#' && (next == U' ' || next == U'#'));
+            if (place == EPlace::MEMBER) {
+                bEscape = bEscape || c == U'\'' || c == U'!' || c == U'@' || c == U'{' ||
+                          c == U'}' || c == U'.' || c == U'/';
+            }
+            bLineStart = false;
+        }
+        if (bEscape) {
+            // PlantUML 1.2020 throws on the references of $ and \, which need none.
+            AppendReference(out, "&#", c);
+            prev = 0;
         } else {
             AppendUtf8(out, c);
+            prev = c;
         }
     }
 }
 
-std::string PumlLine(std::u32string_view line) {
+std::string PumlLine(std::u32string_view line, EPlace place) {
     std::string out;
-    AppendPumlLine(out, line);
+    AppendPumlLine(out, line, place);
     return out;
 }
 
@@ -116,7 +185,7 @@ void AppendPumlText(std::string& out, const CString& str) {
             out += "\\n";
         }
         bFirst = false;
-        AppendPumlLine(out, line);
+        AppendPumlLine(out, line, EPlace::QUOTED);
     });
     if (out.size() == nStart) {
         out += ' ';
@@ -142,27 +211,122 @@ std::u32string OneLine(const CString& str) {
     return out;
 }
 
-// Mermaid labels take HTML entities (#name; or #number;) and <br> for line breaks; quotes,
-// entity and markup signs (doubled underscores make bold), and the braces, brackets and tildes
-// of its class syntax are escaped.
-void AppendMmdLine(std::string& out, std::u32string_view line) {
-    for (char32_t c : line) {
+// A letter or digit of any script, which Markdown's emphasis rules treat alike.
+bool IsWordCharacter(char32_t c) {
+    if (c >= 0x80) {
+        return !QChar::isSpace(c) && !QChar::isPunct(c) && !QChar::isSymbol(c);
+    }
+    return IsAsciiLetter(c) || (c >= U'0' && c <= U'9');
+}
+
+// Whether text from i on looks like an entity's name and its semicolon, which Mermaid would
+// show as the character it names.
+bool EntityFollows(std::u32string_view line, std::size_t i) {
+    std::size_t n = 0;
+    while (i + n < line.size() && line[i + n] < 0x80 &&
+           (IsAsciiLetter(line[i + n]) || (line[i + n] >= U'0' && line[i + n] <= U'9'))) {
+        ++n;
+    }
+    return n > 0 && i + n < line.size() && line[i + n] == U';';
+}
+
+// Mermaid reads entities (#name; and #number;, and HTML's), tags, %% comments anywhere in a
+// line, and in a class body braces, the tildes of generics, << annotations >> and a trailing
+// * or $ (abstract, static). Those become #number; references, shown as the character; the rest
+// is written as typed. A parenthesis makes a member a method, so an attribute's are escaped and
+// an operation's kept. Control characters become spaces.
+void AppendMmdLine(std::string& out, std::u32string_view line, EPlace place,
+                   EMember member = EMember::AS_WRITTEN) {
+    std::size_t nLast = line.size();
+    while (nLast > 0 && line[nLast - 1] == U' ') {
+        --nLast;
+    }
+    // Mermaid writes an operation's type after the parentheses as ": type" itself.
+    std::size_t nTypeColon = std::u32string_view::npos;
+    if (member == EMember::METHOD) {
+        const std::size_t nClose = line.rfind(U')');
+        if (nClose != std::u32string_view::npos) {
+            const std::size_t nColon = line.find_first_not_of(U' ', nClose + 1);
+            if (nColon != std::u32string_view::npos && line[nColon] == U':') {
+                nTypeColon = nColon;
+            }
+        }
+    }
+    const bool bBody = place == EPlace::MEMBER;
+    // Markdown makes a pair of stars or underscores emphasis; one alone stays as it is.
+    const bool bStars = std::count(line.begin(), line.end(), U'*') > 1;
+    const bool bUnderscores = std::count(line.begin(), line.end(), U'_') > 1;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char32_t c = line[i];
+        const char32_t next = i + 1 < line.size() ? line[i + 1] : 0;
         if (c < 0x20 || c == 0x7F) {
             out += ' ';
-        } else if (c < 0x80 && !IsPlainAscii(c) && c != U'.' && c != U'-' && c != U'/' &&
-                   c != U'=' && c != U'!' && c != U'@' && c != U'\'') {
-            out += '#';
-            AppendNumber(out, static_cast<int>(c));
-            out += ';';
+            continue;
+        }
+        if (i == nTypeColon) {
+            // One space stays between the parentheses and the type.
+            if (next == U' ' && i > 0 && line[i - 1] == U' ') {
+                ++i;
+            }
+            continue;
+        }
+        bool bEscape = false;
+        switch (c) {
+        case U'<':
+            bEscape = true;
+            break;
+        case U'>':
+            bEscape = place == EPlace::STEREOTYPE;
+            break;
+        case U'"':
+            bEscape = !bBody;
+            break;
+        case U'#':
+            bEscape = EntityFollows(line, i + 1) || (next == U'#' && EntityFollows(line, i + 2));
+            break;
+        case U'&':
+            bEscape = IsAsciiLetter(next) || next == U'#';
+            break;
+        case U'%':
+            bEscape = next == U'%';
+            break;
+        case U'{':
+        case U'}':
+            bEscape = bBody;
+            break;
+        case U'~':
+            // Generics in a body; strike-through anywhere.
+            bEscape = bBody || next == U'~' || (i > 0 && line[i - 1] == U'~');
+            break;
+        case U'(':
+        case U')':
+            bEscape = bBody && member == EMember::FIELD;
+            break;
+        case U'*':
+            bEscape = bStars || (bBody && i + 1 == nLast);
+            break;
+        case U'$':
+            bEscape = bBody && i + 1 == nLast;
+            break;
+        case U'_':
+            // Within a word an underscore never starts emphasis: snake_case stays readable.
+            bEscape =
+                bUnderscores && !(i > 0 && IsWordCharacter(line[i - 1]) && IsWordCharacter(next));
+            break;
+        default:
+            break;
+        }
+        if (bEscape) {
+            AppendReference(out, "#", c);
         } else {
             AppendUtf8(out, c);
         }
     }
 }
 
-std::string MmdLine(std::u32string_view line) {
+std::string MmdLine(std::u32string_view line, EPlace place) {
     std::string out;
-    AppendMmdLine(out, line);
+    AppendMmdLine(out, line, place);
     return out;
 }
 
@@ -175,7 +339,7 @@ void AppendMmdText(std::string& out, const CString& str) {
             out += "<br>";
         }
         bFirst = false;
-        AppendMmdLine(out, line);
+        AppendMmdLine(out, line, EPlace::QUOTED);
     });
     // Mermaid fails to draw a node whose label is blank; a no-break space shows the same.
     if (out.find_first_not_of(' ', nStart) == std::string::npos) {
@@ -258,39 +422,46 @@ const std::string& Id(const CIconIds& ids, const CClassIcon* p) {
 
 // ---- PlantUML ----
 
-void PumlMembers(std::string& out, const CString& str) {
-    ForEachLine(str, [&out](std::u32string_view line) {
+void PumlMembers(std::string& out, const CString& str, EMember member) {
+    ForEachLine(str, [&out, member](std::u32string_view line) {
         out += "  ";
-        AppendPumlLine(out, line);
+        const bool bParenthesis = line.find(U'(') != std::u32string_view::npos;
+        // The compartment the user typed it in, even where PlantUML would guess otherwise.
+        if (member == EMember::FIELD && bParenthesis) {
+            out += "{field} ";
+        } else if (member == EMember::METHOD && !bParenthesis) {
+            out += "{method} ";
+        }
+        AppendPumlLine(out, line, EPlace::MEMBER);
         out += '\n';
     });
 }
 
-// A class body in compartment order: the shown compartments separated by "--"; every member
-// line is escaped, so PlantUML sees only fields and "hide methods" removes the empty second
-// compartment it would add. An object's body takes no separator (PlantUML shows it as a
-// member line), so its two compartments run together.
+// A class body: attributes as fields, operations as methods, each in its own compartment, and
+// a hidden compartment for what the icon does not show. An object has fields only (PlantUML
+// shows a "--" in its body as a member line), so its two compartments run together.
 void PumlBody(std::string& out, const std::string& strId, const CClassIcon& icon,
-              bool bSeparator = true) {
+              bool bObject = false) {
     const bool bAttr = icon.m_bShowAttributes;
     const bool bOper = icon.m_bShowOperations;
     if (bAttr || bOper) {
         out += " {\n";
         if (bAttr && HasText(icon.m_strAttributes)) {
-            PumlMembers(out, icon.m_strAttributes);
-        }
-        if (bAttr && bOper && bSeparator) {
-            out += "  --\n";
+            PumlMembers(out, icon.m_strAttributes, bObject ? EMember::AS_WRITTEN : EMember::FIELD);
         }
         if (bOper && HasText(icon.m_strOperations)) {
-            PumlMembers(out, icon.m_strOperations);
+            PumlMembers(out, icon.m_strOperations, bObject ? EMember::AS_WRITTEN : EMember::METHOD);
         }
         out += "}\n";
     } else {
         out += "\n";
     }
-    if (!(bAttr && bOper)) {
-        out += "hide " + strId + (bAttr || bOper ? " methods\n" : " members\n");
+    if (!bAttr && !bOper) {
+        out += "hide " + strId + " members\n";
+    } else if (!bObject && !bOper) {
+        out += "hide " + strId + " methods\n";
+    } else if (!bObject && !bAttr) {
+        out += "hide " + strId + " fields\n";
     }
 }
 
@@ -300,7 +471,7 @@ void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon
         icon.m_crColor == RGB(255, 255, 255) ? std::string() : " " + HexColour(icon.m_crColor);
     std::string strStereo;
     if (HasText(icon.m_strStereotype)) {
-        strStereo = " <<" + PumlLine(OneLine(icon.m_strStereotype)) + ">>";
+        strStereo = " <<" + PumlLine(OneLine(icon.m_strStereotype), EPlace::STEREOTYPE) + ">>";
     }
     if (icon.m_crTextColor != RGB(0, 0, 0)) {
         losses.bTextColour = true;
@@ -318,7 +489,7 @@ void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon
             strLabel += " : " + icon.m_strStereotype;
         }
         out += "object " + PumlText(strLabel) + strAs + strFill;
-        PumlBody(out, strId, icon, false);
+        PumlBody(out, strId, icon, true);
         if (icon.m_bShowAttributes && icon.m_bShowOperations && HasText(icon.m_strOperations)) {
             losses.bObjectOperations = true;
         }
@@ -372,11 +543,11 @@ void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon
 
 // ---- Mermaid ----
 
-void MmdMembers(std::string& out, const CString& str) {
-    ForEachLine(str, [&out](std::u32string_view line) {
+void MmdMembers(std::string& out, const CString& str, EMember member) {
+    ForEachLine(str, [&out, member](std::u32string_view line) {
         out += "    ";
         const std::size_t nStart = out.size();
-        AppendMmdLine(out, line);
+        AppendMmdLine(out, line, EPlace::MEMBER, member);
         // A blank member line is a parse error; the editor shows it as an empty row.
         if (out.find_first_not_of(' ', nStart) == std::string::npos) {
             out.resize(nStart);
@@ -455,7 +626,7 @@ void MmdIcon(std::string& out, const std::string& strId, const CClassIcon& icon,
     out += "  class " + strId + "[" + MmdText(strLabel) + "] {\n";
     std::string strAnnotation;
     if (icon.m_nKind == ICON_CLASS && HasText(icon.m_strStereotype)) {
-        strAnnotation = MmdLine(OneLine(icon.m_strStereotype));
+        strAnnotation = MmdLine(OneLine(icon.m_strStereotype), EPlace::STEREOTYPE);
     } else if (const char* psz = MmdAnnotation(icon.m_nKind)) {
         strAnnotation = psz;
     }
@@ -463,14 +634,12 @@ void MmdIcon(std::string& out, const std::string& strId, const CClassIcon& icon,
         out += "    <<" + strAnnotation + ">>\n";
     }
     const bool bMembers = MmdShowsMembers(icon.m_nKind);
-    if (bMembers && icon.m_bShowAttributes && HasText(icon.m_strAttributes)) {
-        MmdMembers(out, icon.m_strAttributes);
-    }
-    if (icon.m_nKind == ICON_STATE && icon.m_bShowAttributes && HasText(icon.m_strAttributes)) {
-        MmdMembers(out, icon.m_strAttributes);
+    if ((bMembers || icon.m_nKind == ICON_STATE) && icon.m_bShowAttributes &&
+        HasText(icon.m_strAttributes)) {
+        MmdMembers(out, icon.m_strAttributes, EMember::FIELD);
     }
     if (bMembers && icon.m_bShowOperations && HasText(icon.m_strOperations)) {
-        MmdMembers(out, icon.m_strOperations);
+        MmdMembers(out, icon.m_strOperations, EMember::METHOD);
     }
     out += "  }\n";
     if (icon.m_crColor != RGB(255, 255, 255)) {
@@ -553,7 +722,8 @@ QByteArray ExportMermaid(const CTesseraDoc& doc) {
     out.reserve(ExpectedSize(doc));
     out += "classDiagram\n";
     out += "  %% Positions and sizes are left to Mermaid.\n";
-    std::vector<const CClassIcon*> notes;
+    // Icons, notes and links; comments and losses are no statements.
+    const bool bStatements = !doc.m_iconList.IsEmpty();
     for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
         const CClassIcon* pIcon = doc.m_iconList.GetNext(pos);
         if (pIcon->m_nKind == ICON_NOTE) {
@@ -621,7 +791,24 @@ QByteArray ExportMermaid(const CTesseraDoc& doc) {
     if (!doc.m_freeLineList.IsEmpty()) {
         out += "  %% " + Number(Count(doc.m_freeLineList)) + " free lines are left out.\n";
     }
-    return QByteArray::fromStdString(out);
+    if (!bStatements) {
+        // Mermaid refuses a class diagram without a statement; this one draws nothing.
+        out += "  direction TB\n";
+    }
+    QByteArray text = QByteArray::fromStdString(out);
+    if (const long long nLength = MermaidLength(text); nLength > MERMAID_MAX_TEXT) {
+        text.prepend(QStringLiteral("%% %1 characters: Mermaid refuses a text over %2 unless its "
+                                    "maxTextSize is raised.\n")
+                         .arg(nLength)
+                         .arg(MERMAID_MAX_TEXT)
+                         .toUtf8());
+    }
+    return text;
+}
+
+long long MermaidLength(const QByteArray& text) {
+    // Mermaid counts the UTF-16 units of a JavaScript string.
+    return QString::fromUtf8(text).size();
 }
 
 TESSERA_NO_RESTRICT_WARNING_END

@@ -10,4 +10,9 @@ class CTesseraDoc;
 // only kind in both languages that can hold every icon kind at once; what a language cannot say
 // is left out with one comment line per kind of loss.
 QByteArray ExportPlantUml(const CTesseraDoc& doc);
+// A text longer than Mermaid takes by default starts with a comment line that says so.
 QByteArray ExportMermaid(const CTesseraDoc& doc);
+
+// Mermaid's default limit on the length of a diagram's text, and that length of a text.
+constexpr long long MERMAID_MAX_TEXT = 50000;
+long long MermaidLength(const QByteArray& text);

@@ -245,8 +245,13 @@ int ExportByExtensionCommand(const QString& strIn, const QString& strOut, EPictu
     if (!LoadDocument(strIn, doc, strReason)) {
         return Fail(strIn, strReason);
     }
-    if (!ExportPicture(strOut, &doc, format, options, &strReason)) {
+    QString strNotice;
+    if (!ExportPicture(strOut, &doc, format, options, &strReason, &strNotice)) {
         return Fail(strOut, strReason);
+    }
+    if (!strNotice.isEmpty()) {
+        // Written all the same: a line on stderr, and success.
+        ReportErrorText(strOut + QStringLiteral(": ") + strNotice);
     }
     return EXIT_OK;
 }

@@ -248,7 +248,7 @@ BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptio
 }
 
 BOOL ExportPicture(const QString& strFileName, CTesseraDoc* pDoc, EPictureFormat format,
-                   const CPictureOptions& options, QString* pstrError) {
+                   const CPictureOptions& options, QString* pstrError, QString* pstrNotice) {
     try {
         if (format == EPictureFormat::BMP || format == EPictureFormat::PNG) {
             // The bitmap keeps the default font; the PNG has the document's.
@@ -272,6 +272,11 @@ BOOL ExportPicture(const QString& strFileName, CTesseraDoc* pDoc, EPictureFormat
         }
         if (const QString strWrite = WriteFileSafely(strFileName, data); !strWrite.isEmpty()) {
             return Fail(pstrError, strWrite);
+        }
+        if (const long long nLength =
+                pstrNotice && format == EPictureFormat::MERMAID ? MermaidLength(data) : 0;
+            nLength > MERMAID_MAX_TEXT) {
+            *pstrNotice = Tr("export.mermaidTooLong").arg(nLength).arg(MERMAID_MAX_TEXT);
         }
         return TRUE;
     } catch (...) {

@@ -50,5 +50,8 @@ BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat fo
 
 // Writes any format through the safe writer: the old file stays whole on failure and nothing
 // is left behind. FALSE with the reason in the user's language; throws nothing.
+// pstrNotice gets what the user should know about a file that was written, in the user's
+// language (a Mermaid text longer than Mermaid takes by default), or stays empty.
 BOOL ExportPicture(const QString& strFileName, CTesseraDoc* pDoc, EPictureFormat format,
-                   const CPictureOptions& options = {}, QString* pstrError = nullptr);
+                   const CPictureOptions& options = {}, QString* pstrError = nullptr,
+                   QString* pstrNotice = nullptr);

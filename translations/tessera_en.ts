@@ -475,6 +475,10 @@ New Window</translation>
         <translation>Arrange the windows as tiles
 Tile</translation>
     </message>
+    <message id="export.mermaidTooLong">
+        <source>Mermaid のテキストは %1 文字で、Mermaid が既定で描く %2 文字を超えています。描くには Mermaid の maxTextSize を大きくしてください。</source>
+        <translation>The Mermaid text has %1 characters, more than the %2 Mermaid draws by default. Raise Mermaid’s maxTextSize to draw it.</translation>
+    </message>
     <message id="export.openDocument">
         <source>開いている文書のファイルなので置き換えません。</source>
         <translation>This file is a document open in the editor; it is not replaced.</translation>
@@ -482,6 +486,12 @@ Tile</translation>
     <message id="export.unknownExtension">
         <source>拡張子「%1」の形式では出力できません。出力できる形式は %2 です。</source>
         <translation>No format can be written under the extension “%1”. The formats are %2.</translation>
+    </message>
+    <message id="export.writtenWithNotice">
+        <source>図を %1 に出力しました。
+%2</source>
+        <translation>The diagram was written to %1.
+%2</translation>
     </message>
     <message id="headless.standardOutput">
         <source>標準出力</source>

@@ -475,6 +475,10 @@ Tessera Document</translation>
         <translation>ｳｨﾝﾄﾞｳを並べて表示
 並べて表示</translation>
     </message>
+    <message id="export.mermaidTooLong">
+        <source>Mermaid のテキストは %1 文字で、Mermaid が既定で描く %2 文字を超えています。描くには Mermaid の maxTextSize を大きくしてください。</source>
+        <translation>Mermaid のテキストは %1 文字で、Mermaid が既定で描く %2 文字を超えています。描くには Mermaid の maxTextSize を大きくしてください。</translation>
+    </message>
     <message id="export.openDocument">
         <source>開いている文書のファイルなので置き換えません。</source>
         <translation>開いている文書のファイルなので置き換えません。</translation>
@@ -482,6 +486,12 @@ Tessera Document</translation>
     <message id="export.unknownExtension">
         <source>拡張子「%1」の形式では出力できません。出力できる形式は %2 です。</source>
         <translation>拡張子「%1」の形式では出力できません。出力できる形式は %2 です。</translation>
+    </message>
+    <message id="export.writtenWithNotice">
+        <source>図を %1 に出力しました。
+%2</source>
+        <translation>図を %1 に出力しました。
+%2</translation>
     </message>
     <message id="headless.standardOutput">
         <source>標準出力</source>

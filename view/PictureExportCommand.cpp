@@ -99,8 +99,12 @@ void CTesseraView::OnPictureExport() {
             options.bContentOnly = session.m_bContentOnly;
         }
         QString strReason;
-        if (!ExportPicture(strFile, pDoc, format, options, &strReason)) {
+        QString strNotice;
+        if (!ExportPicture(strFile, pDoc, format, options, &strReason, &strNotice)) {
             reportNotWritten(strReason);
+        } else if (!strNotice.isEmpty()) {
+            ReportErrorText(
+                Tr("export.writtenWithNotice").arg(QFileInfo(strFile).fileName(), strNotice));
         }
     });
 }

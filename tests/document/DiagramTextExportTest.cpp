@@ -32,8 +32,9 @@ protected:
     }
 };
 
-// Names that would otherwise be read as markup, escapes, modifiers or syntax come out as text.
-TEST_F(DiagramTextExportTest, EscapesEveryTextAsLiteral) {
+// Names come out as typed; only what would be read as markup, escapes, entities, modifiers or
+// syntax becomes a character reference, which both languages show as the character.
+TEST_F(DiagramTextExportTest, NamesStayReadableAndLiteral) {
     struct Case {
         const char* pszName;
         const char* pszPuml;
@@ -41,13 +42,15 @@ TEST_F(DiagramTextExportTest, EscapesEveryTextAsLiteral) {
     } cases[] = {
         {"注文", "\"注文\"", "\"注文\""},
         {"a\"b\"", "\"a&#34;b&#34;\"", "\"a#34;b#34;\""},
-        {"{x} [y]", "\"&#123;x&#125; &#91;y&#93;\"", "\"#123;x#125; #91;y#93;\""},
-        {"<b>c</b>", "\"&#60;b&#62;c&#60;&#47;b&#62;\"", "\"#60;b#62;c#60;/b#62;\""},
-        {"**b** //i// __u__ --s-- ~t",
-         "\"&#42;&#42;b&#42;&#42; &#47;&#47;i&#47;&#47; &#95;&#95;u&#95;&#95; "
-         "&#45;&#45;s&#45;&#45; &#126;t\"",
-         "\"#42;#42;b#42;#42; //i// #95;#95;u#95;#95; --s-- #126;t\""},
-        {"a\\nb $x #y &z", "\"a\\\\nb $x &#35;y &#38;z\"", "\"a#92;nb #36;x #35;y #38;z\""},
+        {"{x} [y] (z) 0..*", "\"{x} [y] (z) 0..*\"", "\"{x} [y] (z) 0..*\""},
+        {"<b>c</b>", "\"&#60;b>c&#60;/b>\"", "\"#60;b>c#60;/b>\""},
+        {"**b** //i// __u__ --s-- ~~t~~ snake_case",
+         "\"&#42;*b*&#42; /&#47;i/&#47; _&#95;u_&#95; -&#45;s-&#45; ~&#126;t~&#126; snake_case\"",
+         "\"#42;#42;b#42;#42; //i// #95;#95;u#95;#95; --s-- #126;#126;t#126;#126; snake_case\""},
+        {"a\\nb $x #y &z &#1; #lt; %%c %date()",
+         "\"a\\\\nb $x #y &z &#38;#1; #lt; &#37;&#37;c &#37;date()\"",
+         "\"a\\nb $x #y #38;z #38;#35;1; #35;lt; #37;%c %date()\""},
+        {"= h\r\n* i\r\n|t|", "\"&#61; h\\n&#42; i\\n&#124;t|\"", "\"= h<br>* i<br>|t|\""},
         {"一\r\n二\r三\n", "\"一\\n二\\n三\\n\"", "\"一<br>二<br>三<br>\""},
         {"", "\" \"", "\"#160;\""},
         {"   ", "\"   \"", "\"#160;\""},
@@ -63,6 +66,70 @@ TEST_F(DiagramTextExportTest, EscapesEveryTextAsLiteral) {
         EXPECT_EQ(Line(ExportMermaid(m_doc), 2), "  class E1[" + std::string(c.pszMmd) + "] {")
             << c.pszName;
     }
+}
+
+// Member lines as typed, each in the compartment it was typed in, whatever a line says: it can
+// neither end the body or the diagram nor turn into markup, a comment or a modifier.
+TEST_F(DiagramTextExportTest, MembersStayInTheirCompartmentAsTyped) {
+    struct Case {
+        const char* pszLine;
+        bool bOperation;
+        const char* pszPuml;
+        const char* pszMmd;
+    } cases[] = {
+        {"-名前: String", false, "-名前: String", "-名前: String"},
+        {"+注文する(): void", true, "+注文する(): void", "+注文する() void"},
+        {"+f(a: int) : int", true, "+f(a: int) : int", "+f(a: int) int"},
+        {"f(x)", false, "{field} f(x)", "f#40;x#41;"},
+        {"size", true, "{method} size", "size"},
+        {"}", false, "&#125;", "#125;"},
+        {"@enduml", false, "&#64;enduml", "@enduml"},
+        {"%% c", false, "&#37;% c", "#37;% c"},
+        {"' c", false, "&#39; c", "' c"},
+        {"/' c", false, "&#47;' c", "/' c"},
+        {"!include x", false, "&#33;include x", "!include x"},
+        {"{static} s", false, "&#123;static} s", "#123;static#125; s"},
+        {"--", false, "-&#45;", "--"},
+        {"..", false, "&#46;.", ".."},
+        {"==", false, "&#61;=", "=="},
+        {"<<ann>>", false, "&#60;&#60;ann>>", "#60;#60;ann>>"},
+        {"a --> b", false, "a -&#45;> b", "a --> b"},
+        {"List~T~", false, "List~T~", "List#126;T#126;"},
+        {"abstract()*", true, "abstract()*", "abstract()#42;"},
+        {"total$", false, "total$", "total#36;"},
+        {"#id: int", false, "#id: int", "#id: int"},
+    };
+    for (const Case& c : cases) {
+        m_doc.DeleteAllElements();
+        CClassIcon* p = Add("C", ICON_CLASS);
+        (c.bOperation ? p->m_strOperations : p->m_strAttributes) = CString::FromUtf8(c.pszLine);
+        const std::string strPuml = ExportPlantUml(m_doc).toStdString();
+        EXPECT_NE(strPuml.find("as E1 {\n  " + std::string(c.pszPuml) + "\n}\n"), std::string::npos)
+            << c.pszLine << "\n"
+            << strPuml;
+        const std::string strMmd = ExportMermaid(m_doc).toStdString();
+        EXPECT_NE(strMmd.find("] {\n    " + std::string(c.pszMmd) + "\n  }\n"), std::string::npos)
+            << c.pszLine << "\n"
+            << strMmd;
+    }
+}
+
+// Mermaid refuses a class diagram without a statement, and a text over its size limit unless
+// told otherwise; the texts say so.
+TEST_F(DiagramTextExportTest, MermaidOfAnEmptyOrHugeDiagram) {
+    EXPECT_EQ(ExportMermaid(m_doc).toStdString(),
+              "classDiagram\n  %% Positions and sizes are left to Mermaid.\n  direction TB\n");
+    for (int i = 0; i < 2000; ++i) {
+        Add("名前の長いクラス", ICON_CLASS)->m_strAttributes = "-attribute: String";
+    }
+    const QByteArray mmd = ExportMermaid(m_doc);
+    ASSERT_GT(MermaidLength(mmd), MERMAID_MAX_TEXT);
+    EXPECT_TRUE(mmd.startsWith("%% " +
+                               QByteArray::number(MermaidLength(mmd.mid(mmd.indexOf('\n') + 1))) +
+                               " characters: Mermaid refuses a text over 50000 unless its "
+                               "maxTextSize is raised.\nclassDiagram\n"))
+        << mmd.left(200).toStdString();
+    EXPECT_FALSE(mmd.contains("direction TB"));
 }
 
 // One diagram of each family: classes with compartments, a use case, a note, state symbols,
@@ -106,10 +173,9 @@ TEST_F(MixedFixture, PlantUml) {
 allowmixing
 skinparam classAttributeIconSize 0
 class "顧客" as E1 <<entity>> #CCFFFF {
-  &#45;name: String
-  &#123;static&#125; n
-  --
-  +order&#40;&#41;: void
+  -name: String
+  &#123;static} n
+  +order(): void
 }
 class "注文" as E2 {
 }
@@ -118,12 +184,12 @@ actor "利用者" as E3
 usecase "注文する" as E4
 note "メモ\n2行" as E5
 circle " " as E6 <<start>> #000000
-rectangle "受付中\nentry&#47; 記録" as E7 <<state>>
+rectangle "受付中\nentry/ 記録" as E7 <<state>>
 diamond " " as E8
 E4 -- E3
-E2 "0&#46;&#46;&#42;" <--o E1
+E2 "0..*" <--o E1
 E1 <|--* E2
-E2 "1" -- "&#91;番号&#93;" E1
+E2 "1" -- "[番号]" E1
 E4 ..> E1
 E2 .. E5
 E6 --> E7
@@ -141,7 +207,7 @@ TEST_F(MixedFixture, Mermaid) {
     <<entity>>
     -name: String
     #123;static#125; n
-    +order#40;#41;: void
+    +order() void
   }
   style E1 fill:#CCFFFF
   class E2["注文"] {
@@ -164,9 +230,9 @@ TEST_F(MixedFixture, Mermaid) {
     <<choice>>
   }
   E4 -- E3
-  E2 "0..#42;" <--o E1
+  E2 "0..*" <--o E1
   E1 <|--* E2
-  E2 "1" -- "#91;番号#93;" E1
+  E2 "1" -- "[番号]" E1
   E4 ..> E1
   E6 --> E7
   E7 --> E8
@@ -183,8 +249,7 @@ TEST_F(DiagramTextExportTest, ObjectBodiesHaveNoSeparatorLine) {
     p->m_strAttributes = "x = 1";
     p->m_strOperations = "f()";
     const std::string strPuml = ExportPlantUml(m_doc).toStdString();
-    EXPECT_NE(strPuml.find("object \"o1 : A\" as E1 {\n  x &#61; 1\n  f&#40;&#41;\n}\n"),
-              std::string::npos)
+    EXPECT_NE(strPuml.find("object \"o1 : A\" as E1 {\n  x = 1\n  f()\n}\n"), std::string::npos)
         << strPuml;
     EXPECT_NE(strPuml.find("' Operations of objects follow their attributes"), std::string::npos)
         << strPuml;

@@ -6,6 +6,7 @@
 #include "document/CTesseraDoc.h"
 #include "document/DiagramTextExport.h"
 #include "document/DocumentDump.h"
+#include "elements/CClassIcon.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,28 @@ TEST_F(CommandLineTest, ExportWritesTheFormatItsExtensionNames) {
     EXPECT_EQ(missing.nExit, 1);
     EXPECT_NE(missing.strErr.find("none.cdg"), std::string::npos) << missing.strErr;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Temp("f.puml"))));
+}
+
+// A Mermaid text past Mermaid's default limit is written, and the export says it is too long
+// for Mermaid as it comes.
+TEST_F(CommandLineTest, AMermaidTextTooLongForMermaidIsWrittenAndSaidSo) {
+    CTesseraDoc doc(m_dir.filePath("none.ini"));
+    doc.m_bAutoDelete = FALSE;
+    for (int i = 0; i < 1500; ++i) {
+        auto* pIcon = new CClassIcon(CString("Customer"), 10, 10, ICON_CLASS, TRUE);
+        pIcon->m_strAttributes = "-name: String\r\n-address: String";
+        doc.m_iconList.AddTail(pIcon);
+    }
+    const std::string strIn = Temp("many.cdg");
+    ASSERT_TRUE(doc.OnSaveDocument(QString::fromStdString(strIn)));
+    const CHeadlessRun run = RunHeadless({"--export", strIn, Temp("many.mmd")});
+    EXPECT_EQ(run.nExit, 0) << run.strErr;
+    EXPECT_NE(run.strErr.find("maxTextSize"), std::string::npos) << run.strErr;
+    EXPECT_EQ(std::count(run.strErr.begin(), run.strErr.end(), '\n'), 1) << run.strErr;
+    EXPECT_TRUE(ReadAll(QString::fromStdString(Temp("many.mmd"))).startsWith("%% "));
+    const CHeadlessRun small = RunHeadless({"--export", Data("sample.cdg"), Temp("small.mmd")});
+    EXPECT_EQ(small.nExit, 0);
+    EXPECT_EQ(small.strErr, "");
 }
 
 TEST_F(CommandLineTest, DumpPrintsTheJsonText) {
