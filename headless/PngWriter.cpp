@@ -131,6 +131,15 @@ QByteArray CPngEncoder::Header() const {
     ihdr[11] = 0; // adaptive filters
     ihdr[12] = 0; // not interlaced
     AppendChunk(out, "IHDR", ihdr, sizeof ihdr);
+    if (m_options.dDotsPerInch > 0) {
+        unsigned char phys[9];
+        const auto nPerMetre =
+            static_cast<unsigned long>(std::llround(m_options.dDotsPerInch / 0.0254));
+        PutBig32(phys, nPerMetre);
+        PutBig32(phys + 4, nPerMetre);
+        phys[8] = 1; // the unit is the metre
+        AppendChunk(out, "pHYs", phys, sizeof phys);
+    }
     // Deflate with a 32 KB window, fastest; the check bits make the pair a multiple of 31.
     const unsigned char zlibHeader[2] = {0x78, 0x01};
     AppendChunk(out, "IDAT", zlibHeader, sizeof zlibHeader);
@@ -258,7 +267,11 @@ QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, i
             nThreads = static_cast<int>(
                 std::clamp(std::thread::hardware_concurrency(), 1u, PNG_MAX_THREADS));
         }
-        CPngEncoder encoder(nWidth, nHeight, options);
+        CPngOptions stated = options;
+        if (stated.dDotsPerInch > 0) {
+            stated.dDotsPerInch *= dScale;
+        }
+        CPngEncoder encoder(nWidth, nHeight, stated);
         if (QString strError = sink(encoder.Header()); !strError.isEmpty()) {
             return strError;
         }

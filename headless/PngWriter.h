@@ -21,6 +21,10 @@ struct CPngOptions {
     int nLevel = 3;
     // Matches of distance one only.
     bool bRunLength = false;
+    // The resolution the file states, so that office programs place the picture at its
+    // intended size: a canvas unit is 1/96 inch, and a picture drawn at a scale has that many
+    // more pixels to the inch. 0 states none.
+    double dDotsPerInch = 96.0;
 };
 
 // One band of the compressed stream, as IDAT chunks, with what the stream's checksum needs.

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -217,6 +218,32 @@ TEST_F(PngWriterTest, FullDiskKeepsTheOldFile) {
         EXPECT_EQ(strError, QString::fromUtf8("ディスクの空き領域が不足しています。"));
         EXPECT_EQ(ReadAll(strOut), old);
         EXPECT_EQ(fs.Files(), QStringList{"out.png"});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Office programs place a picture by the resolution it states: a canvas unit is 1/96 inch at
+// every scale.
+TEST(PngResolutionTest, StatesNinetySixDotsPerInchTimesTheScale) {
+    QTemporaryDir dir;
+    CTesseraDoc doc(dir.filePath("tessera.ini"));
+    doc.m_bAutoDelete = FALSE;
+    doc.m_sizeCanvas = CSize(120, 80);
+    for (const double dScale : {1.0, 2.0, 0.5}) {
+        CPictureOptions options;
+        options.dScale = dScale;
+        const QString strPath = dir.filePath(QStringLiteral("r%1.png").arg(dScale));
+        QString strError;
+        ASSERT_TRUE(ExportPicture(strPath, &doc, EPictureFormat::PNG, options, &strError))
+            << strError.toStdString();
+        const QImage image(strPath);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), std::lround(120 * dScale));
+        EXPECT_EQ(image.dotsPerMeterX(), std::lround(96.0 * dScale / 0.0254)) << dScale;
+        EXPECT_EQ(image.dotsPerMeterY(), image.dotsPerMeterX());
     }
 }
 
