@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -461,12 +462,13 @@ TEST(TextMeasureTest, EmptyNoteUsesTheEmptyHeightWithItsMinimum) {
 }
 
 TEST(ClassIconTest, CreatedSizeAroundThePoint) {
-    const CRect expected[ICON_KIND_COUNT] = {
+    const CRect expected[] = {
         {75, 85, 125, 115}, {90, 90, 110, 110}, {80, 70, 120, 150}, {75, 85, 125, 115},
         {75, 85, 125, 115}, {75, 85, 125, 115}, {75, 85, 125, 115}, {90, 90, 110, 110},
         {90, 90, 110, 110}, {75, 85, 125, 115}, {90, 90, 110, 110}, {75, 85, 125, 115},
         {75, 85, 125, 115}, {95, 70, 105, 130}, {70, 95, 130, 105},
     };
+    static_assert(std::size(expected) == ICON_KIND_COUNT, "a created size for every kind");
     for (const IconKind nKind : ALL_ICON_KINDS) {
         SCOPED_TRACE(nKind);
         CClassIcon icon(CString("n"), 100, 100, nKind, FALSE);
@@ -596,7 +598,7 @@ void ExpectLoadRejected(CClassIcon& icon, std::size_t truncateTo = 0) {
 
 TEST(ClassIconSerializeTest, BadRecordsAreRejected) {
     // An unknown kind would have no shape or size; reject it rather than guess one.
-    for (int nKind : {-1, 15, 0x7FFFFFFF}) {
+    for (int nKind : {-1, ICON_KIND_COUNT, 0x7FFFFFFF}) {
         SCOPED_TRACE(nKind);
         CClassIcon icon(CString("n"), 0, 0, ICON_CLASS, TRUE);
         icon.m_nKind = static_cast<IconKind>(nKind);
