@@ -702,6 +702,14 @@ void CTesseraDoc::DrawAll(CDC* pDC) {
         }
     });
 
+    DrawVisible(pDC, true);
+}
+
+void CTesseraDoc::DrawShown(CDC* pDC) {
+    DrawVisible(pDC, false);
+}
+
+void CTesseraDoc::DrawVisible(CDC* pDC, bool bAttachAll) {
     // Painting what lies wholly outside the surface is skipped; links still attach to their
     // icons everywhere, on a surface that paints nothing, because that changes their data.
     const CVisibleArea visible(pDC);
@@ -721,6 +729,9 @@ void CTesseraDoc::DrawAll(CDC* pDC) {
             CLinkLine* pLink = m_linkList.GetNext(pos);
             if (visible.Shows(LinkPaintBounds(*pLink))) {
                 pLink->Draw(pDC);
+                continue;
+            }
+            if (!bAttachAll) {
                 continue;
             }
             if (!pNoPaint) {

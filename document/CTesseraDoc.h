@@ -122,6 +122,9 @@ public:
     // Lays out every element, then draws icons, links, comments and free lines. The caller
     // selects the font, pens and brushes first.
     void DrawAll(CDC* pDC);
+    // Draws what shows on pDC as the last DrawAll laid it out and attached it, without doing
+    // either again: for many surfaces over one layout, such as printed pages.
+    void DrawShown(CDC* pDC);
 
     // Every view back to the selection tool with nothing selected, then a repaint.
     void ResetViews();
@@ -186,6 +189,9 @@ private:
     void AlignEdges(const CIconList& icons, const CCommentList& comments,
                     void (CClassIcon::*pfnIcon)(int), void (CComment::*pfnComment)(int), int nEdge);
     void Init();
+    // The drawing passes of DrawAll after the layout; bAttachAll also attaches the links
+    // that do not show.
+    void DrawVisible(CDC* pDC, bool bAttachAll);
     // Copy and Cut: the first view's selection staged, published, and the paste offset reset.
     void StageSelection(CElementLists& staging, const CPublishStaged& pfnPublish);
     void AdoptStaged(const CElementLists& staging);

@@ -22,6 +22,8 @@ public:
     bool m_bContentOnly = false;
     // The picture format's filter last chosen, 1 for the first.
     int m_nPictureFilter = 1;
+    // How long a print or preview runs before its progress shows.
+    int m_nProgressDelayMs = 500;
 
 private:
     std::unique_ptr<QPrinter> m_pPrinter;

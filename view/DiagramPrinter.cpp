@@ -46,7 +46,9 @@ std::vector<CPrintPage> PagesOf(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTil
     return pages;
 }
 
-void DrawPage(QPainter& painter, CTesseraDoc* pDoc, const CRect& rcArea, const CPrintPage& page) {
+// The first page lays the document out; the others draw over the same layout.
+void DrawPage(QPainter& painter, CTesseraDoc* pDoc, const CRect& rcArea, const CPrintPage& page,
+              bool bLayOut) {
     painter.save();
     const QRectF rcTarget(page.ptTarget, page.rcSource.size() * page.dScale);
     painter.setClipRect(rcTarget);
@@ -54,14 +56,22 @@ void DrawPage(QPainter& painter, CTesseraDoc* pDoc, const CRect& rcArea, const C
     painter.scale(page.dScale, page.dScale);
     painter.translate(-page.rcSource.topLeft());
     {
-        // What the PDF picture draws: a white area, then every element.
-        CPainterBackEnd backEnd(&painter, CRect(0, 0, rcArea.Width(), rcArea.Height()));
+        // What the PDF picture draws: a white area, then the elements. The back end covers
+        // only this page, so what lies wholly on other pages is not drawn here.
+        const QRect rcPage = page.rcSource.toAlignedRect();
+        CPainterBackEnd backEnd(&painter,
+                                CRect(rcPage.left(), rcPage.top(), rcPage.left() + rcPage.width(),
+                                      rcPage.top() + rcPage.height()));
         CDC dc(backEnd);
         CFont font;
         SelectDiagramFont(dc, font, pDoc);
         dc.SetViewportOrg(-rcArea.left, -rcArea.top);
         dc.FillSolidRect(rcArea, RGB(255, 255, 255));
-        pDoc->DrawAll(&dc);
+        if (bLayOut) {
+            pDoc->DrawAll(&dc);
+        } else {
+            pDoc->DrawShown(&dc);
+        }
     }
     painter.restore();
 }
@@ -78,31 +88,53 @@ int CountPrintPages(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile, QString* 
     }
 }
 
-BOOL PrintDiagram(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile, QString* pstrError) {
+EPrintResult PrintDiagramPages(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile,
+                               const CPrintProgress& fnProgress, QString* pstrError) {
     try {
         CRect rcArea;
         const std::vector<CPrintPage> pages = PagesOf(pPrinter, pDoc, bTile, &rcArea, pstrError);
         if (pages.empty()) {
-            return FALSE;
+            return EPrintResult::FAILED;
+        }
+        const int nPages = static_cast<int>(pages.size());
+        if (fnProgress && !fnProgress(0, nPages)) {
+            return EPrintResult::CANCELLED;
         }
         // Drawn from a copy in the document's font: the document keeps its view's layout.
         const std::unique_ptr<CTesseraDoc> pCopy = CopyForPicture(*pDoc, true);
         QPainter painter;
         if (!painter.begin(pPrinter)) {
-            return Fail(pstrError, QString::fromUtf8("印刷を開始できませんでした。"));
+            Fail(pstrError, QString::fromUtf8("印刷を開始できませんでした。"));
+            return EPrintResult::FAILED;
         }
-        for (size_t i = 0; i < pages.size(); ++i) {
+        for (int i = 0; i < nPages; ++i) {
+            if (i > 0 && fnProgress && !fnProgress(i, nPages)) {
+                // The toolkit's engines cannot take a job back: it ends with these pages.
+                painter.end();
+                return EPrintResult::CANCELLED;
+            }
             if (i > 0 && !pPrinter->newPage()) {
                 painter.end();
-                return Fail(pstrError, QString::fromUtf8("次のページを開始できませんでした。"));
+                Fail(pstrError, QString::fromUtf8("次のページを開始できませんでした。"));
+                return EPrintResult::FAILED;
             }
-            DrawPage(painter, pCopy.get(), rcArea, pages[i]);
+            DrawPage(painter, pCopy.get(), rcArea, pages[static_cast<size_t>(i)], i == 0);
+        }
+        if (fnProgress) {
+            fnProgress(nPages, nPages);
         }
         if (!painter.end()) {
-            return Fail(pstrError, QString::fromUtf8("印刷を終了できませんでした。"));
+            Fail(pstrError, QString::fromUtf8("印刷を終了できませんでした。"));
+            return EPrintResult::FAILED;
         }
-        return TRUE;
+        return EPrintResult::PRINTED;
     } catch (...) {
-        return Fail(pstrError, CurrentExceptionText());
+        Fail(pstrError, CurrentExceptionText());
+        return EPrintResult::FAILED;
     }
+}
+
+BOOL PrintDiagram(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile, QString* pstrError) {
+    return PrintDiagramPages(pPrinter, pDoc, bTile, {}, pstrError) == EPrintResult::PRINTED ? TRUE
+                                                                                            : FALSE;
 }

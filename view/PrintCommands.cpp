@@ -4,21 +4,26 @@
 #include "core/ErrorReport.h"
 #include "core/GuardedCall.h"
 #include "document/CTesseraDoc.h"
+#include "framework/CWinApp.h"
 #include "resources/Resource.h"
 #include "view/COutputSession.h"
 #include "view/CTesseraView.h"
 #include "view/DiagramPrinter.h"
+#include "view/PrintLayout.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QFile>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -46,6 +51,56 @@ QWidget* MakeLayoutTab(COutputSession& session) {
     QObject::connect(pTile, &QRadioButton::toggled,
                      [&session](bool bChecked) { session.m_bTile = bChecked; });
     return pTab;
+}
+
+// How far the pages of a print have come, once it takes more than a moment, with a button that
+// stops it. The application waits meanwhile: nothing may change the document being printed.
+class CPageProgress {
+public:
+    CPageProgress(QWidget* pParent, const QString& strTitle, const char* pszLabel, int nDelayMs)
+        : m_pParent(pParent), m_strTitle(strTitle), m_pszLabel(pszLabel), m_nDelayMs(nDelayMs) {}
+
+    // A CPrintProgress: false once the user has cancelled.
+    bool operator()(int nDone, int nTotal) {
+        if (!m_pDialog) {
+            m_pDialog = std::make_unique<QProgressDialog>(m_pParent);
+            m_pDialog->setWindowTitle(m_strTitle);
+            m_pDialog->setCancelButtonText(QString::fromUtf8("ｷｬﾝｾﾙ"));
+            m_pDialog->setWindowModality(Qt::ApplicationModal);
+            m_pDialog->setAutoClose(false);
+            m_pDialog->setAutoReset(false);
+            m_pDialog->setMinimumDuration(m_nDelayMs);
+            m_pDialog->setRange(0, nTotal);
+        }
+        m_pDialog->setLabelText(
+            QString::fromUtf8(m_pszLabel).arg(std::min(nDone + 1, nTotal)).arg(nTotal));
+        m_pDialog->setValue(nDone);
+        return !m_pDialog->wasCanceled();
+    }
+
+private:
+    QWidget* m_pParent;
+    QString m_strTitle;
+    const char* m_pszLabel;
+    int m_nDelayMs;
+    std::unique_ptr<QProgressDialog> m_pDialog;
+};
+
+// FALSE unless the user agrees to print or preview a tiled diagram of so many pages.
+BOOL AgreesToPages(CTesseraDoc* pDoc, int nPages) {
+    if (nPages <= ASK_PRINT_PAGES) {
+        return TRUE;
+    }
+    const QString strPrompt =
+        QString::fromUtf8("%1 を等倍で印刷すると %2 ﾍﾟｰｼﾞになります。続けますか?")
+            .arg(pDoc->GetTitle())
+            .arg(nPages);
+    const UINT nType = MB_YESNO | MB_ICONQUESTION;
+    CWinApp* pApp = AfxGetApp();
+    return (pApp ? pApp->DoMessageBox(strPrompt, nType)
+                 : CWinApp::ShowMessageBox(strPrompt, nType)) == IDYES
+               ? TRUE
+               : FALSE;
 }
 
 // Runs fnOutput with the session's printer when the document has something to print; says so
@@ -97,8 +152,29 @@ void CTesseraView::OnFilePrint() {
             return;
         }
         QString strReason;
-        if (!PrintDiagram(pPrinter, pDoc, session.m_bTile, &strReason)) {
+        const int nPages = CountPrintPages(pPrinter, pDoc, session.m_bTile, &strReason);
+        if (nPages == 0) {
             ReportPrintFailure(pDoc, strReason);
+            return;
+        }
+        if (!AgreesToPages(pDoc, nPages)) {
+            return;
+        }
+        CPageProgress progress(window(), QString::fromUtf8("印刷"),
+                               "%1 / %2 ﾍﾟｰｼﾞを印刷しています...", session.m_nProgressDelayMs);
+        switch (
+            PrintDiagramPages(pPrinter, pDoc, session.m_bTile, std::ref(progress), &strReason)) {
+        case EPrintResult::PRINTED:
+            break;
+        case EPrintResult::CANCELLED:
+            // Part of a picture is no picture: a file printed to goes with its cancel.
+            if (!pPrinter->outputFileName().isEmpty()) {
+                QFile::remove(pPrinter->outputFileName());
+            }
+            break;
+        case EPrintResult::FAILED:
+            ReportPrintFailure(pDoc, strReason);
+            break;
         }
     });
 }
@@ -111,10 +187,45 @@ void CTesseraView::OnFilePrintPreview() {
         dlg.setWindowTitle(QString::fromUtf8("印刷ﾌﾟﾚﾋﾞｭｰ - %1").arg(pDoc->GetTitle()));
         // Pages are read here: most of the editor's window rather than the toolkit's default.
         dlg.resize(window()->size() * 0.9);
+        // Many pages are asked for once, before any is drawn; so is each larger number that a
+        // change of the paper or the layout gives.
+        int nAgreedPages = 0;
+        auto agrees = [&](QPrinter* p) {
+            const int nPages = CountPrintPages(p, pDoc, session.m_bTile);
+            if (nPages <= std::max(nAgreedPages, ASK_PRINT_PAGES)) {
+                return true;
+            }
+            if (!AgreesToPages(pDoc, nPages)) {
+                return false;
+            }
+            nAgreedPages = nPages;
+            return true;
+        };
+        if (!agrees(pPrinter)) {
+            return;
+        }
+        QAction* pFitAction = nullptr;
         QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [&](QPrinter* p) {
+            if (!agrees(p)) {
+                // Declined: the preview stays on one page.
+                session.m_bTile = false;
+                if (pFitAction) {
+                    pFitAction->setChecked(true);
+                }
+            }
+            CPageProgress progress(&dlg, dlg.windowTitle(), "%1 / %2 ﾍﾟｰｼﾞを準備しています...",
+                                   session.m_nProgressDelayMs);
             QString strError;
-            if (!PrintDiagram(p, pDoc, session.m_bTile, &strError)) {
+            switch (PrintDiagramPages(p, pDoc, session.m_bTile, std::ref(progress), &strError)) {
+            case EPrintResult::PRINTED:
+                break;
+            case EPrintResult::CANCELLED:
+                // The preview closes once the toolkit has taken the pages drawn so far.
+                QMetaObject::invokeMethod(&dlg, &QDialog::reject, Qt::QueuedConnection);
+                break;
+            case EPrintResult::FAILED:
                 ReportPrintFailure(pDoc, strError);
+                break;
             }
         });
         // Fitted or tiled, chosen on the preview's own toolbar and shown at once.
@@ -129,6 +240,9 @@ void CTesseraView::OnFilePrintPreview() {
                 pAction->setCheckable(true);
                 pAction->setChecked(session.m_bTile == bTile);
                 pGroup->addAction(pAction);
+                if (!bTile) {
+                    pFitAction = pAction;
+                }
                 QObject::connect(pAction, &QAction::triggered, [&session, pPreview, bTile] {
                     session.m_bTile = bTile;
                     pPreview->updatePreview();

@@ -10,6 +10,8 @@ constexpr double PRINT_UNITS_PER_INCH = 96.0;
 
 // More than this many pages is taken for a mistake rather than printed.
 constexpr int MAX_PRINT_PAGES = 1000;
+// More pages than this are printed or previewed only once the user has agreed.
+constexpr int ASK_PRINT_PAGES = 100;
 
 // One printed page: which part of the picture it shows, where and how large.
 struct CPrintPage {
