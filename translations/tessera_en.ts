@@ -701,5 +701,21 @@ Tile</translation>
         <source>図が空です (要素がひとつもありません)。</source>
         <translation>The diagram is empty: it has no elements.</translation>
     </message>
+    <message id="print.cancel">
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="print.manyPages">
+        <source>%1 を等倍で印刷すると %2 ﾍﾟｰｼﾞになります。続けますか?</source>
+        <translation>Printed at full size, %1 takes %2 pages. Continue?</translation>
+    </message>
+    <message id="print.previewProgress">
+        <source>%1 / %2 ﾍﾟｰｼﾞを準備しています...</source>
+        <translation>Preparing page %1 of %2...</translation>
+    </message>
+    <message id="print.progress">
+        <source>%1 / %2 ﾍﾟｰｼﾞを印刷しています...</source>
+        <translation>Printing page %1 of %2...</translation>
+    </message>
 </context>
 </TS>

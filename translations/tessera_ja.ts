@@ -701,5 +701,21 @@ Tessera Document</translation>
         <source>図が空です (要素がひとつもありません)。</source>
         <translation>図が空です (要素がひとつもありません)。</translation>
     </message>
+    <message id="print.cancel">
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>ｷｬﾝｾﾙ</translation>
+    </message>
+    <message id="print.manyPages">
+        <source>%1 を等倍で印刷すると %2 ﾍﾟｰｼﾞになります。続けますか?</source>
+        <translation>%1 を等倍で印刷すると %2 ﾍﾟｰｼﾞになります。続けますか?</translation>
+    </message>
+    <message id="print.previewProgress">
+        <source>%1 / %2 ﾍﾟｰｼﾞを準備しています...</source>
+        <translation>%1 / %2 ﾍﾟｰｼﾞを準備しています...</translation>
+    </message>
+    <message id="print.progress">
+        <source>%1 / %2 ﾍﾟｰｼﾞを印刷しています...</source>
+        <translation>%1 / %2 ﾍﾟｰｼﾞを印刷しています...</translation>
+    </message>
 </context>
 </TS>

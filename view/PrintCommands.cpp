@@ -1,6 +1,7 @@
 // File > print, print preview and page setup: the diagram's part of the canvas, fitted on one
 // page or tiled at 100 %, on the printer the session keeps.
 
+#include "core/CCatalogue.h"
 #include "core/ErrorReport.h"
 #include "core/GuardedCall.h"
 #include "document/CTesseraDoc.h"
@@ -57,23 +58,23 @@ QWidget* MakeLayoutTab(COutputSession& session) {
 // stops it. The application waits meanwhile: nothing may change the document being printed.
 class CPageProgress {
 public:
-    CPageProgress(QWidget* pParent, const QString& strTitle, const char* pszLabel, int nDelayMs)
-        : m_pParent(pParent), m_strTitle(strTitle), m_pszLabel(pszLabel), m_nDelayMs(nDelayMs) {}
+    CPageProgress(QWidget* pParent, const QString& strTitle, const char* pszLabelId, int nDelayMs)
+        : m_pParent(pParent), m_strTitle(strTitle), m_pszLabelId(pszLabelId), m_nDelayMs(nDelayMs) {
+    }
 
     // A CPrintProgress: false once the user has cancelled.
     bool operator()(int nDone, int nTotal) {
         if (!m_pDialog) {
             m_pDialog = std::make_unique<QProgressDialog>(m_pParent);
             m_pDialog->setWindowTitle(m_strTitle);
-            m_pDialog->setCancelButtonText(QString::fromUtf8("ｷｬﾝｾﾙ"));
+            m_pDialog->setCancelButtonText(Tr("print.cancel"));
             m_pDialog->setWindowModality(Qt::ApplicationModal);
             m_pDialog->setAutoClose(false);
             m_pDialog->setAutoReset(false);
             m_pDialog->setMinimumDuration(m_nDelayMs);
             m_pDialog->setRange(0, nTotal);
         }
-        m_pDialog->setLabelText(
-            QString::fromUtf8(m_pszLabel).arg(std::min(nDone + 1, nTotal)).arg(nTotal));
+        m_pDialog->setLabelText(Tr(m_pszLabelId).arg(std::min(nDone + 1, nTotal)).arg(nTotal));
         m_pDialog->setValue(nDone);
         return !m_pDialog->wasCanceled();
     }
@@ -81,7 +82,7 @@ public:
 private:
     QWidget* m_pParent;
     QString m_strTitle;
-    const char* m_pszLabel;
+    const char* m_pszLabelId;
     int m_nDelayMs;
     std::unique_ptr<QProgressDialog> m_pDialog;
 };
@@ -91,10 +92,7 @@ BOOL AgreesToPages(CTesseraDoc* pDoc, int nPages) {
     if (nPages <= ASK_PRINT_PAGES) {
         return TRUE;
     }
-    const QString strPrompt =
-        QString::fromUtf8("%1 を等倍で印刷すると %2 ﾍﾟｰｼﾞになります。続けますか?")
-            .arg(pDoc->GetTitle())
-            .arg(nPages);
+    const QString strPrompt = Tr("print.manyPages").arg(pDoc->GetTitle()).arg(nPages);
     const UINT nType = MB_YESNO | MB_ICONQUESTION;
     CWinApp* pApp = AfxGetApp();
     return (pApp ? pApp->DoMessageBox(strPrompt, nType)
@@ -160,8 +158,8 @@ void CTesseraView::OnFilePrint() {
         if (!AgreesToPages(pDoc, nPages)) {
             return;
         }
-        CPageProgress progress(window(), QString::fromUtf8("印刷"),
-                               "%1 / %2 ﾍﾟｰｼﾞを印刷しています...", session.m_nProgressDelayMs);
+        CPageProgress progress(window(), QString::fromUtf8("印刷"), "print.progress",
+                               session.m_nProgressDelayMs);
         switch (
             PrintDiagramPages(pPrinter, pDoc, session.m_bTile, std::ref(progress), &strReason)) {
         case EPrintResult::PRINTED:
@@ -213,7 +211,7 @@ void CTesseraView::OnFilePrintPreview() {
                     pFitAction->setChecked(true);
                 }
             }
-            CPageProgress progress(&dlg, dlg.windowTitle(), "%1 / %2 ﾍﾟｰｼﾞを準備しています...",
+            CPageProgress progress(&dlg, dlg.windowTitle(), "print.previewProgress",
                                    session.m_nProgressDelayMs);
             QString strError;
             switch (PrintDiagramPages(p, pDoc, session.m_bTile, std::ref(progress), &strError)) {
