@@ -886,6 +886,10 @@ BOOL CTesseraDoc::OnSaveDocument(const QString& strPathName) {
     return TRUE;
 }
 
+IStagedSaveLog* CTesseraDoc::GetStagedSaveLog() {
+    return m_pRecoveryJournal;
+}
+
 void CTesseraDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_sizeCanvas;

@@ -159,6 +159,8 @@ public:
     void SetModifiedFlag(BOOL bModified = TRUE) override;
     // Then tells the save listener, if the file was written.
     BOOL OnSaveDocument(const QString& strPathName) override;
+    // The recovery journal, when it watches this document.
+    IStagedSaveLog* GetStagedSaveLog() override;
 
     QString m_strIniPath;
     CIconList m_iconList;

@@ -2,34 +2,51 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QString U(const char* psz) {
     return QString::fromUtf8(psz);
 }
 
+constexpr int ROLE_ENTRY = Qt::UserRole;
+
 QTreeWidget* MakeList(const QStringList& headers, QWidget* pParent) {
     auto* pList = new QTreeWidget(pParent);
     pList->setHeaderLabels(headers);
     pList->setRootIsDecorated(false);
     pList->setSelectionMode(QAbstractItemView::NoSelection);
-    pList->setFocusPolicy(Qt::NoFocus);
     pList->header()->setStretchLastSection(true);
+    pList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return pList;
+}
+
+QTreeWidgetItem* AddItem(QTreeWidget* pList, const QStringList& texts, std::size_t nEntry,
+                         bool bCheckable, bool bChecked) {
+    auto* pItem = new QTreeWidgetItem(pList, texts);
+    pItem->setData(0, ROLE_ENTRY, static_cast<qulonglong>(nEntry));
+    if (bCheckable) {
+        pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
+        pItem->setCheckState(0, bChecked ? Qt::Checked : Qt::Unchecked);
+    }
+    return pItem;
 }
 } // namespace
 
 QString CRecoveryDlg::NameOf(const CRecoveryEntry& entry) {
-    if (!entry.strTitle.isEmpty()) {
-        return entry.strTitle;
+    QString strName = entry.strTitle;
+    if (strName.isEmpty()) {
+        strName = QFileInfo(entry.strPathName.isEmpty() ? entry.strDataPath : entry.strPathName)
+                      .fileName();
     }
-    return QFileInfo(entry.strPathName.isEmpty() ? entry.strDataPath : entry.strPathName)
-        .fileName();
+    return entry.bStagedSave ? U("%1 (保存が完了していません)").arg(strName) : strName;
 }
 
 QString CRecoveryDlg::PlaceOf(const CRecoveryEntry& entry) {
@@ -41,52 +58,63 @@ QString CRecoveryDlg::TimeOf(const CRecoveryEntry& entry) {
 }
 
 CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryEntry>& entries, const QString& strFolder,
-                           QWidget* pParent)
-    : QDialog(pParent) {
+                           QWidget* pParent, const std::vector<bool>& checked)
+    : QDialog(pParent), m_nEntries(entries.size()) {
     setWindowTitle(U("Tessera - 変更の復元"));
     auto* pLayout = new QVBoxLayout(this);
-    auto* pText = new QLabel(
-        U("前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。\n"
-          "復元すると、それぞれ変更された文書として開きます。"),
-        this);
-    pLayout->addWidget(pText);
+    const auto isChecked = [&checked](std::size_t i) { return i >= checked.size() || checked[i]; };
+    const std::size_t nBroken = static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(),
+                      [](const CRecoveryEntry& entry) { return !entry.IsRestorable(); }));
 
-    m_pList = MakeList({U("名前"), U("場所"), U("日時")}, this);
-    int nBroken = 0;
-    for (const CRecoveryEntry& entry : entries) {
-        if (entry.IsRestorable()) {
-            new QTreeWidgetItem(m_pList, {NameOf(entry), PlaceOf(entry), TimeOf(entry)});
-        } else {
-            ++nBroken;
+    if (nBroken < entries.size()) {
+        pLayout->addWidget(new QLabel(
+            U("前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。\n"
+              "復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。"
+              "ﾁｪｯｸを外した文書は次の起動まで残します。"),
+            this));
+        m_pList = MakeList({U("名前"), U("場所"), U("日時")}, this);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].IsRestorable()) {
+                AddItem(m_pList, {NameOf(entries[i]), PlaceOf(entries[i]), TimeOf(entries[i])}, i,
+                        true, isChecked(i));
+            }
         }
+        m_pList->resizeColumnToContents(0);
+        m_pList->resizeColumnToContents(1);
+        pLayout->addWidget(m_pList, 2);
     }
-    m_pList->resizeColumnToContents(0);
-    m_pList->resizeColumnToContents(1);
-    pLayout->addWidget(m_pList);
 
     if (nBroken > 0) {
-        pLayout->addWidget(new QLabel(
-            U("次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります:\n%1")
+        auto* pText = new QLabel(
+            U("次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります"
+              "(ﾁｪｯｸして破棄すると削除します):\n%1")
                 .arg(strFolder),
-            this));
+            this);
+        pText->setWordWrap(true);
+        pLayout->addWidget(pText);
         m_pBrokenList = MakeList({U("ﾌｧｲﾙ"), U("理由")}, this);
-        for (const CRecoveryEntry& entry : entries) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const CRecoveryEntry& entry = entries[i];
             if (!entry.IsRestorable()) {
-                auto* pItem = new QTreeWidgetItem(
-                    m_pBrokenList, {QFileInfo(entry.strDataPath).fileName(), entry.strProblem});
+                auto* pItem = AddItem(m_pBrokenList,
+                                      {QFileInfo(entry.strDataPath).fileName(), entry.strProblem},
+                                      i, entry.bCanDiscard, isChecked(i));
                 pItem->setToolTip(1, entry.strProblem);
             }
         }
         m_pBrokenList->resizeColumnToContents(0);
-        pLayout->addWidget(m_pBrokenList);
+        pLayout->addWidget(m_pBrokenList, 1);
     }
 
     auto* pButtons = new QDialogButtonBox(this);
     m_pRestore = pButtons->addButton(U("復元(&R)"), QDialogButtonBox::AcceptRole);
     m_pDiscard = pButtons->addButton(U("破棄(&D)"), QDialogButtonBox::DestructiveRole);
     m_pLater = pButtons->addButton(U("後で(&L)"), QDialogButtonBox::RejectRole);
-    m_pRestore->setDefault(true);
-    m_pRestore->setFocus();
+    m_pRestore->setVisible(m_pList != nullptr);
+    QPushButton* pDefault = m_pList ? m_pRestore : m_pLater;
+    pDefault->setDefault(true);
+    pDefault->setFocus();
     connect(m_pRestore, &QPushButton::clicked, this, [this] {
         m_choice = CHOICE_RESTORE;
         accept();
@@ -99,6 +127,56 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryEntry>& entries, const QSt
         m_choice = CHOICE_LATER;
         reject();
     });
+    for (QTreeWidget* pList : {m_pList, m_pBrokenList}) {
+        if (pList) {
+            connect(pList, &QTreeWidget::itemChanged, this, [this] { UpdateButtons(); });
+        }
+    }
     pLayout->addWidget(pButtons);
-    resize(640, nBroken > 0 ? 420 : 300);
+    UpdateButtons();
+
+    // However many entries there are, the lists scroll and the dialog stays on the screen.
+    QSize size(640, nBroken > 0 && m_pList ? 460 : 320);
+    const QScreen* pScreen = pParent ? pParent->screen() : QGuiApplication::primaryScreen();
+    if (pScreen) {
+        const QSize avail = pScreen->availableGeometry().size() - QSize(40, 60);
+        setMaximumSize(pScreen->availableGeometry().size());
+        size = size.boundedTo(avail);
+    }
+    resize(size);
+}
+
+std::vector<QTreeWidgetItem*> CRecoveryDlg::Items() const {
+    std::vector<QTreeWidgetItem*> items;
+    for (QTreeWidget* pList : {m_pList, m_pBrokenList}) {
+        for (int i = 0; pList && i < pList->topLevelItemCount(); ++i) {
+            items.push_back(pList->topLevelItem(i));
+        }
+    }
+    return items;
+}
+
+CRecoveryDlg::Answer CRecoveryDlg::GetAnswer() const {
+    Answer answer(m_choice);
+    answer.checked.assign(m_nEntries, false);
+    for (QTreeWidgetItem* pItem : Items()) {
+        const auto nEntry = static_cast<std::size_t>(pItem->data(0, ROLE_ENTRY).toULongLong());
+        if (nEntry < m_nEntries && (pItem->flags() & Qt::ItemIsUserCheckable)) {
+            answer.checked[nEntry] = pItem->checkState(0) == Qt::Checked;
+        }
+    }
+    return answer;
+}
+
+void CRecoveryDlg::UpdateButtons() {
+    bool bRestore = false;
+    bool bDiscard = false;
+    for (QTreeWidgetItem* pItem : Items()) {
+        if ((pItem->flags() & Qt::ItemIsUserCheckable) && pItem->checkState(0) == Qt::Checked) {
+            bDiscard = true;
+            bRestore = bRestore || pItem->treeWidget() == m_pList;
+        }
+    }
+    m_pRestore->setEnabled(bRestore);
+    m_pDiscard->setEnabled(bDiscard);
 }

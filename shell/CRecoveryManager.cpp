@@ -1,6 +1,8 @@
 #include "shell/CRecoveryManager.h"
 
+#include "core/CDocumentHost.h"
 #include "core/ErrorReport.h"
+#include "core/MessageBoxIds.h"
 #include "document/CTesseraDoc.h"
 #include "document/Settings.h"
 #include "framework/CDocument.h"
@@ -172,7 +174,8 @@ void CRecoveryManager::EndWithoutPrompt() {
     QCoreApplication::exit(0);
 }
 
-CRecoveryDlg::Choice CRecoveryManager::Ask(const std::vector<CRecoveryEntry>& entries) {
+CRecoveryDlg::Answer CRecoveryManager::Ask(const std::vector<CRecoveryEntry>& entries,
+                                           const std::vector<bool>& checked) {
     if (m_fnAsk) {
         return m_fnAsk(entries);
     }
@@ -182,9 +185,9 @@ CRecoveryDlg::Choice CRecoveryManager::Ask(const std::vector<CRecoveryEntry>& en
             U("保存されていない変更が %1 に残っています。").arg(m_pJournal->GetFolder()));
         return CRecoveryDlg::CHOICE_LATER;
     }
-    CRecoveryDlg dlg(entries, m_pJournal->GetFolder(), m_app.m_pMainWnd);
+    CRecoveryDlg dlg(entries, m_pJournal->GetFolder(), m_app.m_pMainWnd, checked);
     dlg.exec();
-    return dlg.GetChoice();
+    return dlg.GetAnswer();
 }
 
 void CRecoveryManager::OfferAtStartUp(bool bNewDocumentMade) {
@@ -192,6 +195,7 @@ void CRecoveryManager::OfferAtStartUp(bool bNewDocumentMade) {
         return;
     }
     std::unique_ptr<CDocument> pProbe(m_createProbe ? m_createProbe() : nullptr);
+    // Only a write a kill cut short is read now; the journals are read when restored.
     std::vector<CRecoveryEntry> entries =
         m_pJournal->TakeLeftovers([&pProbe](const QByteArray& data) {
             return pProbe ? CRecoveryJournal::ReadInto(pProbe.get(), data) : QString();
@@ -202,30 +206,43 @@ void CRecoveryManager::OfferAtStartUp(bool bNewDocumentMade) {
         return;
     }
 
-    if (std::none_of(entries.begin(), entries.end(),
-                     [](const CRecoveryEntry& entry) { return entry.IsRestorable(); })) {
-        QString strText = U("次の回復用ﾌｧｲﾙは読めないため復元できません。確認できるよう、"
-                            "そのまま残してあります。\n%1\n")
-                              .arg(m_pJournal->GetFolder());
-        for (const CRecoveryEntry& entry : entries) {
-            strText += U("\n%1: %2").arg(QFileInfo(entry.strDataPath).fileName(), entry.strProblem);
+    std::vector<bool> checked(entries.size(), true);
+    for (;;) {
+        CRecoveryDlg::Answer answer = Ask(entries, checked);
+        if (m_bEnding) {
+            break;
         }
-        ReportErrorText(strText);
-        m_pJournal->ReleaseLeftovers();
-        return;
-    }
-
-    const CRecoveryDlg::Choice choice = Ask(entries);
-    if (!m_bEnding) {
-        if (choice == CRecoveryDlg::CHOICE_RESTORE) {
-            Restore(entries, bNewDocumentMade);
-        } else if (choice == CRecoveryDlg::CHOICE_DISCARD) {
-            for (const CRecoveryEntry& entry : entries) {
-                if (entry.IsRestorable()) {
-                    CRecoveryJournal::Remove(entry);
-                }
+        if (answer.checked.size() == entries.size()) {
+            checked = answer.checked;
+        }
+        std::vector<CRecoveryEntry> chosen;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const bool bRightKind = answer.choice == CRecoveryDlg::CHOICE_DISCARD
+                                        ? entries[i].bCanDiscard
+                                        : entries[i].IsRestorable();
+            if (checked[i] && bRightKind) {
+                chosen.push_back(entries[i]);
             }
         }
+        if (answer.choice == CRecoveryDlg::CHOICE_RESTORE) {
+            Restore(chosen, bNewDocumentMade);
+        } else if (answer.choice == CRecoveryDlg::CHOICE_DISCARD && !chosen.empty()) {
+            const int nAnswer = CDocumentHost::ShowMessage(
+                U("選んだ %1 件の回復用ﾌｧｲﾙを削除します。削除した変更は元に戻せません。"
+                  "よろしいですか?")
+                    .arg(chosen.size()),
+                MB_YESNO | MB_ICONEXCLAMATION);
+            if (nAnswer != IDYES) {
+                if (m_fnAsk) {
+                    break; // a test's answer would come back the same
+                }
+                continue;
+            }
+            for (const CRecoveryEntry& entry : chosen) {
+                CRecoveryJournal::Remove(entry);
+            }
+        }
+        break;
     }
     m_pJournal->ReleaseLeftovers();
 }
@@ -245,8 +262,14 @@ void CRecoveryManager::Restore(const std::vector<CRecoveryEntry>& entries, bool 
         }
     }
     bool bRestored = false;
+    QString strUnread;
     for (const CRecoveryEntry& entry : entries) {
         if (!entry.IsRestorable()) {
+            continue;
+        }
+        QByteArray data;
+        if (QString strWhy = CRecoveryJournal::ReadData(entry, data); !strWhy.isEmpty()) {
+            strUnread += U("\n%1: %2").arg(QFileInfo(entry.strDataPath).fileName(), strWhy);
             continue;
         }
         CDocument* pDoc = nullptr;
@@ -270,10 +293,13 @@ void CRecoveryManager::Restore(const std::vector<CRecoveryEntry>& entries, bool 
         if (!pDoc) {
             continue;
         }
-        if (!CRecoveryJournal::ReadInto(pDoc, entry.data).isEmpty()) {
+        if (QString strWhy = CRecoveryJournal::ReadInto(pDoc, data); !strWhy.isEmpty()) {
             if (bMade) {
                 pDoc->OnCloseDocument();
+            } else {
+                pDoc->SetModifiedFlag(TRUE); // what it held is gone; Save must not go unasked
             }
+            strUnread += U("\n%1: %2").arg(QFileInfo(entry.strDataPath).fileName(), strWhy);
             continue;
         }
         if (!entry.strPathName.isEmpty()) {
@@ -291,12 +317,17 @@ void CRecoveryManager::Restore(const std::vector<CRecoveryEntry>& entries, bool 
         }
         pTemplate->ActivateDocument(pDoc);
         bRestored = true;
-        // The old journal goes only once this editor's own one holds the document.
-        if (m_pJournal->Write(pDoc)) {
-            CRecoveryJournal::Remove(entry);
-        }
+        // The old journal goes only once this editor's own one holds the document, or the
+        // document is saved or closed.
+        m_pJournal->Adopt(pDoc, entry);
+        m_pJournal->Write(pDoc);
     }
     if (bRestored && pPlaceholder) {
         pPlaceholder->OnCloseDocument();
+    }
+    if (!strUnread.isEmpty()) {
+        ReportErrorText(U("次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、"
+                          "そのまま残してあります。\n%1\n%2")
+                            .arg(m_pJournal->GetFolder(), strUnread));
     }
 }

@@ -37,18 +37,21 @@ public:
     void EndWithoutPrompt();
     bool IsEnding() const { return m_bEnding; }
 
-    // Journals of editors that no longer run: restore, discard or keep for later. With
-    // bNewDocumentMade the start made one empty document, which a restore replaces.
+    // Journals of editors that no longer run: restore, discard (after asking once) or keep
+    // for later, each as checked. With bNewDocumentMade the start made one empty document,
+    // which a restore replaces.
     void OfferAtStartUp(bool bNewDocumentMade);
-    // Opens each journal as a modified document with its own path (or untitled); the
-    // journal then becomes this editor's.
+    // Opens each restorable journal as a modified document with its own path (or untitled);
+    // it stays until this editor's own journal holds the document, or the document is saved
+    // or closed. One that does not read now is named in one message and kept.
     void Restore(const std::vector<CRecoveryEntry>& entries, bool bNewDocumentMade);
 
     // Asks the user; the dialog by default. Tests answer instead.
-    std::function<CRecoveryDlg::Choice(const std::vector<CRecoveryEntry>&)> m_fnAsk;
+    std::function<CRecoveryDlg::Answer(const std::vector<CRecoveryEntry>&)> m_fnAsk;
 
 private:
-    CRecoveryDlg::Choice Ask(const std::vector<CRecoveryEntry>& entries);
+    CRecoveryDlg::Answer Ask(const std::vector<CRecoveryEntry>& entries,
+                             const std::vector<bool>& checked);
     void OnSignalPipe();
     void RemoveEndHandlers();
 

@@ -82,6 +82,17 @@ std::size_t CArchive::BytesRemaining() const {
     return m_pFile ? m_pFile->GetRemaining() : 0;
 }
 
+void CArchive::CheckEndOfData(std::size_t nTotalSize) const {
+    const std::size_t nLeft = BytesRemaining();
+    if (nLeft > 0) {
+        Fail(CArchiveException::generic,
+             QString::fromUtf8(
+                 "文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています")
+                 .arg(nTotalSize - nLeft)
+                 .arg(nLeft));
+    }
+}
+
 void CArchive::Write(const void* pBuf, std::size_t nCount) {
     CheckStoring();
     if (nCount > 0) {

@@ -37,6 +37,9 @@ public:
     // Reads exactly nCount bytes or raises endOfFile.
     void Read(void* pBuf, std::size_t nCount);
     std::size_t BytesRemaining() const;
+    // A document has no trailer, so bytes after its end mean it is not one (a file of zeros
+    // reads as an empty diagram otherwise). nTotalSize, the whole data's, names the offset.
+    void CheckEndOfData(std::size_t nTotalSize) const;
 
     CArchive& operator<<(BYTE b);
     CArchive& operator<<(WORD w);

@@ -118,6 +118,7 @@ void CDocument::LoadFile(const QString& strPathName) {
         CArchive ar(&memFile, CArchive::load);
         ar.m_pDocument = this;
         Serialize(ar);
+        ar.CheckEndOfData(static_cast<std::size_t>(data.size()));
     } catch (...) {
         DeleteContents();
         throw;
@@ -138,6 +139,7 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
     // Written beside the target and renamed over it, so a failed save leaves the old file.
     const auto& bytes = memFile.GetData();
     CSafeFile file(strPathName);
+    file.SetStagedSaveLog(GetStagedSaveLog());
     if (!file.Open() ||
         !file.Write(reinterpret_cast<const char*>(bytes.data()),
                     static_cast<qint64>(bytes.size())) ||

@@ -8,6 +8,7 @@
 
 class CArchive;
 class CDocumentOwner;
+class IStagedSaveLog;
 
 // A document of the document/view framework: its views, its modified flag, its title and
 // path, and the file life cycle New, Open, Save and Close with the save prompt. Subclasses
@@ -54,6 +55,8 @@ public:
     // (running out of memory as CMemoryException).
     void LoadFile(const QString& strPathName);
     virtual BOOL OnSaveDocument(const QString& strPathName);
+    // Where a save that rewrites a hard-linked file in place notes its staged copy; none here.
+    virtual IStagedSaveLog* GetStagedSaveLog() { return nullptr; }
     // Closes every frame of the document and destroys it; `this` is gone afterwards.
     virtual void OnCloseDocument();
     // Offers to save a modified document: FALSE when the user cancels or saving fails.

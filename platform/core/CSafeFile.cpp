@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -106,6 +108,15 @@ bool ReadAll(int fd, std::string& out, off_t nSize) {
         nDone += n;
     }
     return true;
+}
+
+QString RandomTag() {
+    static const char CHARS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString str;
+    for (int i = 0; i < 6; ++i) {
+        str += QLatin1Char(CHARS[QRandomGenerator::global()->bounded(62)]);
+    }
+    return str;
 }
 
 void SyncFolder(const QByteArray& folder) {
@@ -251,19 +262,48 @@ bool CSafeFile::Open() {
     }
     errno = 0;
     if (m_bInPlace) {
-        // Other names share this file: a rename would leave them the old contents. The data
-        // is staged beside it, so a full disk shows before the file itself is touched.
-        m_pStage = std::make_unique<QTemporaryFile>(m_strTarget + QStringLiteral(".XXXXXX"));
-        if (!m_pStage->open()) {
-            return Fail(errno);
-        }
-        return true;
+        return OpenStage();
     }
     m_file.setFileName(m_strTarget);
     if (!m_file.open(QIODevice::WriteOnly)) {
         return Fail(errno);
     }
     return ApplyOwnership(m_file.handle());
+}
+
+// Other names share the target: a rename would leave them the old contents. The data is
+// staged beside it, so a full disk shows before the file itself is touched, and a named copy
+// survives whatever happens while the target is rewritten.
+bool CSafeFile::OpenStage() {
+    for (int nTry = 0; nTry < 100; ++nTry) {
+        const QString strStaged =
+            m_strTarget + QLatin1Char('.') + RandomTag() + QStringLiteral(".new");
+        // Noted first, so that a kill right after the file appears still leaves it findable.
+        if (m_pStagedLog) {
+            m_pStagedLog->StagingBegins(m_strTarget, strStaged);
+        }
+        const int fd = ::open(QFile::encodeName(PartNameOf(strStaged)).constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int nErrno = errno;
+            if (m_pStagedLog) {
+                m_pStagedLog->StagingEnded(strStaged);
+            }
+            if (nErrno == EEXIST) {
+                continue;
+            }
+            return Fail(nErrno);
+        }
+        m_strStaged = strStaged;
+        m_bStagedWhole = false;
+        m_pStage = std::make_unique<QFile>();
+        if (!m_pStage->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return Fail(EIO);
+        }
+        return true;
+    }
+    return Fail(EEXIST);
 }
 
 bool CSafeFile::Write(const char* pData, qint64 nSize) {
@@ -300,6 +340,14 @@ bool CSafeFile::Commit() {
         return Fail(errno);
     }
     if (m_bInPlace) {
+        // Whole and synced: its final name says so, durably, before the target is touched.
+        const QString strPart = PartNameOf(m_strStaged);
+        if (::rename(QFile::encodeName(strPart).constData(),
+                     QFile::encodeName(m_strStaged).constData()) != 0) {
+            return Fail(errno);
+        }
+        m_bStagedWhole = true;
+        SyncFolder(FolderOf(QFile::encodeName(m_strTarget)));
         return CommitInPlace();
     }
     errno = 0;
@@ -311,7 +359,8 @@ bool CSafeFile::Commit() {
 }
 
 // Copies the staged data over the target's own bytes. The old bytes stay in memory until the
-// new ones are synced, and go back if anything fails on the way.
+// new ones are synced, and go back if anything fails on the way; should even that fail, the
+// staged copy stays for the user.
 bool CSafeFile::CommitInPlace() {
     const QByteArray target = QFile::encodeName(m_strTarget);
     const int fd = ::open(target.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -361,14 +410,24 @@ bool CSafeFile::CommitInPlace() {
     }
     if (nErrno != 0) {
         // The old bytes fit in the blocks they came from, so this needs no new space.
-        WriteAllAt(fd, old.data(), static_cast<qint64>(old.size()), 0);
-        ::ftruncate(fd, static_cast<off_t>(old.size()));
-        ::fsync(fd);
+        const bool bBack = WriteAllAt(fd, old.data(), static_cast<qint64>(old.size()), 0) &&
+                           ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && ::fsync(fd) == 0;
         ::close(fd);
-        return Fail(nErrno);
+        if (bBack) {
+            return Fail(nErrno);
+        }
+        // Neither old nor new in the target: the staged copy is all there is, so it stays.
+        m_pStage->close();
+        m_pStage.reset();
+        const QString strKept = m_strStaged;
+        m_strStaged.clear();
+        return FailWith(DescribeSystemError(nErrno) +
+                        QString::fromUtf8("\n新しい内容は %1 に残してあります。")
+                            .arg(QDir::toNativeSeparators(strKept)));
     }
     ::close(fd);
-    m_pStage.reset(); // removes the staged copy
+    DropStage();
+    SyncFolder(FolderOf(target));
     return true;
 }
 
@@ -378,7 +437,52 @@ void CSafeFile::Cancel() {
         m_file.cancelWriting();
         m_file.commit();
     }
+    DropStage();
+}
+
+void CSafeFile::DropStage() {
+    if (!m_pStage) {
+        return;
+    }
+    m_pStage->close();
     m_pStage.reset();
+    const QString strFile = m_bStagedWhole ? m_strStaged : PartNameOf(m_strStaged);
+    ::unlink(QFile::encodeName(strFile).constData());
+    if (m_pStagedLog) {
+        m_pStagedLog->StagingEnded(m_strStaged);
+    }
+    m_strStaged.clear();
+    m_bStagedWhole = false;
+}
+
+bool CSafeFile::IsStagedNameOf(const QString& strStaged, const QString& strTarget) {
+    static const QRegularExpression tail(QStringLiteral("^\\.[A-Za-z0-9]{6}\\.new$"));
+    return strStaged.startsWith(strTarget) &&
+           tail.match(QStringView(strStaged).mid(strTarget.size())).hasMatch();
+}
+
+QStringList CSafeFile::FindStagedSaves(const QString& strPath) {
+    QByteArray target;
+    struct stat st {};
+    int nErrno = 0;
+    if (!ResolveLinks(QFile::encodeName(strPath), target, st, nErrno) && nErrno != ENOENT) {
+        return {};
+    }
+    const QString strTarget = QFile::decodeName(target);
+    const QString strFolder = QFile::decodeName(FolderOf(target));
+    QStringList found;
+    const QStringList names =
+        QDir(strFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& strName : names) {
+        const QString strFile = strFolder + QLatin1Char('/') + strName;
+        struct stat stFile {};
+        if (IsStagedNameOf(strFile, strTarget) &&
+            ::lstat(QFile::encodeName(strFile).constData(), &stFile) == 0 &&
+            S_ISREG(stFile.st_mode)) {
+            found << strFile;
+        }
+    }
+    return found;
 }
 
 QString WriteFileSafely(const QString& strPath, const QByteArray& data) {

@@ -70,6 +70,13 @@ QString Check(const struct stat& st, qint64 nMaxSize, const CFileReadRules& rule
 } // namespace
 
 QString DescribeFileTooLarge(qint64 nMaxSize) {
+    // Small limits (a journal's record) in the unit that shows them, never as "0 MB".
+    if (nMaxSize < 1024) {
+        return QString::fromUtf8("ファイルが大きすぎます (上限は %1 バイト)。").arg(nMaxSize);
+    }
+    if (nMaxSize < (qint64(1) << 20)) {
+        return QString::fromUtf8("ファイルが大きすぎます (上限は %1 KB)。").arg(nMaxSize / 1024);
+    }
     return QString::fromUtf8("ファイルが大きすぎます (上限は %1 MB)。")
         .arg(nMaxSize / (qint64(1) << 20));
 }

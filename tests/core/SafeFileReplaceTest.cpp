@@ -1,6 +1,7 @@
 #include "core/CSafeFile.h"
 
 #include "AsUser.h"
+#include "KillAtSyscall.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 
@@ -254,3 +255,78 @@ TEST_F(SafeFileReplaceTest, AReadOnlyFileSystemIsNamedAsTheReason) {
 }
 
 } // namespace
+
+// Notes the staged copy in a file of its own, as the recovery journal would.
+class CFileStagedLog : public IStagedSaveLog {
+public:
+    explicit CFileStagedLog(QString strLog) : m_strLog(std::move(strLog)) {}
+    void StagingBegins(const QString&, const QString& strStaged) override {
+        QFile file(m_strLog);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(QFile::encodeName(strStaged));
+            file.flush();
+            ::fsync(file.handle());
+        }
+    }
+    void StagingEnded(const QString&) override { QFile::remove(m_strLog); }
+
+private:
+    QString m_strLog;
+};
+
+// Killed before each call that changes a file, a save over a hard-linked file leaves both
+// names with the old or the new bytes, or the new ones whole in the staged copy the log
+// names; a part-written staged copy is the only other thing it may leave.
+TEST_F(SafeFileReplaceTest, AKillAtAnyPointOfAnInPlaceSaveLeavesOldOrNewFindable) {
+    const QString strPath = File("a");
+    const QString strLog = File("log");
+    // Several pieces of the in-place copy, old and new of different lengths.
+    QByteArray old(3 << 20, 'o');
+    old.append("old end");
+    QByteArray data((2 << 20) + 12345, 'n');
+    data.append("new end");
+    int nKillAt = 1;
+    for (;; ++nKillAt) {
+        SCOPED_TRACE(nKillAt);
+        for (const QString& strName : Entries(m_dir.path())) {
+            QFile::remove(m_dir.filePath(strName));
+        }
+        WriteAll(strPath, old);
+        ASSERT_EQ(::link(Path(strPath), Path(File("b"))), 0);
+        const EKillResult result = RunKilledAt(nKillAt, [&] {
+            CFileStagedLog log(strLog);
+            CSafeFile file(strPath);
+            file.SetStagedSaveLog(&log);
+            return file.Open() && file.Write(data) && file.Commit();
+        });
+        if (result == EKillResult::unsupported) {
+            GTEST_SKIP() << "tracing a child process is not allowed here";
+        }
+        ASSERT_NE(result, EKillResult::failed);
+        const QByteArray a = ReadAll(strPath);
+        EXPECT_TRUE(a == ReadAll(File("b")));
+        const QStringList staged = CSafeFile::FindStagedSaves(strPath);
+        ASSERT_LE(staged.size(), 1);
+        if (result == EKillResult::finished) {
+            EXPECT_TRUE(a == data);
+            EXPECT_EQ(Entries(m_dir.path()), (QStringList{"a", "b"}));
+            break;
+        }
+        const bool bNoted = QFile::exists(strLog);
+        if (!staged.isEmpty()) {
+            EXPECT_TRUE(ReadAll(staged.front()) == data);
+            EXPECT_EQ(ReadAll(strLog), Path(staged.front()));
+        } else {
+            EXPECT_TRUE(a == old || a == data) << a.size();
+        }
+        for (const QString& strName : Entries(m_dir.path())) {
+            if (strName.endsWith(".part")) {
+                // Only while the log still names it, so the next start can clear it away.
+                EXPECT_TRUE(bNoted);
+                EXPECT_EQ(ReadAll(strLog) + ".part", Path(File(strName.toUtf8().constData())));
+            }
+        }
+    }
+    RecordProperty("KillPoints", nKillAt);
+    std::printf("in-place save: killed at each of %d calls\n", nKillAt - 1);
+}

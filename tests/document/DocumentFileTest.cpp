@@ -530,3 +530,43 @@ TEST_F(DocumentSaveTest, FullDiskKeepsTheOldFileByteForByte) {
 }
 
 } // namespace
+
+// The format has no trailer: bytes after the fourth list mean the file is something else (a
+// file of zeros is no empty diagram), and the reason names where the document ended.
+TEST_F(DocumentFileTest, BytesAfterTheDocumentAreRefusedWithTheirOffset) {
+    BuildSample(m_doc);
+    const std::vector<BYTE> sample = FileBytes(m_doc);
+    std::vector<BYTE> withZero = sample;
+    withZero.push_back(0);
+    std::vector<BYTE> withText = sample;
+    AppendText(withText, "junk");
+    const std::vector<BYTE> zeros(4096, 0);
+    struct Case {
+        const char* pszCase;
+        const std::vector<BYTE>& bytes;
+        std::size_t nEnd;
+    };
+    const Case cases[] = {{"one zero", withZero, sample.size()},
+                          {"text", withText, sample.size()},
+                          {"zeros", zeros, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const QString strPath = m_dir.filePath("trailing.cdg");
+        WriteAll(strPath, QByteArray(reinterpret_cast<const char*>(c.bytes.data()),
+                                     static_cast<qsizetype>(c.bytes.size())));
+        CTestDoc doc{m_dir.filePath("tessera.ini")};
+        try {
+            doc.LoadFile(strPath);
+            ADD_FAILURE() << "read";
+        } catch (const CArchiveException& e) {
+            EXPECT_TRUE(e.GetReason().contains(QString::fromUtf8("%1 バイト目").arg(c.nEnd)))
+                << e.GetReason().toStdString();
+        }
+        EXPECT_EQ(doc.m_iconList.GetCount(), 0);
+    }
+    // Every file the program keeps as an example still reads.
+    for (const char* pszFile : {TESSERA_TEST_DATA "/sample.cdg", TESSERA_EXAMPLES_CDG}) {
+        CTestDoc doc{m_dir.filePath("tessera.ini")};
+        EXPECT_NO_THROW(doc.LoadFile(QString::fromUtf8(pszFile))) << pszFile;
+    }
+}

@@ -2,6 +2,7 @@
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 
+#include "core/FileRead.h"
 #include "document/CRecoveryJournal.h"
 #include "document/DocumentDump.h"
 
@@ -228,7 +229,9 @@ TEST_F(RecoveryJournalTest, RestoredDataEqualsTheLastJournalWrite) {
     const std::vector<CRecoveryEntry> entries = Leftovers(*pJournal);
     ASSERT_EQ(entries.size(), 1u);
     CTestDoc restored(m_strIni);
-    ASSERT_EQ(CRecoveryJournal::ReadInto(&restored, entries[0].data), QString());
+    QByteArray data;
+    ASSERT_EQ(CRecoveryJournal::ReadData(entries[0], data), QString());
+    ASSERT_EQ(CRecoveryJournal::ReadInto(&restored, data), QString());
     CTestDoc expected(m_strIni);
     ASSERT_EQ(CRecoveryJournal::ReadInto(&expected, ReadAll(strData)), QString());
     EXPECT_EQ(DumpDocument(restored), DumpDocument(expected));
@@ -244,8 +247,14 @@ TEST_F(RecoveryJournalTest, BadJournalsAreReportedNeverLoadedAndKept) {
         std::function<bool(const QString& strData, const QString& strRecord)> fnSpoil;
     };
     const std::vector<Case> cases = {
-        {"truncated", [](const QString& d,
-                         const QString&) { return ::truncate(QFile::encodeName(d), 20) == 0; }},
+        {"shorter than any document",
+         [](const QString& d, const QString&) {
+             return ::truncate(QFile::encodeName(d), 10) == 0;
+         }},
+        {"larger than any document",
+         [](const QString& d, const QString&) {
+             return ::truncate(QFile::encodeName(d), READ_MAX_DOCUMENT_SIZE + 1) == 0;
+         }},
         {"readable by others",
          [](const QString& d, const QString&) { return ::chmod(QFile::encodeName(d), 0644) == 0; }},
         {"record readable by others",
@@ -263,7 +272,6 @@ TEST_F(RecoveryJournalTest, BadJournalsAreReportedNeverLoadedAndKept) {
              const QString strOther = m_dir.filePath("other.cdg");
              return QFile::rename(d, strOther) && QFile::link(strOther, d);
          }},
-        {"no record", [](const QString&, const QString& r) { return QFile::remove(r); }},
         {"garbled record",
          [](const QString&, const QString& r) {
              QFile file(r);
@@ -288,7 +296,6 @@ TEST_F(RecoveryJournalTest, BadJournalsAreReportedNeverLoadedAndKept) {
         ASSERT_EQ(entries.size(), 1u) << c.pszName;
         EXPECT_FALSE(entries[0].IsRestorable()) << c.pszName;
         EXPECT_FALSE(entries[0].strProblem.isEmpty()) << c.pszName;
-        EXPECT_TRUE(entries[0].data.isEmpty()) << c.pszName;
         pJournal->ReleaseLeftovers();
         EXPECT_EQ(QDir(strFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                   before)

@@ -93,3 +93,15 @@ TEST(FileReadTest, DocumentsAndSettingsRefuseThemWithoutWaiting) {
 }
 
 } // namespace
+
+TEST(FileReadTest, TheLimitIsNamedInAUnitThatShowsIt) {
+    const std::pair<qint64, const char*> cases[] = {
+        {9, "(上限は 9 バイト)"},
+        {64 * 1024, "(上限は 64 KB)"},
+        {READ_MAX_DOCUMENT_SIZE, "(上限は 64 MB)"},
+    };
+    for (const auto& [nLimit, pszText] : cases) {
+        EXPECT_TRUE(DescribeFileTooLarge(nLimit).contains(QString::fromUtf8(pszText)))
+            << DescribeFileTooLarge(nLimit).toStdString();
+    }
+}

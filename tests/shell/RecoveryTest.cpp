@@ -93,10 +93,14 @@ protected:
         m_pApp->SetArguments(arguments);
         m_pApp->EnableRecovery(bSignals);
         m_offered.clear();
+        m_pApp->m_answers = std::move(m_startAnswers);
+        m_startAnswers.clear();
         m_pApp->GetRecovery()->m_fnAsk = [this,
                                           choice](const std::vector<CRecoveryEntry>& entries) {
             m_offered = entries;
-            return choice;
+            CRecoveryDlg::Answer answer(choice);
+            answer.checked = m_checked;
+            return answer;
         };
         return m_pApp->InitInstance();
     }
@@ -139,6 +143,8 @@ protected:
     bool m_bHadState = false;
     std::unique_ptr<CRecoveryTestApp> m_pApp;
     std::vector<CRecoveryEntry> m_offered;
+    std::deque<int> m_startAnswers; // to the prompts of the next Start
+    std::vector<bool> m_checked;    // the check boxes the next offer is answered with
 };
 
 } // namespace
@@ -203,6 +209,15 @@ TEST_F(RecoveryTest, DiscardDeletesTheJournalsAndLaterKeepsThemForTheNextStart) 
     EXPECT_EQ(JournalFiles(), left);
     m_pApp.reset();
 
+    // Asked once; no keeps them all.
+    m_startAnswers = {IDNO};
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_DISCARD));
+    EXPECT_EQ(JournalFiles(), left);
+    ASSERT_EQ(m_pApp->m_prompts.size(), 1);
+    EXPECT_TRUE(m_pApp->m_prompts[0].contains(U("2 件の回復用ﾌｧｲﾙを削除します")));
+    m_pApp.reset();
+
+    m_startAnswers = {IDYES};
     ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_DISCARD));
     EXPECT_EQ(m_offered.size(), 2u);
     EXPECT_EQ(JournalFiles(), QStringList());
@@ -291,7 +306,8 @@ TEST_F(RecoveryTest, AFailedJournalWriteIsOneStatusBarMessageAndEditingGoesOn) {
     EXPECT_TRUE(m_pApp->m_prompts.isEmpty());
 }
 
-TEST_F(RecoveryTest, OnlyBrokenJournalsAreReportedAndKept) {
+// Unreadable journals are offered too, so that they can be discarded, and kept otherwise.
+TEST_F(RecoveryTest, BrokenJournalsAreListedAndGoOnlyWhenDiscarded) {
     LeaveTwoJournals(SavedFile(QStringLiteral("a.cdg")));
     for (const QString& strName : JournalFiles()) {
         if (strName.endsWith(QStringLiteral(".cdg"))) {
@@ -299,18 +315,41 @@ TEST_F(RecoveryTest, OnlyBrokenJournalsAreReportedAndKept) {
         }
     }
     const QStringList left = JournalFiles();
-    m_pApp = std::make_unique<CRecoveryTestApp>();
-    m_pApp->EnableRecovery(false);
-    m_pApp->GetRecovery()->m_fnAsk = [](const std::vector<CRecoveryEntry>&) {
-        ADD_FAILURE() << "nothing can be restored";
-        return CRecoveryDlg::CHOICE_DISCARD;
-    };
-    CReportCapture reports;
-    ASSERT_TRUE(m_pApp->InitInstance());
-    EXPECT_TRUE(m_pApp->m_prompts.isEmpty());
-    ASSERT_EQ(reports.m_reports.size(), 1);
-    EXPECT_TRUE(reports.m_reports[0].contains(m_strFolder));
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
+    ASSERT_EQ(m_offered.size(), 2u);
+    EXPECT_FALSE(m_offered[0].IsRestorable());
+    EXPECT_FALSE(m_offered[1].IsRestorable());
+    EXPECT_EQ(m_pApp->Documents().size(), 1u);
     EXPECT_EQ(JournalFiles(), left);
+    m_pApp.reset();
+
+    // Only the checked one goes.
+    m_checked = {false, true};
+    m_startAnswers = {IDYES};
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_DISCARD));
+    ASSERT_EQ(m_offered.size(), 2u);
+    EXPECT_EQ(JournalFiles().size(), 2);
+    EXPECT_TRUE(JournalFiles().contains(QFileInfo(m_offered[0].strDataPath).fileName()));
+}
+
+// Restore takes the checked documents; the others stay for the next start.
+TEST_F(RecoveryTest, UncheckedJournalsStayForTheNextStart) {
+    const QString strNamed = SavedFile(QStringLiteral("a.cdg"));
+    LeaveTwoJournals(strNamed);
+    m_checked = {false, true};
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
+    ASSERT_EQ(m_offered.size(), 2u);
+    ASSERT_EQ(m_pApp->Documents().size(), 1u);
+    EXPECT_TRUE(m_pApp->Documents().front()->GetPathName().isEmpty());
+    EXPECT_TRUE(m_pApp->Documents().front()->IsModified());
+    m_pApp->m_answers = {IDNO};
+    m_pApp->Documents().front()->OnFileClose(); // closed unsaved: its journal goes
+    m_pApp.reset();
+
+    m_checked.clear();
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_LATER));
+    ASSERT_EQ(m_offered.size(), 1u);
+    EXPECT_EQ(m_offered[0].strPathName, QFileInfo(strNamed).absoluteFilePath());
 }
 
 TEST_F(RecoveryTest, DialogListsEachDocumentAndTheBrokenOnesApart) {
