@@ -35,6 +35,8 @@ QTreeWidgetItem* AddItem(QTreeWidget* pList, const QStringList& texts, std::size
     if (bCheckable) {
         pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
         pItem->setCheckState(0, bChecked ? Qt::Checked : Qt::Unchecked);
+    } else {
+        pItem->setFlags(pItem->flags() & ~Qt::ItemIsUserCheckable);
     }
     return pItem;
 }

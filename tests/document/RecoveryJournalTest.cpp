@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "KillAtSyscall.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -117,6 +119,7 @@ TEST_F(RecoveryJournalTest, WritesAPrivateCopyAndLeavesTheUsersFileAlone) {
     EXPECT_EQ(QFileInfo(strData).absolutePath(), m_strFolder);
     EXPECT_EQ(Mode(m_strFolder), 0700);
     EXPECT_EQ(Mode(strData), 0600);
+    EXPECT_EQ(Mode(m_strFolder + "/" + pJournal->GetEditorId() + ".lock"), 0600);
     EXPECT_EQ(ReadAll(strData), CRecoveryJournal::Serialize(pDoc.get()));
     EXPECT_EQ(ReadAll(strMine), "the user's own bytes");
 
@@ -409,4 +412,256 @@ TEST_F(RecoveryJournalTest, RecoverySecondsComeFromTheConfigSection) {
         WriteAll(m_strIni, QByteArray("[config]\r\nrecoverySeconds=") + pszValue + "\r\n");
         EXPECT_EQ(CRecoveryJournal::ReadIntervalSeconds(m_strIni), nSeconds) << pszValue;
     }
+}
+
+namespace {
+
+QString Sibling(const QString& strPath, const QString& strSuffix) {
+    QString str = strPath;
+    str.replace(QStringLiteral(".cdg"), strSuffix);
+    return str;
+}
+
+} // namespace
+
+// What a kill leaves between two steps of a journal write or removal: a record alone offers
+// nothing and goes, data alone is offered untitled, and a temporary file that a kill left
+// before its rename is taken when it reads back whole (it is the newer state) and removed
+// otherwise.
+TEST_F(RecoveryJournalTest, WhatAKillLeftBetweenTwoStepsIsFinishedOrDropped) {
+    CTestDoc newer(m_strIni);
+    newer.OnNewDocument();
+    newer.AddIcon("one", 100, 100, 0, TRUE);
+    newer.AddIcon("two", 300, 100, 0, TRUE);
+    const QByteArray newerBytes = CRecoveryJournal::Serialize(&newer);
+    struct Case {
+        const char* pszName;
+        std::function<void(const QString& strData)> fnLeave;
+        int nEntries;
+        QByteArray expected; // the data offered; empty for the journal as written
+    };
+    const std::vector<Case> cases = {
+        {"record alone", [](const QString& d) { QFile::remove(d); }, 0, {}},
+        {"data alone", [](const QString& d) { QFile::remove(Sibling(d, ".json")); }, 1, {}},
+        {"whole temporary",
+         [&](const QString& d) {
+             WriteAll(d + ".Ab12Cd", newerBytes);
+             QFile::setPermissions(d + ".Ab12Cd", QFile::ReadOwner | QFile::WriteOwner);
+         },
+         1, newerBytes},
+        {"whole temporary, data gone",
+         [&](const QString& d) { QFile::rename(d, d + ".Ab12Cd"); },
+         1,
+         {}},
+        {"broken temporary",
+         [&](const QString& d) {
+             WriteAll(d + ".Ab12Cd", newerBytes.left(30));
+             QFile::setPermissions(d + ".Ab12Cd", QFile::ReadOwner | QFile::WriteOwner);
+         },
+         1,
+         {}},
+        {"record temporary, record gone",
+         [](const QString& d) { QFile::rename(Sibling(d, ".json"), Sibling(d, ".json.x1Y2z3")); },
+         1,
+         {}},
+    };
+    int nCase = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const QString strFolder = m_dir.filePath(QStringLiteral("kill%1").arg(++nCase));
+        const QString strData = LeaveJournal(strFolder);
+        const QByteArray written = ReadAll(strData);
+        c.fnLeave(strData);
+        auto pJournal = MakeJournal(strFolder);
+        const std::vector<CRecoveryEntry> entries = Leftovers(*pJournal);
+        ASSERT_EQ(static_cast<int>(entries.size()), c.nEntries);
+        if (c.nEntries == 0) {
+            pJournal->ReleaseLeftovers();
+            EXPECT_EQ(QDir(strFolder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList());
+            continue;
+        }
+        const QStringList left =
+            QDir(strFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        ASSERT_TRUE(entries[0].IsRestorable()) << entries[0].strProblem.toStdString();
+        QByteArray data;
+        ASSERT_EQ(CRecoveryJournal::ReadData(entries[0], data), QString());
+        EXPECT_TRUE(data == (c.expected.isEmpty() ? written : c.expected));
+        for (const QString& strName : left) {
+            EXPECT_FALSE(strName.contains(QRegularExpression("\\.[A-Za-z0-9]{6}$")))
+                << strName.toStdString();
+        }
+        if (c.pszName == std::string("data alone")) {
+            EXPECT_TRUE(entries[0].strPathName.isEmpty());
+        }
+        pJournal->ReleaseLeftovers();
+    }
+}
+
+// Journals are checked without being read at start-up; one with bytes after its document is
+// refused when restored, naming where the document ended.
+TEST_F(RecoveryJournalTest, JournalsAreReadOnlyWhenRestoredAndMustEndWithTheirDocument) {
+    const QString strData = LeaveJournal(m_strFolder);
+    const qint64 nSize = QFileInfo(strData).size();
+    ASSERT_EQ(::truncate(QFile::encodeName(strData), 32 << 20), 0); // zeros, as after a crash
+    auto pJournal = MakeJournal();
+    int nChecked = 0;
+    const std::vector<CRecoveryEntry> entries = pJournal->TakeLeftovers([&](const QByteArray&) {
+        ++nChecked;
+        return QString();
+    });
+    EXPECT_EQ(nChecked, 0);
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_TRUE(entries[0].IsRestorable());
+    QByteArray data;
+    ASSERT_EQ(CRecoveryJournal::ReadData(entries[0], data), QString());
+    CTestDoc doc(m_strIni);
+    const QString strWhy = CRecoveryJournal::ReadInto(&doc, data);
+    EXPECT_TRUE(strWhy.contains(QString::fromUtf8("%1 バイト目").arg(nSize)))
+        << strWhy.toStdString();
+    EXPECT_EQ(doc.m_iconList.GetCount(), 0);
+}
+
+// Whatever the lock of a dead editor is, its journals are listed: offered when the lock can be
+// held (even on a full disk, where no file can be made), else kept and named with the reason.
+TEST_F(RecoveryJournalTest, LocksThatAreStrangeOrCannotBeMadeStillShowTheJournals) {
+    CSmallFileSystem fs(m_dir.filePath(QStringLiteral("small")));
+    if (fs.IsMounted()) {
+        const QString strFolder = fs.FilePath(QStringLiteral("recovery"));
+        LeaveJournal(strFolder);
+        // The lock of an editor that was killed, on a disk with no room left.
+        auto pRunning = MakeJournal(strFolder);
+        auto pDoc = MakeDoc();
+        pRunning->Track(pDoc.get());
+        pDoc->AddIcon("killed", 100, 100, 0, TRUE);
+        ASSERT_TRUE(pRunning->Write(pDoc.get()));
+        const QString strLock = strFolder + "/" + pRunning->GetEditorId() + ".lock";
+        const QByteArray lock = ReadAll(strLock);
+        pRunning.reset();
+        WriteAll(strLock, lock);
+        fs.Fill();
+        auto pJournal = MakeJournal(strFolder);
+        const std::vector<CRecoveryEntry> entries = Leftovers(*pJournal);
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_TRUE(entries[0].IsRestorable()) << entries[0].strProblem.toStdString();
+        EXPECT_TRUE(entries[1].IsRestorable()) << entries[1].strProblem.toStdString();
+        // Held all the same: a second editor does not offer them meanwhile.
+        auto pSecond = MakeJournal(strFolder);
+        EXPECT_EQ(Leftovers(*pSecond).size(), 0u);
+        pJournal->ReleaseLeftovers();
+        fs.Free();
+    }
+
+    struct Case {
+        const char* pszName;
+        std::function<bool(const QString& strLock)> fnMake;
+        const char* pszReason;
+    };
+    const std::vector<Case> cases = {
+        {"a link", [](const QString& l) { return QFile::link("/tmp", l); }, "ｼﾝﾎﾞﾘｯｸ ﾘﾝｸ"},
+        {"a folder", [](const QString& l) { return QDir().mkdir(l); }, "ﾌｫﾙﾀﾞです"},
+        {"a pipe", [](const QString& l) { return ::mkfifo(QFile::encodeName(l), 0600) == 0; },
+         "通常のﾌｧｲﾙではありません"},
+    };
+    int nCase = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const QString strFolder = m_dir.filePath(QStringLiteral("lock%1").arg(++nCase));
+        const QString strData = LeaveJournal(strFolder);
+        const QString strLock =
+            strFolder + "/" + QFileInfo(strData).fileName().section('_', 0, 0) + ".lock";
+        ASSERT_TRUE(c.fnMake(strLock));
+        const QStringList before =
+            QDir(strFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        auto pJournal = MakeJournal(strFolder);
+        const std::vector<CRecoveryEntry> entries = Leftovers(*pJournal);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_FALSE(entries[0].IsRestorable());
+        EXPECT_TRUE(entries[0].bCanDiscard);
+        EXPECT_TRUE(entries[0].strProblem.contains(QString::fromUtf8(c.pszReason)))
+            << entries[0].strProblem.toStdString();
+        pJournal->ReleaseLeftovers();
+        EXPECT_EQ(QDir(strFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  before);
+    }
+}
+
+// Others could have put anything into a folder they could write: nothing found there is
+// trusted, it is said once for the folder, and the folder is made private again.
+TEST_F(RecoveryJournalTest, AFolderOpenToOthersIsNamedOnceAndMadePrivate) {
+    const QString strData = LeaveJournal(m_strFolder);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_strFolder), 0777), 0);
+    auto pJournal = MakeJournal();
+    const std::vector<CRecoveryEntry> entries = Leftovers(*pJournal);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_FALSE(entries[0].IsRestorable());
+    EXPECT_FALSE(entries[0].bCanDiscard);
+    EXPECT_EQ(entries[0].strDataPath, m_strFolder);
+    EXPECT_EQ(Mode(m_strFolder), 0700);
+    EXPECT_TRUE(QFile::exists(strData));
+}
+
+// A save over a document with a second hard link, killed before each call that changes a
+// file: both names read as the old or the new document, and whenever the file does not
+// hold the new one whole, the next start offers the new contents; once the save got through,
+// nothing is offered and nothing is left beside the file.
+TEST_F(RecoveryJournalTest, AKilledSaveOfAHardLinkedDocumentLosesNeitherVersion) {
+    const QString strPath = m_dir.filePath(QStringLiteral("linked.cdg"));
+    const QString strOther = m_dir.filePath(QStringLiteral("other.cdg"));
+    // Larger than the pieces the file is rewritten in, so that a kill can fall between two.
+    const std::string big(3 << 20, 'x');
+    auto makeDoc = [&](bool bNew) {
+        auto pDoc = MakeDoc(strPath);
+        pDoc->AddIcon(big.c_str(), 100, 100, 0, TRUE);
+        if (bNew) {
+            pDoc->AddIcon("new", 300, 100, 0, TRUE);
+        }
+        return pDoc;
+    };
+    const QByteArray oldBytes = CRecoveryJournal::Serialize(makeDoc(false).get());
+    const QByteArray newBytes = CRecoveryJournal::Serialize(makeDoc(true).get());
+    int nKillAt = 1;
+    for (;; ++nKillAt) {
+        SCOPED_TRACE(nKillAt);
+        QDir(m_strFolder).removeRecursively();
+        QFile::remove(strOther);
+        WriteAll(strPath, oldBytes);
+        ASSERT_EQ(::link(QFile::encodeName(strPath), QFile::encodeName(strOther)), 0);
+        const EKillResult result = RunKilledAt(nKillAt, [&] {
+            auto pDoc = makeDoc(true);
+            CRecoveryJournal journal(m_strFolder, 60000);
+            journal.Track(pDoc.get());
+            return pDoc->OnSaveDocument(strPath) == TRUE;
+        });
+        if (result == EKillResult::unsupported) {
+            GTEST_SKIP() << "tracing a child process is not allowed here";
+        }
+        ASSERT_NE(result, EKillResult::failed);
+        const QByteArray onDisk = ReadAll(strPath);
+        EXPECT_TRUE(onDisk == ReadAll(strOther));
+
+        auto pNext = MakeJournal();
+        const std::vector<CRecoveryEntry> entries = Leftovers(*pNext);
+        ASSERT_LE(entries.size(), 1u);
+        if (entries.empty()) {
+            EXPECT_TRUE(onDisk == oldBytes || onDisk == newBytes) << onDisk.size();
+        } else {
+            EXPECT_TRUE(entries[0].bStagedSave);
+            EXPECT_EQ(entries[0].strPathName, strPath);
+            QByteArray data;
+            ASSERT_EQ(CRecoveryJournal::ReadData(entries[0], data), QString());
+            EXPECT_TRUE(data == newBytes);
+            CRecoveryJournal::Remove(entries[0]); // as Discard or a later save would
+        }
+        pNext->ReleaseLeftovers();
+        EXPECT_EQ(QDir(m_dir.path()).entryList({"linked.cdg*", "other.cdg*"}, QDir::Files),
+                  (QStringList{"linked.cdg", "other.cdg"}));
+        EXPECT_EQ(QDir(m_strFolder).entryList({"*save*"}, QDir::Files), QStringList());
+        if (result == EKillResult::finished) {
+            EXPECT_TRUE(onDisk == newBytes);
+            EXPECT_TRUE(entries.empty());
+            break;
+        }
+    }
+    EXPECT_GT(nKillAt, 10);
 }

@@ -114,6 +114,27 @@ TEST_F(CommandLineTest, DumpPrintsTheJsonText) {
     EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(run.strOut)).isNull());
 }
 
+// The new contents that a cut-short save left beside the file are named, whether or not the
+// file itself still reads.
+TEST_F(CommandLineTest, DumpNamesTheCopyASaveLeftUnfinished) {
+    const QString strIn = m_dir.filePath("in.cdg");
+    const QString strStaged = strIn + ".Ab12Cd.new";
+    ASSERT_TRUE(QFile::copy(QDir(DATA).filePath("sample.cdg"), strIn));
+    ASSERT_TRUE(QFile::copy(QDir(DATA).filePath("sample.cdg"), strStaged));
+    WriteAll(strIn + ".other.new", "not one of ours");
+    CHeadlessRun run = RunHeadless({"--dump", strIn.toStdString()});
+    EXPECT_EQ(run.nExit, 0);
+    EXPECT_NE(run.strErr.find(strStaged.toStdString()), std::string::npos) << run.strErr;
+    EXPECT_EQ(run.strErr.find("other"), std::string::npos) << run.strErr;
+    EXPECT_FALSE(run.strOut.empty());
+
+    WriteAll(strIn, QByteArray(40, '\0'));
+    run = RunHeadless({"--dump", strIn.toStdString()});
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.strErr.find(strStaged.toStdString()), std::string::npos) << run.strErr;
+    EXPECT_NE(run.strErr.find("16 バイト目"), std::string::npos) << run.strErr;
+}
+
 TEST_F(CommandLineTest, UnreadableOrUnwritableFilesExitWithOne) {
     const std::string strOut = Temp("out.bmp");
     const struct {

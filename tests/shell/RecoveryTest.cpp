@@ -1,5 +1,6 @@
 #include "ReportCapture.h"
 #include "ShellTestSupport.h"
+#include "SmallFileSystem.h"
 #include "document/CRecoveryJournal.h"
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -92,6 +94,9 @@ protected:
         m_pApp = std::make_unique<CRecoveryTestApp>();
         m_pApp->SetArguments(arguments);
         m_pApp->EnableRecovery(bSignals);
+        if (m_nIntervalMs >= 0) {
+            m_pApp->Journal().SetIntervalMs(m_nIntervalMs);
+        }
         m_offered.clear();
         m_pApp->m_answers = std::move(m_startAnswers);
         m_startAnswers.clear();
@@ -145,6 +150,7 @@ protected:
     std::vector<CRecoveryEntry> m_offered;
     std::deque<int> m_startAnswers; // to the prompts of the next Start
     std::vector<bool> m_checked;    // the check boxes the next offer is answered with
+    int m_nIntervalMs = -1;         // the journal's interval, when not the settings' own
 };
 
 } // namespace
@@ -352,6 +358,77 @@ TEST_F(RecoveryTest, UncheckedJournalsStayForTheNextStart) {
     EXPECT_EQ(m_offered[0].strPathName, QFileInfo(strNamed).absoluteFilePath());
 }
 
+// A document with n classes, saved, and its journal with one class more left by an editor
+// that was killed.
+static void AddClasses(CTesseraDoc* pDoc, int nFrom, int nTo) {
+    for (int i = nFrom; i < nTo; ++i) {
+        pDoc->AddIcon(CString(QStringLiteral("c%1").arg(i).toUtf8().constData()), 100 + 80 * i, 100,
+                      0, TRUE);
+    }
+}
+
+// Restoring on a full state folder cannot write this editor's own journal: the old one still
+// goes when the document is saved, so no later start brings back what the save superseded.
+TEST_F(RecoveryTest, ARestoredJournalGoesWithTheSaveEvenWhenNoJournalCanBeWritten) {
+    CSmallFileSystem fs(m_state.filePath(QStringLiteral("small")));
+    if (!fs.IsMounted()) {
+        GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
+    }
+    qputenv("XDG_STATE_HOME", QFile::encodeName(fs.FilePath(QStringLiteral("state"))));
+    m_strFolder = fs.FilePath(QStringLiteral("state/tessera/recovery"));
+    const QString strPath = m_files.filePath(QStringLiteral("a.cdg"));
+    {
+        ASSERT_TRUE(Start());
+        CTesseraDoc* pDoc = m_pApp->Documents().front();
+        AddClasses(pDoc, 0, 11);
+        ASSERT_TRUE(pDoc->DoSave(strPath, TRUE));
+        AddClasses(pDoc, 11, 12);
+        ASSERT_TRUE(m_pApp->Journal().WriteAll());
+        m_pApp.reset(); // killed
+    }
+    fs.Fill();
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
+    ASSERT_EQ(m_offered.size(), 1u);
+    CTesseraDoc* pDoc = m_pApp->Documents().front();
+    ASSERT_EQ(pDoc->m_iconList.GetCount(), 12);
+    AddClasses(pDoc, 12, 13);
+    ASSERT_TRUE(pDoc->DoFileSave());
+    m_pApp->m_answers.clear();
+    pDoc->OnFileClose(); // a clean exit
+    m_pApp.reset();
+
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
+    EXPECT_TRUE(m_offered.empty());
+    CTesseraDoc saved;
+    saved.m_bAutoDelete = FALSE;
+    saved.LoadFile(strPath);
+    EXPECT_EQ(saved.m_iconList.GetCount(), 13);
+    fs.Free();
+}
+
+// With the journal off, a restored document's only copy on disk is the old journal: it stays
+// through a second crash and goes with the save.
+TEST_F(RecoveryTest, WithTheJournalOffARestoredJournalStaysUntilTheSave) {
+    const QString strNamed = SavedFile(QStringLiteral("a.cdg"));
+    ASSERT_TRUE(Start({strNamed}));
+    AddClasses(m_pApp->Documents().front(), 0, 3);
+    ASSERT_TRUE(m_pApp->Journal().WriteAll());
+    m_pApp.reset();
+
+    m_nIntervalMs = 0;
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
+    ASSERT_EQ(m_offered.size(), 1u);
+    m_pApp.reset(); // crashed again
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
+    ASSERT_EQ(m_offered.size(), 1u);
+    CTesseraDoc* pDoc = m_pApp->Document(QStringLiteral("a.cdg"));
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->m_iconList.GetCount(), 4);
+    EXPECT_FALSE(JournalFiles().isEmpty());
+    ASSERT_TRUE(pDoc->DoFileSave());
+    EXPECT_EQ(JournalFiles(), QStringList());
+}
+
 TEST_F(RecoveryTest, DialogListsEachDocumentAndTheBrokenOnesApart) {
     CRecoveryEntry named;
     named.strPathName = QStringLiteral("/home/user/a.cdg");
@@ -389,4 +466,52 @@ TEST_F(RecoveryTest, DialogListsEachDocumentAndTheBrokenOnesApart) {
     EXPECT_EQ(dlg.m_pBrokenList, nullptr);
     dlg.reject(); // Escape or the window's close button
     EXPECT_EQ(dlg.GetChoice(), CRecoveryDlg::CHOICE_LATER);
+}
+
+// Every entry has a check box, checked at first; what is unchecked is left out of the answer,
+// and a choice with nothing to act on cannot be made.
+TEST_F(RecoveryTest, DialogChecksEachEntryAndKeepsToTheScreen) {
+    CRecoveryEntry named;
+    named.strPathName = QStringLiteral("/home/user/a.cdg");
+    named.strTitle = QStringLiteral("a.cdg");
+    CRecoveryEntry staged = named;
+    staged.bStagedSave = true;
+    CRecoveryEntry broken;
+    broken.strDataPath = QStringLiteral("/state/x_3.cdg");
+    broken.strProblem = U("別のﾕｰｻﾞｰのﾌｧｲﾙです。");
+    CRecoveryEntry folder = broken;
+    folder.bCanDiscard = false;
+
+    CRecoveryDlg dlg({named, broken, staged, folder}, QStringLiteral("/state"));
+    ASSERT_EQ(dlg.m_pList->topLevelItemCount(), 2);
+    ASSERT_EQ(dlg.m_pBrokenList->topLevelItemCount(), 2);
+    EXPECT_EQ(dlg.m_pList->topLevelItem(1)->text(0), U("a.cdg (保存が完了していません)"));
+    EXPECT_EQ(dlg.GetAnswer().checked, (std::vector<bool>{true, true, true, false}));
+    EXPECT_FALSE(dlg.m_pBrokenList->topLevelItem(1)->flags() & Qt::ItemIsUserCheckable);
+    dlg.m_pList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    dlg.m_pList->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(dlg.m_pRestore->isEnabled());
+    EXPECT_TRUE(dlg.m_pDiscard->isEnabled());
+    dlg.m_pBrokenList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(dlg.m_pDiscard->isEnabled());
+    dlg.m_pList->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(dlg.m_pRestore->isEnabled());
+    dlg.m_pRestore->click();
+    const CRecoveryDlg::Answer answer = dlg.GetAnswer();
+    EXPECT_EQ(answer.choice, CRecoveryDlg::CHOICE_RESTORE);
+    EXPECT_EQ(answer.checked, (std::vector<bool>{false, false, true, false}));
+
+    // A hundred broken ones: the list scrolls, the dialog stays on the screen, and with
+    // nothing to restore only Discard and Later are offered.
+    std::vector<CRecoveryEntry> many(100, broken);
+    CRecoveryDlg big(many, QStringLiteral("/state"), nullptr, {});
+    big.show();
+    QApplication::processEvents();
+    const QRect screen = big.screen()->availableGeometry();
+    EXPECT_LE(big.frameGeometry().height(), screen.height());
+    EXPECT_LE(big.sizeHint().height(), screen.height());
+    EXPECT_EQ(big.m_pList, nullptr);
+    EXPECT_FALSE(big.m_pRestore->isVisible());
+    EXPECT_TRUE(big.m_pDiscard->isEnabled());
+    big.reject();
 }
