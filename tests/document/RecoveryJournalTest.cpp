@@ -431,8 +431,8 @@ QString Sibling(const QString& strPath, const QString& strSuffix) {
 TEST_F(RecoveryJournalTest, WhatAKillLeftBetweenTwoStepsIsFinishedOrDropped) {
     CTestDoc newer(m_strIni);
     newer.OnNewDocument();
-    newer.AddIcon("one", 100, 100, 0, TRUE);
-    newer.AddIcon("two", 300, 100, 0, TRUE);
+    newer.AddIcon("one", 100, 100, ICON_CLASS, TRUE);
+    newer.AddIcon("two", 300, 100, ICON_CLASS, TRUE);
     const QByteArray newerBytes = CRecoveryJournal::Serialize(&newer);
     struct Case {
         const char* pszName;
@@ -533,7 +533,7 @@ TEST_F(RecoveryJournalTest, LocksThatAreStrangeOrCannotBeMadeStillShowTheJournal
         auto pRunning = MakeJournal(strFolder);
         auto pDoc = MakeDoc();
         pRunning->Track(pDoc.get());
-        pDoc->AddIcon("killed", 100, 100, 0, TRUE);
+        pDoc->AddIcon("killed", 100, 100, ICON_CLASS, TRUE);
         ASSERT_TRUE(pRunning->Write(pDoc.get()));
         const QString strLock = strFolder + "/" + pRunning->GetEditorId() + ".lock";
         const QByteArray lock = ReadAll(strLock);
@@ -612,9 +612,9 @@ TEST_F(RecoveryJournalTest, AKilledSaveOfAHardLinkedDocumentLosesNeitherVersion)
     const std::string big(3 << 20, 'x');
     auto makeDoc = [&](bool bNew) {
         auto pDoc = MakeDoc(strPath);
-        pDoc->AddIcon(big.c_str(), 100, 100, 0, TRUE);
+        pDoc->AddIcon(big.c_str(), 100, 100, ICON_CLASS, TRUE);
         if (bNew) {
-            pDoc->AddIcon("new", 300, 100, 0, TRUE);
+            pDoc->AddIcon("new", 300, 100, ICON_CLASS, TRUE);
         }
         return pDoc;
     };

@@ -363,7 +363,7 @@ TEST_F(RecoveryTest, UncheckedJournalsStayForTheNextStart) {
 static void AddClasses(CTesseraDoc* pDoc, int nFrom, int nTo) {
     for (int i = nFrom; i < nTo; ++i) {
         pDoc->AddIcon(CString(QStringLiteral("c%1").arg(i).toUtf8().constData()), 100 + 80 * i, 100,
-                      0, TRUE);
+                      ICON_CLASS, TRUE);
     }
 }
 
