@@ -1,6 +1,7 @@
 #include "document/CRecoveryJournal.h"
 
 #include "core/CArchive.h"
+#include "core/CCatalogue.h"
 #include "core/CDocument.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
@@ -102,33 +103,14 @@ QString ReadPrivateFile(const QString& strPath, qint64 nMaxBytes, QByteArray& da
     return ReadRegularFile(strPath, nMaxBytes, data, {true, pModified});
 }
 
-// What ReadPrivateFile would say of the file short of reading it, and its time.
+// What ReadPrivateFile would say of a journal's data short of reading it, and its time.
 QString CheckPrivateFile(const QString& strPath, QDateTime& modified) {
-    struct stat st {};
-    if (::lstat(Native(strPath).constData(), &st) != 0) {
-        return DescribeSystemError(errno);
+    if (QString strWhy = CheckFileForReading(strPath, MAX_DATA_BYTES, {true, &modified});
+        !strWhy.isEmpty()) {
+        return strWhy;
     }
-    if (S_ISLNK(st.st_mode)) {
-        return U("シンボリック リンクです。");
-    }
-    if (!S_ISREG(st.st_mode)) {
-        return U("通常のファイルではありません。");
-    }
-    if (st.st_uid != ::geteuid()) {
-        return U("別のユーザーのファイルです。");
-    }
-    if ((st.st_mode & 077) != 0) {
-        return U("アクセス許可が本人だけになっていません。");
-    }
-    if (st.st_size > MAX_DATA_BYTES) {
-        return DescribeFileTooLarge(MAX_DATA_BYTES);
-    }
-    if (st.st_size < MIN_DATA_BYTES) {
-        return U("文書として短すぎます (%1 バイト)。").arg(st.st_size);
-    }
-    modified = QDateTime::fromMSecsSinceEpoch(
-        qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, Qt::UTC);
-    return QString();
+    const qint64 nSize = QFileInfo(strPath).size();
+    return nSize < MIN_DATA_BYTES ? Tr("recovery.tooShort").arg(nSize) : QString();
 }
 
 bool IsRegularFile(const QString& strPath) {
@@ -479,7 +461,7 @@ QString CRecoveryJournal::TakeLock(const QString& strEditor, bool& bBusy) {
         int fd = -1;
         if (::lstat(path.constData(), &st) != 0) {
             if (errno != ENOENT) {
-                return U("ﾛｯｸ: %1").arg(DescribeSystemError(errno));
+                return Tr("recovery.lockError").arg(DescribeSystemError(errno));
             }
             // Left without its lock (ended by a signal): one is made to hold while offering.
             fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -491,17 +473,17 @@ QString CRecoveryJournal::TakeLock(const QString& strEditor, bool& bBusy) {
                 return QString();
             }
         } else if (S_ISLNK(st.st_mode)) {
-            return U("ﾛｯｸﾌｧｲﾙ %1 がｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。").arg(QFileInfo(strPath).fileName());
+            return Tr("recovery.lockIsLink").arg(QFileInfo(strPath).fileName());
         } else if (S_ISDIR(st.st_mode)) {
-            return U("ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。").arg(QFileInfo(strPath).fileName());
+            return Tr("recovery.lockIsFolder").arg(QFileInfo(strPath).fileName());
         } else if (!S_ISREG(st.st_mode)) {
-            return U("ﾛｯｸﾌｧｲﾙ %1 が通常のﾌｧｲﾙではありません。").arg(QFileInfo(strPath).fileName());
+            return Tr("recovery.lockNotRegular").arg(QFileInfo(strPath).fileName());
         } else if (st.st_uid != ::geteuid()) {
-            return U("ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。").arg(QFileInfo(strPath).fileName());
+            return Tr("recovery.lockOfOtherUser").arg(QFileInfo(strPath).fileName());
         } else {
             fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd < 0) {
-                return U("ﾛｯｸ: %1").arg(DescribeSystemError(errno));
+                return Tr("recovery.lockError").arg(DescribeSystemError(errno));
             }
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -567,8 +549,7 @@ CRecoveryJournal::TakeLeftovers(const std::function<QString(const QByteArray&)>&
     QString strProblem = CheckFolder(m_strFolder, &bWasOpen);
     if (strProblem.isEmpty() && bWasOpen) {
         // Made private now; what lay there meanwhile may have been put there by anyone.
-        strProblem = U("ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは"
-                       "読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。");
+        strProblem = Tr("recovery.folderWasOpen");
     }
     if (!strProblem.isEmpty()) {
         CRecoveryEntry entry;

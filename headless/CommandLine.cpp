@@ -260,10 +260,8 @@ int DumpCommand(const QString& strIn, std::FILE* pOut, std::FILE* pErr) {
     // A save over a hard-linked file that was cut short leaves its new contents beside it;
     // whoever looks at the file learns where they are.
     for (const QString& strStaged : CSafeFile::FindStagedSaves(strIn)) {
-        ReportErrorText(
-            strIn + QStringLiteral(": ") +
-            QString::fromUtf8("保存が途中で終わっています。新しい内容は %1 にあります。")
-                .arg(strStaged));
+        ReportErrorText(strIn + QStringLiteral(": ") +
+                        Tr("headless.unfinishedSave").arg(strStaged));
     }
     QByteArray text;
     if (const int nExit = TextOfDocument(strIn, DumpDocument, text); nExit != EXIT_OK) {

@@ -1,5 +1,7 @@
 #include "shell/CRecoveryDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -48,7 +50,7 @@ QString CRecoveryDlg::NameOf(const CRecoveryEntry& entry) {
         strName = QFileInfo(entry.strPathName.isEmpty() ? entry.strDataPath : entry.strPathName)
                       .fileName();
     }
-    return entry.bStagedSave ? U("%1 (保存が完了していません)").arg(strName) : strName;
+    return entry.bStagedSave ? Tr("recovery.unfinishedSave").arg(strName) : strName;
 }
 
 QString CRecoveryDlg::PlaceOf(const CRecoveryEntry& entry) {
@@ -70,11 +72,7 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryEntry>& entries, const QSt
                       [](const CRecoveryEntry& entry) { return !entry.IsRestorable(); }));
 
     if (nBroken < entries.size()) {
-        pLayout->addWidget(new QLabel(
-            U("前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。\n"
-              "復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。"
-              "ﾁｪｯｸを外した文書は次の起動まで残します。"),
-            this));
+        pLayout->addWidget(new QLabel(Tr("recovery.offerText"), this));
         m_pList = MakeList({U("名前"), U("場所"), U("日時")}, this);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].IsRestorable()) {
@@ -88,11 +86,7 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryEntry>& entries, const QSt
     }
 
     if (nBroken > 0) {
-        auto* pText = new QLabel(
-            U("次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります"
-              "(ﾁｪｯｸして破棄すると削除します):\n%1")
-                .arg(strFolder),
-            this);
+        auto* pText = new QLabel(Tr("recovery.brokenText").arg(strFolder), this);
         pText->setWordWrap(true);
         pLayout->addWidget(pText);
         m_pBrokenList = MakeList({U("ﾌｧｲﾙ"), U("理由")}, this);

@@ -1,5 +1,6 @@
 #include "shell/CRecoveryManager.h"
 
+#include "core/CCatalogue.h"
 #include "core/CDocumentHost.h"
 #include "core/ErrorReport.h"
 #include "core/MessageBoxIds.h"
@@ -228,10 +229,7 @@ void CRecoveryManager::OfferAtStartUp(bool bNewDocumentMade) {
             Restore(chosen, bNewDocumentMade);
         } else if (answer.choice == CRecoveryDlg::CHOICE_DISCARD && !chosen.empty()) {
             const int nAnswer = CDocumentHost::ShowMessage(
-                U("選んだ %1 件の回復用ﾌｧｲﾙを削除します。削除した変更は元に戻せません。"
-                  "よろしいですか?")
-                    .arg(chosen.size()),
-                MB_YESNO | MB_ICONEXCLAMATION);
+                Tr("recovery.confirmDiscard").arg(chosen.size()), MB_YESNO | MB_ICONEXCLAMATION);
             if (nAnswer != IDYES) {
                 if (m_fnAsk) {
                     break; // a test's answer would come back the same
@@ -326,8 +324,6 @@ void CRecoveryManager::Restore(const std::vector<CRecoveryEntry>& entries, bool 
         pPlaceholder->OnCloseDocument();
     }
     if (!strUnread.isEmpty()) {
-        ReportErrorText(U("次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、"
-                          "そのまま残してあります。\n%1\n%2")
-                            .arg(m_pJournal->GetFolder(), strUnread));
+        ReportErrorText(Tr("recovery.unreadWhenRestored").arg(m_pJournal->GetFolder(), strUnread));
     }
 }

@@ -497,6 +497,10 @@ Tile</translation>
         <source>標準出力</source>
         <translation>standard output</translation>
     </message>
+    <message id="headless.unfinishedSave">
+        <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
+        <translation>A save did not finish; the new contents are in %1.</translation>
+    </message>
     <message id="menu.ID_ADD_ASSOCIATION">
         <source>関連の作成(&amp;L)	Ctrl+L</source>
         <translation>Add &amp;Link	Ctrl+L</translation>
@@ -716,6 +720,78 @@ Tile</translation>
     <message id="print.progress">
         <source>%1 / %2 ﾍﾟｰｼﾞを印刷しています...</source>
         <translation>Printing page %1 of %2...</translation>
+    </message>
+    <message id="read.bytesAfterDocument">
+        <source>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</source>
+        <translation>The document ends at byte %1, but %2 more bytes follow it</translation>
+    </message>
+    <message id="read.tooLargeBytes">
+        <source>ファイルが大きすぎます (上限は %1 バイト)。</source>
+        <translation>The file is too large (the limit is %1 bytes).</translation>
+    </message>
+    <message id="read.tooLargeKilobytes">
+        <source>ファイルが大きすぎます (上限は %1 KB)。</source>
+        <translation>The file is too large (the limit is %1 KB).</translation>
+    </message>
+    <message id="recovery.brokenText">
+        <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
+%1</source>
+        <translation>The following files cannot be read and cannot be restored. They are kept so that you can look at them (checked ones are deleted by Discard):
+%1</translation>
+    </message>
+    <message id="recovery.confirmDiscard">
+        <source>選んだ %1 件の回復用ﾌｧｲﾙを削除します。削除した変更は元に戻せません。よろしいですか?</source>
+        <translation>Delete the %1 selected recovery files? The changes in them cannot be brought back.</translation>
+    </message>
+    <message id="recovery.folderWasOpen">
+        <source>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</source>
+        <translation>Other users could write in the folder, so the recovery files in it are not loaded. The folder has been made private.</translation>
+    </message>
+    <message id="recovery.lockError">
+        <source>ﾛｯｸ: %1</source>
+        <translation>Lock: %1</translation>
+    </message>
+    <message id="recovery.lockIsFolder">
+        <source>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</source>
+        <translation>The lock file %1 is a folder.</translation>
+    </message>
+    <message id="recovery.lockIsLink">
+        <source>ﾛｯｸﾌｧｲﾙ %1 がｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。</source>
+        <translation>The lock file %1 is a symbolic link.</translation>
+    </message>
+    <message id="recovery.lockNotRegular">
+        <source>ﾛｯｸﾌｧｲﾙ %1 が通常のﾌｧｲﾙではありません。</source>
+        <translation>The lock file %1 is not a regular file.</translation>
+    </message>
+    <message id="recovery.lockOfOtherUser">
+        <source>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</source>
+        <translation>The lock file %1 belongs to another user.</translation>
+    </message>
+    <message id="recovery.offerText">
+        <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
+復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</source>
+        <translation>Tessera did not end properly last time, and changes that were not saved are left.
+Restore opens each checked document as a modified document. Unchecked ones are kept until the next start.</translation>
+    </message>
+    <message id="recovery.tooShort">
+        <source>文書として短すぎます (%1 バイト)。</source>
+        <translation>Too short for a document (%1 bytes).</translation>
+    </message>
+    <message id="recovery.unfinishedSave">
+        <source>%1 (保存が完了していません)</source>
+        <translation>%1 (the save did not finish)</translation>
+    </message>
+    <message id="recovery.unreadWhenRestored">
+        <source>次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、そのまま残してあります。
+%1
+%2</source>
+        <translation>The following recovery files could not be read and were not restored. They are kept so that you can look at them.
+%1
+%2</translation>
+    </message>
+    <message id="save.stagedCopyKept">
+        <source>新しい内容は %1 に残してあります。</source>
+        <translation>The new contents are kept in %1.</translation>
     </message>
 </context>
 </TS>

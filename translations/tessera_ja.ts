@@ -497,6 +497,10 @@ Tessera Document</translation>
         <source>標準出力</source>
         <translation>標準出力</translation>
     </message>
+    <message id="headless.unfinishedSave">
+        <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
+        <translation>保存が途中で終わっています。新しい内容は %1 にあります。</translation>
+    </message>
     <message id="menu.ID_ADD_ASSOCIATION">
         <source>関連の作成(&amp;L)	Ctrl+L</source>
         <translation>関連の作成(&amp;L)	Ctrl+L</translation>
@@ -716,6 +720,78 @@ Tessera Document</translation>
     <message id="print.progress">
         <source>%1 / %2 ﾍﾟｰｼﾞを印刷しています...</source>
         <translation>%1 / %2 ﾍﾟｰｼﾞを印刷しています...</translation>
+    </message>
+    <message id="read.bytesAfterDocument">
+        <source>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</source>
+        <translation>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</translation>
+    </message>
+    <message id="read.tooLargeBytes">
+        <source>ファイルが大きすぎます (上限は %1 バイト)。</source>
+        <translation>ファイルが大きすぎます (上限は %1 バイト)。</translation>
+    </message>
+    <message id="read.tooLargeKilobytes">
+        <source>ファイルが大きすぎます (上限は %1 KB)。</source>
+        <translation>ファイルが大きすぎます (上限は %1 KB)。</translation>
+    </message>
+    <message id="recovery.brokenText">
+        <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
+%1</source>
+        <translation>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
+%1</translation>
+    </message>
+    <message id="recovery.confirmDiscard">
+        <source>選んだ %1 件の回復用ﾌｧｲﾙを削除します。削除した変更は元に戻せません。よろしいですか?</source>
+        <translation>選んだ %1 件の回復用ﾌｧｲﾙを削除します。削除した変更は元に戻せません。よろしいですか?</translation>
+    </message>
+    <message id="recovery.folderWasOpen">
+        <source>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</source>
+        <translation>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</translation>
+    </message>
+    <message id="recovery.lockError">
+        <source>ﾛｯｸ: %1</source>
+        <translation>ﾛｯｸ: %1</translation>
+    </message>
+    <message id="recovery.lockIsFolder">
+        <source>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</source>
+        <translation>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</translation>
+    </message>
+    <message id="recovery.lockIsLink">
+        <source>ﾛｯｸﾌｧｲﾙ %1 がｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。</source>
+        <translation>ﾛｯｸﾌｧｲﾙ %1 がｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。</translation>
+    </message>
+    <message id="recovery.lockNotRegular">
+        <source>ﾛｯｸﾌｧｲﾙ %1 が通常のﾌｧｲﾙではありません。</source>
+        <translation>ﾛｯｸﾌｧｲﾙ %1 が通常のﾌｧｲﾙではありません。</translation>
+    </message>
+    <message id="recovery.lockOfOtherUser">
+        <source>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</source>
+        <translation>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</translation>
+    </message>
+    <message id="recovery.offerText">
+        <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
+復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</source>
+        <translation>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
+復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</translation>
+    </message>
+    <message id="recovery.tooShort">
+        <source>文書として短すぎます (%1 バイト)。</source>
+        <translation>文書として短すぎます (%1 バイト)。</translation>
+    </message>
+    <message id="recovery.unfinishedSave">
+        <source>%1 (保存が完了していません)</source>
+        <translation>%1 (保存が完了していません)</translation>
+    </message>
+    <message id="recovery.unreadWhenRestored">
+        <source>次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、そのまま残してあります。
+%1
+%2</source>
+        <translation>次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、そのまま残してあります。
+%1
+%2</translation>
+    </message>
+    <message id="save.stagedCopyKept">
+        <source>新しい内容は %1 に残してあります。</source>
+        <translation>新しい内容は %1 に残してあります。</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "core/CArchive.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CException.h"
 #include "core/CFile.h"
 
@@ -86,10 +88,7 @@ void CArchive::CheckEndOfData(std::size_t nTotalSize) const {
     const std::size_t nLeft = BytesRemaining();
     if (nLeft > 0) {
         Fail(CArchiveException::generic,
-             QString::fromUtf8(
-                 "文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています")
-                 .arg(nTotalSize - nLeft)
-                 .arg(nLeft));
+             Tr("read.bytesAfterDocument").arg(nTotalSize - nLeft).arg(nLeft));
     }
 }
 

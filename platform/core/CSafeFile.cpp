@@ -1,5 +1,6 @@
 #include "core/CSafeFile.h"
 
+#include "core/CCatalogue.h"
 #include "core/SystemError.h"
 
 #include <QDir>
@@ -421,9 +422,8 @@ bool CSafeFile::CommitInPlace() {
         m_pStage.reset();
         const QString strKept = m_strStaged;
         m_strStaged.clear();
-        return FailWith(DescribeSystemError(nErrno) +
-                        QString::fromUtf8("\n新しい内容は %1 に残してあります。")
-                            .arg(QDir::toNativeSeparators(strKept)));
+        return FailWith(DescribeSystemError(nErrno) + QLatin1Char('\n') +
+                        Tr("save.stagedCopyKept").arg(QDir::toNativeSeparators(strKept)));
     }
     ::close(fd);
     DropStage();

@@ -1,5 +1,6 @@
 #include "core/FileRead.h"
 
+#include "core/CCatalogue.h"
 #include "core/SystemError.h"
 
 #include <QFile>
@@ -69,13 +70,29 @@ QString Check(const struct stat& st, qint64 nMaxSize, const CFileReadRules& rule
 
 } // namespace
 
+QString CheckFileForReading(const QString& strPath, qint64 nMaxSize, const CFileReadRules& rules) {
+    const QByteArray name = QFile::encodeName(strPath);
+    struct stat st {};
+    if ((rules.bPrivate ? ::lstat(name.constData(), &st) : ::stat(name.constData(), &st)) != 0) {
+        return DescribeSystemError(errno);
+    }
+    if (QString strReason = Check(st, nMaxSize, rules); !strReason.isEmpty()) {
+        return strReason;
+    }
+    if (rules.pModified) {
+        *rules.pModified = QDateTime::fromMSecsSinceEpoch(
+            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, Qt::UTC);
+    }
+    return QString();
+}
+
 QString DescribeFileTooLarge(qint64 nMaxSize) {
     // Small limits (a journal's record) in the unit that shows them, never as "0 MB".
     if (nMaxSize < 1024) {
-        return QString::fromUtf8("ファイルが大きすぎます (上限は %1 バイト)。").arg(nMaxSize);
+        return Tr("read.tooLargeBytes").arg(nMaxSize);
     }
     if (nMaxSize < (qint64(1) << 20)) {
-        return QString::fromUtf8("ファイルが大きすぎます (上限は %1 KB)。").arg(nMaxSize / 1024);
+        return Tr("read.tooLargeKilobytes").arg(nMaxSize / 1024);
     }
     return QString::fromUtf8("ファイルが大きすぎます (上限は %1 MB)。")
         .arg(nMaxSize / (qint64(1) << 20));

@@ -29,5 +29,10 @@ struct CFileReadRules {
 QString ReadRegularFile(const QString& strPath, qint64 nMaxSize, QByteArray& data,
                         const CFileReadRules& rules = {});
 
+// What ReadRegularFile would refuse the file for, short of opening it: empty when it would
+// read it. pModified, when given, takes the file's modification time.
+QString CheckFileForReading(const QString& strPath, qint64 nMaxSize,
+                            const CFileReadRules& rules = {});
+
 // The reason ReadRegularFile gives for a file larger than nMaxSize.
 QString DescribeFileTooLarge(qint64 nMaxSize);
