@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -22,6 +23,23 @@ bool IsDashed(int nStyle) {
     return nStyle == PS_DOT || nStyle == PS_DASH;
 }
 
+// Common Japanese gothic faces of other systems, proportional ones first as the default face
+// is proportional.
+constexpr const char* FALLBACK_FAMILIES[] = {
+    "IPAPGothic",    "Noto Sans CJK JP", "Noto Sans JP", "Hiragino Kaku Gothic ProN",
+    "Hiragino Sans", "Yu Gothic",        "Meiryo",       "MS PGothic",
+    "IPAGothic",     "TakaoPGothic",     "VL PGothic",
+};
+
+// A face's name as CSS and XML can hold it in quotes.
+std::string FaceName(const QString& strFamily) {
+    QByteArray name = strFamily.toUtf8();
+    for (const char ch : {'\'', '"', '&', '<', '>', ',', '\\', '{', '}', ';'}) {
+        name.replace(ch, "");
+    }
+    return name.toStdString();
+}
+
 bool IsAscii(const std::string& s) {
     for (char ch : s) {
         if (static_cast<unsigned char>(ch) >= 0x80) {
@@ -32,6 +50,15 @@ bool IsAscii(const std::string& s) {
 }
 
 constexpr char HEX[] = "0123456789abcdef";
+
+// FNV-1a: the same bytes give the same hash on every machine and Qt version.
+std::uint64_t ContentHash(const QByteArray& bytes) {
+    std::uint64_t n = 0xcbf29ce484222325ULL;
+    for (const char ch : bytes) {
+        n = (n ^ static_cast<unsigned char>(ch)) * 0x100000001b3ULL;
+    }
+    return n;
+}
 
 // Pixel (x, y) of a thin pen is the unit square at (x, y); the pen runs through its centre.
 struct CPointF {
@@ -86,8 +113,10 @@ CSvgBackEnd::CSvgBackEnd(const CRect& rcDevice) : m_rcDevice(rcDevice) {
     PutInt(rcDevice.Width());
     Put(' ');
     PutInt(rcDevice.Height());
-    // Odd-even is the surface's fill rule; spaces in texts are the layout's own.
-    Put("\" fill-rule=\"evenodd\" stroke-linejoin=\"miter\" xml:space=\"preserve\">\n");
+    // Odd-even is the surface's fill rule; spaces in texts are the layout's own. The texts are
+    // Japanese, which tells a viewer which glyphs to pick for characters Chinese shares.
+    Put("\" fill-rule=\"evenodd\" stroke-linejoin=\"miter\" xml:space=\"preserve\" "
+        "xml:lang=\"ja\">\n");
 }
 
 QByteArray CSvgBackEnd::TakeSvg() {
@@ -99,8 +128,29 @@ QByteArray CSvgBackEnd::TakeSvg() {
         }
         Put("</svg>\n");
         m_bFinished = true;
+        // Two pictures inlined in one page share one id space: each picture's ids start with
+        // a hash of its content, so the same diagram still gives the same bytes.
+        char prefix[ID_PREFIX_LENGTH];
+        std::uint64_t nHash = ContentHash(m_out);
+        for (char& ch : prefix) {
+            ch = HEX[nHash & 15];
+            nHash >>= 4;
+        }
+        for (const qsizetype nAt : m_idPrefixes) {
+            std::memcpy(m_out.data() + nAt, prefix, ID_PREFIX_LENGTH);
+        }
+        m_idPrefixes.clear();
     }
     return std::exchange(m_out, QByteArray());
+}
+
+void CSvgBackEnd::PutId() {
+    Put('c');
+    // Filled in by TakeSvg, once the content is known.
+    m_idPrefixes.push_back(m_out.size());
+    m_out.append(ID_PREFIX_LENGTH, '0');
+    Put('-');
+    PutInt(m_nClips);
 }
 
 // ---- output ----
@@ -718,6 +768,30 @@ void CSvgBackEnd::SolidFill(const CDeviceRect& rc, COLORREF cr, int nROP2, const
 
 // ---- text ----
 
+void CSvgBackEnd::FaceStyle() {
+    if (m_strFace.empty() ||
+        std::find(m_facesStyled.begin(), m_facesStyled.end(), m_strFace) != m_facesStyled.end()) {
+        return;
+    }
+    m_facesStyled.push_back(m_strFace);
+    // The measured face first, then the gothic faces other machines have, so that a viewer
+    // without it keeps Japanese and Latin text in a sans-serif face. A style rule outranks the
+    // attribute in browsers and librsvg; Qt keeps to the attribute.
+    Put("<style>[font-family=\"");
+    Put(m_strFace.c_str());
+    Put("\"]{font-family:'");
+    Put(m_strFace.c_str());
+    Put('\'');
+    for (const char* pszFamily : FALLBACK_FAMILIES) {
+        if (m_strFace != pszFamily) {
+            Put(",'");
+            Put(pszFamily);
+            Put('\'');
+        }
+    }
+    Put(",sans-serif}</style>\n");
+}
+
 const std::string& CSvgBackEnd::FontAttributes(const QFont& font) {
     if (m_bFontKnown && m_font == font) {
         return m_fontAttributes;
@@ -726,24 +800,11 @@ const std::string& CSvgBackEnd::FontAttributes(const QFont& font) {
     m_bFontKnown = true;
     std::string& s = m_fontAttributes;
     s.clear();
-    // The one face the text was measured with: Qt's own SVG renderer takes a list of faces
-    // for one unknown name, and browsers find Japanese glyphs in another face by themselves.
+    // The one face the text was measured with: Qt's own SVG renderer takes a list of faces for
+    // one unknown name. A style rule gives the others the list (FaceStyle).
     s += " font-family=\"";
-    auto addFamily = [&s](const QString& strFamily) {
-        QByteArray name = strFamily.toUtf8();
-        name.replace('\'', "").replace('"', "").replace('&', "").replace('<', "").replace('>', "");
-        if (name.isEmpty()) {
-            return;
-        }
-        s.append(name.constData(), static_cast<std::size_t>(name.size()));
-        s += ',';
-    };
-    addFamily(QFontInfo(font).family());
-    if (s.back() == ',') {
-        s.pop_back();
-    } else {
-        s += "sans-serif";
-    }
+    m_strFace = FaceName(QFontInfo(font).family());
+    s += m_strFace.empty() ? std::string("sans-serif") : m_strFace;
     s += "\" font-size=\"";
     char buf[32];
     if (font.pixelSize() > 0) {
@@ -781,6 +842,7 @@ void CSvgBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
     ScratchColour("fill", attrs.m_crText);
     UseGroup();
     EndPath();
+    FaceStyle();
     const CRect& clip = cell.rcClip;
     if (attrs.m_nBkMode == OPAQUE) {
         // The cell, cut to the clip, in the group of its text so that a run of texts stays
@@ -807,8 +869,8 @@ void CSvgBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
         ++m_nClips;
         m_rcLastClip = clip;
         // In defs, so that a renderer without clip paths does not draw the box itself.
-        Put("<defs><clipPath id=\"c");
-        PutInt(m_nClips);
+        Put("<defs><clipPath id=\"");
+        PutId();
         Put("\"><rect");
         PutIntAttr("x", clip.left);
         PutIntAttr("y", clip.top);
@@ -819,9 +881,15 @@ void CSvgBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
     Put("<text");
     PutIntAttr("x", cell.x);
     PutIntAttr("y", static_cast<ll>(cell.y) + cell.nAscent);
+    if (cell.size.cx > 0) {
+        // The width the layout measured, whatever face the viewer draws with: a wider one
+        // would push the text past its box or out of its clip.
+        PutIntAttr("textLength", cell.size.cx);
+        Put(" lengthAdjust=\"spacingAndGlyphs\"");
+    }
     if (bClip) {
-        Put(" clip-path=\"url(#c");
-        PutInt(m_nClips);
+        Put(" clip-path=\"url(#");
+        PutId();
         Put(")\"");
     }
     Put('>');

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <string>
+#include <vector>
 
 // Writes the surface's primitives as SVG text, straight into one growing buffer, with the
 // raster back end's geometry: thin pens along pixel centres with flat ends, so a line covers
@@ -56,6 +57,8 @@ private:
     // A coordinate in hundredths of a unit, written with no more digits than it needs.
     void PutFixed(double d);
     void PutColour(COLORREF cr);
+    // The id of the current clip: c, the picture's content hash, -, the clip's number.
+    void PutId();
     // attr="value" with a leading space.
     void PutAttr(const char* pszName, double d);
     void PutIntAttr(const char* pszName, ll n);
@@ -88,6 +91,8 @@ private:
     void FillRect(ll l, ll t, ll r, ll b, COLORREF cr);
     void PutPoints(const CDevicePoint* pPoints, int nCount, double dShift);
     const std::string& FontAttributes(const QFont& font);
+    // The rule that gives the last font's face its list of fallback faces, once per face.
+    void FaceStyle();
 
     CRect m_rcDevice;
     QByteArray m_out;
@@ -100,8 +105,13 @@ private:
     bool m_bFontKnown = false;
     QFont m_font;
     std::string m_fontAttributes;
+    std::string m_strFace;                  // the last font's face as written
+    std::vector<std::string> m_facesStyled; // faces whose fallback rule is written
 
     // The last clip written, reused while texts keep to the same box.
     int m_nClips = 0;
     CRect m_rcLastClip;
+    // Where the ids' content hash goes, once the content is known.
+    static constexpr int ID_PREFIX_LENGTH = 8;
+    std::vector<qsizetype> m_idPrefixes;
 };

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <functional>
@@ -287,6 +288,40 @@ TEST(SvgBackEnd, KeepsTheFileSmall) {
     font.CreatePointFont(140, "System");
     EXPECT_TRUE(svg.contains("font-family=\"" + QFontInfo(font.m_font).family().toUtf8() + "\""))
         << svg.constData();
+}
+
+// Texts keep the width they were measured with in any face, fall back to other gothic faces
+// and then sans-serif, and their clips have ids no other picture has, though the same picture
+// gives the same bytes.
+TEST(SvgBackEnd, TextsHoldUpOnOtherViewersAndPages) {
+    const auto draw = [](const char* pszText) {
+        return [pszText](CDC& dc) {
+            // Clipped: the box is narrower than the text.
+            dc.DrawText(CString(pszText), CRect(2, 2, 30, 40), DT_LEFT);
+        };
+    };
+    const QByteArray a = Svg(draw("+placeOrder(): void"));
+    EXPECT_EQ(Svg(draw("+placeOrder(): void")), a);
+    const QByteArray b = Svg(draw("+cancel(): void"));
+
+    QImage image(W, H, QImage::Format_RGB32);
+    CDC dc(&image);
+    const int nWidth = dc.GetTextExtent(CString("+placeOrder(): void")).cx;
+    EXPECT_TRUE(a.contains(" textLength=\"" + QByteArray::number(nWidth) +
+                           "\" lengthAdjust=\"spacingAndGlyphs\""))
+        << a.constData();
+    EXPECT_TRUE(a.contains("xml:lang=\"ja\""));
+    const QByteArray face = QFontInfo(dc.GetCurrentFont()->m_font).family().toUtf8();
+    EXPECT_TRUE(a.contains("<style>[font-family=\"" + face + "\"]{font-family:'" + face + "',"))
+        << a.constData();
+    EXPECT_TRUE(a.contains(",sans-serif}</style>"));
+
+    static const QRegularExpression ID(QStringLiteral("clipPath id=\"([^\"]+)\""));
+    const QRegularExpressionMatch idA = ID.match(QString::fromUtf8(a));
+    const QRegularExpressionMatch idB = ID.match(QString::fromUtf8(b));
+    ASSERT_TRUE(idA.hasMatch() && idB.hasMatch()) << a.constData();
+    EXPECT_NE(idA.captured(1), idB.captured(1));
+    EXPECT_TRUE(a.contains("clip-path=\"url(#" + idA.captured(1).toUtf8() + ")\""));
 }
 
 } // namespace
