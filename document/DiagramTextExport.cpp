@@ -2,6 +2,7 @@
 
 #include "core/NoRestrictWarning.h"
 #include "document/CTesseraDoc.h"
+#include "document/DiagramTextBlock.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/IconKinds.h"
@@ -651,13 +652,43 @@ template <class TList> int Count(const TList& list) {
     return static_cast<int>(list.GetCount());
 }
 
+// Line numbers of what the export has written so far, counted as it grows.
+class CLineCounter {
+public:
+    explicit CLineCounter(const std::string& out) : m_out(out) {}
+    // The number of the line the next byte starts.
+    int Next() {
+        for (; m_nCounted < m_out.size(); ++m_nCounted) {
+            if (m_out[m_nCounted] == '\n') {
+                ++m_nLines;
+            }
+        }
+        return m_nLines + 1;
+    }
+    // The span of what was written since nStart (a byte offset) at line nFirst.
+    CTextSpan Since(std::size_t nStart, int nFirst) {
+        CTextSpan span;
+        span.nFirstLine = nFirst;
+        span.nLines = Next() - nFirst;
+        span.nHash = TextSpanHash(m_out.data() + nStart, m_out.size() - nStart);
+        return span;
+    }
+
+private:
+    const std::string& m_out;
+    std::size_t m_nCounted = 0;
+    int m_nLines = 0;
+};
+
 } // namespace
 
-QByteArray ExportPlantUml(const CTesseraDoc& doc) {
+QByteArray ExportPlantUml(const CTesseraDoc& doc, bool bLayoutBlock) {
     const auto ids = IconIds(doc);
     CLosses losses;
     std::string out;
     out.reserve(ExpectedSize(doc));
+    CLineCounter lines(out);
+    CTextSpans spans;
     out += "@startuml\n";
     out += "' Positions and sizes are left to PlantUML.\n";
     // Use cases, actors and the state symbols share the class diagram.
@@ -666,13 +697,19 @@ QByteArray ExportPlantUml(const CTesseraDoc& doc) {
     out += "skinparam classAttributeIconSize 0\n";
     for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
         const CClassIcon* pIcon = doc.m_iconList.GetNext(pos);
+        const std::size_t nStart = out.size();
+        const int nFirst = lines.Next();
         PumlIcon(out, Id(ids, pIcon), *pIcon, losses);
+        spans.icons.push_back(lines.Since(nStart, nFirst));
     }
     for (POSITION pos = doc.m_linkList.GetHeadPosition(); pos;) {
         const CLinkLine* pLink = doc.m_linkList.GetNext(pos);
         const std::string strA = Id(ids, pLink->m_endA.m_pIcon);
         const std::string strB = Id(ids, pLink->m_endB.m_pIcon);
+        const std::size_t nStart = out.size();
+        const int nFirst = lines.Next();
         if (strA.empty() || strB.empty()) {
+            spans.links.emplace_back();
             continue;
         }
         // End B first: the tools decorate the end pressed first, so arrows point at end A, and
@@ -690,11 +727,15 @@ QByteArray ExportPlantUml(const CTesseraDoc& doc) {
             out += " " + PumlText(strLabelA);
         }
         out += " " + strA + "\n";
+        spans.links.push_back(lines.Since(nStart, nFirst));
     }
     int nText = 1;
     for (POSITION pos = doc.m_commentList.GetHeadPosition(); pos;) {
         const CComment* pComment = doc.m_commentList.GetNext(pos);
+        const std::size_t nStart = out.size();
+        const int nFirst = lines.Next();
         out += "label " + PumlText(pComment->m_strText) + " as T" + Number(nText++) + "\n";
+        spans.comments.push_back(lines.Since(nStart, nFirst));
         if (pComment->m_crTextColor != RGB(0, 0, 0)) {
             losses.bTextColour = true;
         }
@@ -711,21 +752,28 @@ QByteArray ExportPlantUml(const CTesseraDoc& doc) {
     if (!doc.m_freeLineList.IsEmpty()) {
         out += "' " + Number(Count(doc.m_freeLineList)) + " free lines are left out.\n";
     }
+    if (bLayoutBlock) {
+        AppendLayoutBlock(out, "'", doc, spans);
+    }
     out += "@enduml\n";
     return QByteArray::fromStdString(out);
 }
 
-QByteArray ExportMermaid(const CTesseraDoc& doc) {
+QByteArray ExportMermaid(const CTesseraDoc& doc, bool bLayoutBlock) {
     const auto ids = IconIds(doc);
     CLosses losses;
     std::string out;
     out.reserve(ExpectedSize(doc));
+    CLineCounter lines(out);
+    CTextSpans spans;
     out += "classDiagram\n";
     out += "  %% Positions and sizes are left to Mermaid.\n";
     // Icons, notes and links; comments and losses are no statements.
     const bool bStatements = !doc.m_iconList.IsEmpty();
     for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
         const CClassIcon* pIcon = doc.m_iconList.GetNext(pos);
+        const std::size_t nStart = out.size();
+        const int nFirst = lines.Next();
         if (pIcon->m_nKind == ICON_NOTE) {
             // A note is no node in Mermaid: it is written for each icon it is linked to.
             std::vector<const CClassIcon*> targets;
@@ -744,20 +792,26 @@ QByteArray ExportMermaid(const CTesseraDoc& doc) {
             for (const CClassIcon* pTarget : targets) {
                 out += "  note for " + Id(ids, pTarget) + " " + MmdText(pIcon->m_strName) + "\n";
             }
+            spans.icons.push_back(lines.Since(nStart, nFirst));
             continue;
         }
         MmdIcon(out, Id(ids, pIcon), *pIcon, losses);
+        spans.icons.push_back(lines.Since(nStart, nFirst));
     }
     bool bNoteLinks = false;
     for (POSITION pos = doc.m_linkList.GetHeadPosition(); pos;) {
         const CLinkLine* pLink = doc.m_linkList.GetNext(pos);
         const CClassIcon* pA = pLink->m_endA.m_pIcon;
         const CClassIcon* pB = pLink->m_endB.m_pIcon;
+        const std::size_t nStart = out.size();
+        const int nFirst = lines.Next();
         if (!pA || !pB || Id(ids, pA).empty() || Id(ids, pB).empty()) {
+            spans.links.emplace_back();
             continue;
         }
         if (pA->m_nKind == ICON_NOTE || pB->m_nKind == ICON_NOTE) {
             bNoteLinks = bNoteLinks || (pA->m_nKind == ICON_NOTE && pB->m_nKind == ICON_NOTE);
+            spans.links.emplace_back();
             continue;
         }
         // End B first, as in PlantUML.
@@ -774,6 +828,7 @@ QByteArray ExportMermaid(const CTesseraDoc& doc) {
             out += " " + MmdText(strLabelA);
         }
         out += " " + Id(ids, pA) + "\n";
+        spans.links.push_back(lines.Since(nStart, nFirst));
     }
     for (POSITION pos = doc.m_commentList.GetHeadPosition(); pos;) {
         ++losses.nTexts;
@@ -795,8 +850,23 @@ QByteArray ExportMermaid(const CTesseraDoc& doc) {
         // Mermaid refuses a class diagram without a statement; this one draws nothing.
         out += "  direction TB\n";
     }
-    QByteArray text = QByteArray::fromStdString(out);
+    std::string block;
+    if (bLayoutBlock) {
+        AppendLayoutBlock(block, "%%", doc, spans);
+    }
+    QByteArray text = QByteArray::fromStdString(out + block);
     if (const long long nLength = MermaidLength(text); nLength > MERMAID_MAX_TEXT) {
+        if (bLayoutBlock) {
+            // The warning's line comes first, so every element's lines start one later.
+            for (auto* pSpans : {&spans.icons, &spans.links, &spans.comments}) {
+                for (CTextSpan& span : *pSpans) {
+                    span.nFirstLine += span.nLines > 0 ? 1 : 0;
+                }
+            }
+            block.clear();
+            AppendLayoutBlock(block, "%%", doc, spans);
+            text = QByteArray::fromStdString(out + block);
+        }
         text.prepend(QStringLiteral("%% %1 characters: Mermaid refuses a text over %2 unless its "
                                     "maxTextSize is raised.\n")
                          .arg(nLength)

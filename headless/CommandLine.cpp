@@ -47,7 +47,19 @@ constexpr const char* USAGE_FORMS[] = {
     "tessera -h | --help | --version",
 };
 
-enum class EOption { DESKTOP, EXPORT_BMP, EXPORT, CROP, SCALE, DUMP, IMPORT, HELP, VERSION, END };
+enum class EOption {
+    DESKTOP,
+    EXPORT_BMP,
+    EXPORT,
+    CROP,
+    SCALE,
+    NO_LAYOUT,
+    DUMP,
+    IMPORT,
+    HELP,
+    VERSION,
+    END
+};
 
 // Every option the program itself takes, in the order --help lists them. A new option is one
 // row here and one case where the parser takes it.
@@ -72,6 +84,9 @@ constexpr COptionRow OPTIONS[] = {
      "with --export of a picture: the elements and a 10-pixel margin, not the canvas"},
     {EOption::SCALE, "--scale", nullptr, "F", true, false,
      "with --export to .png: drawn again at F times the size, from 0.25 to 8"},
+    {EOption::NO_LAYOUT, "--no-layout", nullptr, "", false, false,
+     "with --export to .puml or .mmd: leave out the closing comment block of positions, free "
+     "lines and free texts that lets --import rebuild the same document"},
     {EOption::DUMP, "--dump", nullptr, "IN", false, true,
      "print IN.cdg as JSON on standard output"},
     {EOption::IMPORT, "--import", nullptr, "IN OUT", false, true,
@@ -356,6 +371,7 @@ struct CArguments {
     std::string strWrong;             // the first thing wrong, for the usage error's first line
     const char* pszToolkit = nullptr; // the first of Qt's options, for the editor only
     bool bCrop = false;
+    bool bNoLayout = false;
     const char* pszScale = nullptr; // --scale's value, when given
     std::vector<const char*> files;
 };
@@ -430,6 +446,9 @@ CArguments ParseArguments(int argc, char** argv) {
         case EOption::CROP:
             args.bCrop = true;
             break;
+        case EOption::NO_LAYOUT:
+            args.bNoLayout = true;
+            break;
         case EOption::SCALE:
             args.pszScale = pszValue;
             break;
@@ -484,7 +503,12 @@ bool ExportOptions(const CArguments& args, EPictureFormat* pFormat, CPictureOpti
         strWrong = "--crop applies to pictures only (.bmp, .png, .svg, .pdf)";
         return false;
     }
+    if (args.bNoLayout && bPicture) {
+        strWrong = "--no-layout applies to diagram texts only (.puml, .mmd)";
+        return false;
+    }
     pOptions->bContentOnly = args.bCrop;
+    pOptions->bLayoutBlock = !args.bNoLayout;
     if (args.pszScale) {
         double dScale = 0;
         if (!ParseScale(args.pszScale, &dScale) ||
@@ -537,7 +561,7 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         return PrintAll(pOut, pErr, strVersion.data(), strVersion.size());
     }
     if (args.nCommand == CArguments::EDITOR && args.strWrong.empty() && !args.bCrop &&
-        !args.pszScale) {
+        !args.pszScale && !args.bNoLayout) {
         return EXIT_OK;
     }
     *pHandled = true;
@@ -555,6 +579,9 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
     }
     if ((args.bCrop || args.pszScale) && args.nCommand != CArguments::EXPORT) {
         return WrongUsage(pErr, "--crop and --scale go with --export only");
+    }
+    if (args.bNoLayout && args.nCommand != CArguments::EXPORT) {
+        return WrongUsage(pErr, "--no-layout goes with --export only");
     }
     if (args.nCommand == CArguments::IMPORT) {
         const QString strIn = QFile::decodeName(args.files[0]);

@@ -239,6 +239,14 @@ BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat fo
 BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptions& options,
                    QByteArray* pData, QString* pstrError) {
     try {
+        if (format == EPictureFormat::PLANTUML || format == EPictureFormat::MERMAID) {
+            if (pDoc) {
+                *pData = format == EPictureFormat::PLANTUML
+                             ? ExportPlantUml(*pDoc, options.bLayoutBlock)
+                             : ExportMermaid(*pDoc, options.bLayoutBlock);
+            }
+            return TRUE;
+        }
         CRect rcArea;
         return AreaOf(pDoc, options, true, &rcArea, pstrError) &&
                RenderPictureArea(pDoc, rcArea, format, options.dScale, pData, pstrError);

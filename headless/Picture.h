@@ -29,6 +29,9 @@ struct CPictureOptions {
     // PNG only: drawn again at this size (MIN_PICTURE_SCALE to MAX_PICTURE_SCALE), not
     // resampled. 1 gives exactly the bitmap export's pixels.
     double dScale = 1.0;
+    // PlantUML and Mermaid only: the closing block of positions and what else the language
+    // cannot hold, from which an import rebuilds the same document.
+    bool bLayoutBlock = true;
 };
 
 // The canvas rectangle a picture shows, its content measured in the document's font (the

@@ -5,6 +5,7 @@
 #include "readers/CImportReport.h"
 #include "readers/DiagramBuilder.h"
 #include "readers/DiagramModel.h"
+#include "readers/LayoutBlock.h"
 #include "readers/MermaidReader.h"
 #include "readers/PlantUmlReader.h"
 
@@ -86,11 +87,21 @@ bool ImportDiagramText(const QByteArray& bytes, EDiagramText language, CTesseraD
         *pstrReason = strRefusal;
         return false;
     }
-    if (model.icons.empty()) {
+    CLayoutBlock block;
+    {
+        QStringList lines = strText.split(QLatin1Char('\n'));
+        for (QString& str : lines) {
+            if (str.endsWith(QLatin1Char('\r'))) {
+                str.chop(1);
+            }
+        }
+        ReadLayoutBlock(lines, block, report);
+    }
+    if (model.icons.empty() && block.freeLines.empty() && block.texts.empty()) {
         *pstrReason = Tr("取り込める要素がありません");
         return false;
     }
-    BuildDocument(model, doc, report);
+    BuildDocument(model, block, doc, report);
     return true;
 }
 

@@ -961,6 +961,10 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
             break;
         }
     }
+    // Visibility signs as typed is how members are read anyway.
+    if (line.compare(u"skinparam classAttributeIconSize 0", Qt::CaseInsensitive) == 0) {
+        return;
+    }
     if (line.startsWith(u"skinparam", Qt::CaseInsensitive)) {
         m_report.Add(nLine, Tr("skinparam は取り込みません"));
         if (line.endsWith(u'{')) {

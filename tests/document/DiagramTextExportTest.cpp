@@ -168,7 +168,7 @@ protected:
 };
 
 TEST_F(MixedFixture, PlantUml) {
-    EXPECT_EQ(ExportPlantUml(m_doc).toStdString(), R"(@startuml
+    EXPECT_EQ(ExportPlantUml(m_doc, false).toStdString(), R"(@startuml
 ' Positions and sizes are left to PlantUML.
 allowmixing
 skinparam classAttributeIconSize 0
@@ -201,7 +201,7 @@ label "見本" as T1
 }
 
 TEST_F(MixedFixture, Mermaid) {
-    EXPECT_EQ(ExportMermaid(m_doc).toStdString(), R"(classDiagram
+    EXPECT_EQ(ExportMermaid(m_doc, false).toStdString(), R"(classDiagram
   %% Positions and sizes are left to Mermaid.
   class E1["顧客"] {
     <<entity>>

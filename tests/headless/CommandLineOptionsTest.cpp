@@ -66,8 +66,8 @@ TEST(CommandLineOptionsTest, HelpIsAUsageBlockWithEveryOption) {
                      }));
     EXPECT_EQ(options,
               (std::vector<std::string>{"--desktop", "--export-bmp IN OUT", "--export IN OUT",
-                                        "--crop", "--scale F", "--dump IN", "--import IN OUT",
-                                        "-h, --help", "--version", "--"}));
+                                        "--crop", "--scale F", "--no-layout", "--dump IN",
+                                        "--import IN OUT", "-h, --help", "--version", "--"}));
 }
 
 // Every option --help names has an entry of its own in the manual page's OPTIONS, where dashes
@@ -94,7 +94,7 @@ TEST(CommandLineOptionsTest, TheManualPageNamesEveryOptionOfTheHelp) {
         const std::regex entry("\n\\.TP\n\\.B[IR]? (\\\\-h \", \" )?\"?" + strRoff + "[ \n\"]");
         EXPECT_TRUE(std::regex_search(strManual, entry)) << strOption;
     }
-    EXPECT_EQ(named.size(), 11u);
+    EXPECT_EQ(named.size(), 12u);
 }
 
 // The first line names what is wrong; the forms follow.

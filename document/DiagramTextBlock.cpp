@@ -1,0 +1,139 @@
+#include "document/DiagramTextBlock.h"
+
+#include "core/NoRestrictWarning.h"
+#include "document/CTesseraDoc.h"
+#include "elements/CClassIcon.h"
+#include "elements/CComment.h"
+#include "elements/CFreeLine.h"
+#include "elements/CLinePath.h"
+#include "elements/IconKinds.h"
+#include "links/CLinkLine.h"
+
+#include <QByteArray>
+#include <cstdio>
+#include <unordered_map>
+
+TESSERA_NO_RESTRICT_WARNING_BEGIN
+
+namespace {
+
+std::string Base64(const CString& str) {
+    return QByteArray::fromRawData(str.GetString(), str.GetLength())
+        .toBase64(QByteArray::OmitTrailingEquals)
+        .toStdString();
+}
+
+void Text(std::string& out, const char* pszKey, const CString& str) {
+    if (!str.IsEmpty()) {
+        out += ' ';
+        out += pszKey;
+        out += '=';
+        out += Base64(str);
+    }
+}
+
+std::string Hex(unsigned n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%x", n);
+    return buf;
+}
+
+std::string Rect(const CRect& rc) {
+    return std::to_string(rc.left) + ',' + std::to_string(rc.top) + ',' + std::to_string(rc.right) +
+           ',' + std::to_string(rc.bottom);
+}
+
+std::string Points(const CLinePath* pPath) {
+    std::string out;
+    if (!pPath) {
+        return out;
+    }
+    for (POSITION pos = pPath->m_points.GetHeadPosition(); pos;) {
+        const CPoint& pt = pPath->m_points.GetNext(pos);
+        if (!out.empty()) {
+            out += ';';
+        }
+        out += std::to_string(pt.x) + ',' + std::to_string(pt.y);
+    }
+    return out;
+}
+
+void Span(std::string& out, const std::vector<CTextSpan>& spans, std::size_t i) {
+    if (i < spans.size() && spans[i].nLines > 0) {
+        out += " @" + std::to_string(spans[i].nFirstLine) + '+' + std::to_string(spans[i].nLines) +
+               " h=" + Hex(spans[i].nHash);
+    }
+}
+
+} // namespace
+
+std::uint32_t TextSpanHash(const char* pData, std::size_t nSize) {
+    std::uint32_t h = 2166136261u;
+    for (std::size_t i = 0; i < nSize; ++i) {
+        h ^= static_cast<unsigned char>(pData[i]);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+void AppendLayoutBlock(std::string& out, const std::string& strPrefix, const CTesseraDoc& doc,
+                       const CTextSpans& spans) {
+    const std::string strLead = strPrefix + LAYOUT_BLOCK_WORD + ' ';
+    out += strLead + "v" + std::to_string(LAYOUT_BLOCK_VERSION) +
+           " canvas=" + std::to_string(doc.m_sizeCanvas.cx) + ',' +
+           std::to_string(doc.m_sizeCanvas.cy) + '\n';
+    std::unordered_map<const CClassIcon*, int> ids;
+    std::size_t i = 0;
+    for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos; ++i) {
+        const CClassIcon* p = doc.m_iconList.GetNext(pos);
+        ids.emplace(p, static_cast<int>(i) + 1);
+        out += strLead + 'E' + std::to_string(i + 1);
+        Span(out, spans.icons, i);
+        out += " k=" + std::to_string(IconKindCode(p->m_nKind)) + " r=" + Rect(p->m_rect) +
+               " c=" + Hex(p->m_crColor) + ',' + Hex(p->m_crTextColor) +
+               " s=" + std::to_string(p->m_bShowAttributes) + ',' +
+               std::to_string(p->m_bShowOperations);
+        Text(out, "n", p->m_strName);
+        Text(out, "st", p->m_strStereotype);
+        Text(out, "a", p->m_strAttributes);
+        Text(out, "o", p->m_strOperations);
+        Text(out, "d", p->m_strDocument);
+        out += '\n';
+    }
+    i = 0;
+    for (POSITION pos = doc.m_linkList.GetHeadPosition(); pos; ++i) {
+        const CLinkLine* p = doc.m_linkList.GetNext(pos);
+        const auto a = ids.find(p->m_endA.m_pIcon);
+        const auto b = ids.find(p->m_endB.m_pIcon);
+        if (a == ids.end() || b == ids.end()) {
+            continue;
+        }
+        out += strLead + 'L' + std::to_string(i + 1);
+        Span(out, spans.links, i);
+        out += " A=E" + std::to_string(a->second) + " B=E" + std::to_string(b->second) +
+               " k=" + std::to_string(p->m_endA.m_nKind) + ',' + std::to_string(p->m_endB.m_nKind) +
+               " y=" + std::to_string(p->m_nLineStyle) + " ba=" + Rect(p->m_endA.m_rcBox) +
+               " bb=" + Rect(p->m_endB.m_rcBox) + " p=" + Points(p->m_pPath);
+        Text(out, "ta", p->m_endA.m_strText);
+        Text(out, "tb", p->m_endB.m_strText);
+        out += '\n';
+    }
+    i = 0;
+    for (POSITION pos = doc.m_commentList.GetHeadPosition(); pos; ++i) {
+        const CComment* p = doc.m_commentList.GetNext(pos);
+        out += strLead + 'T' + std::to_string(i + 1);
+        Span(out, spans.comments, i);
+        out += " r=" + Rect(p->m_rect) + " c=" + Hex(p->m_crColor) + ',' + Hex(p->m_crTextColor);
+        Text(out, "t", p->m_strText);
+        out += '\n';
+    }
+    i = 0;
+    for (POSITION pos = doc.m_freeLineList.GetHeadPosition(); pos; ++i) {
+        const CFreeLine* p = doc.m_freeLineList.GetNext(pos);
+        out += strLead + 'F' + std::to_string(i + 1) + " y=" + std::to_string(p->m_nStyle) +
+               " w=" + std::to_string(p->m_bArrowStart) + ',' + std::to_string(p->m_bArrowEnd) +
+               " p=" + Points(p->m_pPath) + '\n';
+    }
+}
+
+TESSERA_NO_RESTRICT_WARNING_END
