@@ -855,7 +855,7 @@ QByteArray ExportMermaid(const CTesseraDoc& doc, bool bLayoutBlock) {
         AppendLayoutBlock(block, "%%", doc, spans);
     }
     QByteArray text = QByteArray::fromStdString(out + block);
-    if (const long long nLength = MermaidLength(text); nLength > MERMAID_MAX_TEXT) {
+    if (MermaidLength(text) > MERMAID_MAX_TEXT) {
         if (bLayoutBlock) {
             // The warning's line comes first, so every element's lines start one later.
             for (auto* pSpans : {&spans.icons, &spans.links, &spans.comments}) {
@@ -869,7 +869,7 @@ QByteArray ExportMermaid(const CTesseraDoc& doc, bool bLayoutBlock) {
         }
         text.prepend(QStringLiteral("%% %1 characters: Mermaid refuses a text over %2 unless its "
                                     "maxTextSize is raised.\n")
-                         .arg(nLength)
+                         .arg(MermaidLength(text))
                          .arg(MERMAID_MAX_TEXT)
                          .toUtf8());
     }

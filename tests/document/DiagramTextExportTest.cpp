@@ -117,7 +117,7 @@ TEST_F(DiagramTextExportTest, MembersStayInTheirCompartmentAsTyped) {
 // Mermaid refuses a class diagram without a statement, and a text over its size limit unless
 // told otherwise; the texts say so.
 TEST_F(DiagramTextExportTest, MermaidOfAnEmptyOrHugeDiagram) {
-    EXPECT_EQ(ExportMermaid(m_doc).toStdString(),
+    EXPECT_EQ(ExportMermaid(m_doc, false).toStdString(),
               "classDiagram\n  %% Positions and sizes are left to Mermaid.\n  direction TB\n");
     for (int i = 0; i < 2000; ++i) {
         Add("名前の長いクラス", ICON_CLASS)->m_strAttributes = "-attribute: String";

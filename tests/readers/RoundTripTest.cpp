@@ -109,6 +109,19 @@ TEST(RoundTrip, EveryKindAndHostileTextsComeBackWhole) {
     ExpectSameAfterRoundTrip(doc, "hostile");
 }
 
+TEST(RoundTrip, AMermaidTextOverItsLimitStartsOneLineLaterAndStillComesBack) {
+    CTesseraDoc doc(QStringLiteral("/nonexistent/tessera.ini"));
+    doc.m_bAutoDelete = FALSE;
+    for (int i = 0; i < 800; ++i) {
+        auto* p = new CClassIcon(CString("Class") + CString(std::to_string(i)), 40 + 60 * (i % 30),
+                                 40 + 80 * (i / 30), ICON_CLASS, TRUE);
+        p->m_strAttributes = "-attribute: String\r\n-other: int";
+        doc.m_iconList.AddTail(p);
+    }
+    ASSERT_TRUE(ExportMermaid(doc, true).startsWith("%% "));
+    ExpectSameAfterRoundTrip(doc, "large");
+}
+
 TEST(RoundTrip, HandEditsKeepThePlacedElementsAndLayOutTheNewOnes) {
     CTesseraDoc doc(QStringLiteral("/nonexistent/tessera.ini"));
     doc.m_bAutoDelete = FALSE;
