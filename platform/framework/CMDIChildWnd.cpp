@@ -81,11 +81,12 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, CFrameWnd* pParentWnd, CCreateCon
                              return;
                          }
                          // Opened maximized, the window has no size of its own yet: the
-                         // first restore gives it the usual place of a document window.
-                         if (!m_bNormalPlaced &&
-                             !(newState & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-                             m_bNormalPlaced = true;
-                             m_pMDIFrame->PlaceChild(this);
+                         // first restore gives it the usual place of a document window. The
+                         // area tells of a passing restore while it maximizes a new window
+                         // beside a maximized one, when that window is maximized again
+                         // already: only a window restored now gets the place.
+                         if (!(newState & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+                             PlaceIfRestored();
                          }
                          if (m_pMDIFrame->MDIGetActive() == this) {
                              m_pMDIFrame->OnUpdateFrameTitle(TRUE);
@@ -97,6 +98,15 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, CFrameWnd* pParentWnd, CCreateCon
     }
     OnUpdateFrameTitle(TRUE);
     return TRUE;
+}
+
+void CMDIChildWnd::PlaceIfRestored() {
+    if (m_bDestroyed || m_bNormalPlaced || !m_pMDIFrame || !m_pSubWindow ||
+        (m_pSubWindow->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        return;
+    }
+    m_bNormalPlaced = true;
+    m_pMDIFrame->PlaceChild(this);
 }
 
 void CMDIChildWnd::ActivateFrame(int nCmdShow) {

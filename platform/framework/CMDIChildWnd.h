@@ -41,6 +41,9 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* e) override;
 
 private:
+    // The first restored place, unless the window is maximized or minimized by now.
+    void PlaceIfRestored();
+
     CMDIFrameWnd* m_pMDIFrame = nullptr;
     QMdiSubWindow* m_pSubWindow = nullptr;
     bool m_bInClose = false;

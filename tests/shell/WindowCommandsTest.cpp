@@ -1,7 +1,10 @@
 #include "ShellTestSupport.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <functional>
+#include <vector>
 
 namespace {
 QString U(const char* psz) {
@@ -116,4 +119,73 @@ TEST_F(WindowCommandsTest, CascadeAndTileRestoreTheWindows) {
     EXPECT_NE(children[0]->GetSubWindow()->pos(), children[1]->GetSubWindow()->pos());
     // With the windows restored the caption names the active document.
     EXPECT_EQ(Main()->windowTitle(), U("Tessera - ") + ActiveDoc()->GetTitle());
+}
+
+// What a user sees of the document windows: which one shows, maximized, under which caption.
+struct CFrameState {
+    QString strActive;
+    bool bActiveMaximized;
+    bool bActiveFillsTheArea;
+    QString strMainCaption;
+};
+
+TEST_F(WindowCommandsTest, ANewWindowBesideAMaximizedOneOpensMaximizedWithItsOwnCaption) {
+    const QString strOpen = WriteDocFile(QStringLiteral("open.cdg"), 1);
+    const QString strRecent = WriteDocFile(QStringLiteral("recent.cdg"), 2);
+    ASSERT_TRUE(Start());
+    m_pApp->AddToRecentFileList(strRecent);
+    QWidget* pViewport = Main()->GetMDIArea()->viewport();
+    auto state = [&]() {
+        // The places given once the area has settled.
+        QCoreApplication::processEvents();
+        CMDIChildWnd* pActive = ActiveChild();
+        QMdiSubWindow* pSub = pActive->GetSubWindow();
+        return CFrameState{pActive->windowTitle(), pSub->isMaximized(),
+                           pSub->geometry() == pViewport->rect(), Main()->windowTitle()};
+    };
+    CMDIChildWnd* pFirst = ActiveChild();
+    ASSERT_TRUE(pFirst->IsMaximized());
+
+    struct CCase {
+        const char* pszHow;
+        std::function<void()> fnOpen;
+        QString strTitle;
+    };
+    const CCase cases[] = {
+        {"new", [&] { Command(ID_FILE_NEW); }, U("Tessera2")},
+        {"open",
+         [&] {
+             m_pApp->m_fileNames = {strOpen};
+             Command(ID_FILE_OPEN);
+         },
+         U("open.cdg")},
+        {"recent", [&] { Command(ID_FILE_MRU_FILE1 + 1); }, U("recent.cdg")},
+    };
+    std::vector<CMDIChildWnd*> windows{pFirst};
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.pszHow);
+        c.fnOpen();
+        ASSERT_NE(ActiveChild(), windows.back());
+        windows.push_back(ActiveChild());
+        const CFrameState now = state();
+        EXPECT_EQ(now.strActive, c.strTitle);
+        EXPECT_TRUE(now.bActiveMaximized);
+        EXPECT_TRUE(now.bActiveFillsTheArea) << ActiveChild()->GetSubWindow()->geometry().x();
+        EXPECT_EQ(now.strMainCaption, U("Tessera - [%1]").arg(c.strTitle));
+        // The windows behind keep a restored place of their own, not the whole area.
+        for (size_t i = 0; i + 1 < windows.size(); ++i) {
+            QMdiSubWindow* pSub = windows[i]->GetSubWindow();
+            EXPECT_FALSE(pSub->isMaximized());
+            EXPECT_EQ(pSub->geometry(), Main()->GetDefaultChildRect(static_cast<int>(i),
+                                                                    pSub->contentsMargins().top()));
+        }
+    }
+
+    // Going back to the first window shows it maximized as it was, under its own caption.
+    pFirst->MDIActivate();
+    const CFrameState back = state();
+    EXPECT_EQ(back.strActive, U("Tessera1"));
+    EXPECT_TRUE(back.bActiveMaximized);
+    EXPECT_TRUE(back.bActiveFillsTheArea);
+    EXPECT_EQ(back.strMainCaption, U("Tessera - [Tessera1]"));
 }
