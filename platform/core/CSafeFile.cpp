@@ -468,15 +468,16 @@ QStringList CSafeFile::FindStagedSaves(const QString& strPath) {
     if (!ResolveLinks(QFile::encodeName(strPath), target, st, nErrno) && nErrno != ENOENT) {
         return {};
     }
-    const QString strTarget = QFile::decodeName(target);
     const QString strFolder = QFile::decodeName(FolderOf(target));
+    const qsizetype nSlash = target.lastIndexOf('/');
+    const QString strTargetName = QFile::decodeName(nSlash < 0 ? target : target.mid(nSlash + 1));
     QStringList found;
     const QStringList names =
         QDir(strFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& strName : names) {
         const QString strFile = strFolder + QLatin1Char('/') + strName;
         struct stat stFile {};
-        if (IsStagedNameOf(strFile, strTarget) &&
+        if (IsStagedNameOf(strName, strTargetName) &&
             ::lstat(QFile::encodeName(strFile).constData(), &stFile) == 0 &&
             S_ISREG(stFile.st_mode)) {
             found << strFile;

@@ -127,6 +127,11 @@ TEST_F(CommandLineTest, DumpNamesTheCopyASaveLeftUnfinished) {
     EXPECT_NE(run.strErr.find(strStaged.toStdString()), std::string::npos) << run.strErr;
     EXPECT_EQ(run.strErr.find("other"), std::string::npos) << run.strErr;
     EXPECT_FALSE(run.strOut.empty());
+    const QString strWas = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    run = RunHeadless({"--dump", "in.cdg"});
+    QDir::setCurrent(strWas);
+    EXPECT_NE(run.strErr.find("in.cdg.Ab12Cd.new"), std::string::npos) << run.strErr;
 
     WriteAll(strIn, QByteArray(40, '\0'));
     run = RunHeadless({"--dump", strIn.toStdString()});
