@@ -199,9 +199,8 @@ CRecoveryJournal::~CRecoveryJournal() {
     }
     m_tracked.clear();
     ReleaseLeftovers();
-    for (const auto& [strStaged, strRecord] : m_stagedRecords) {
-        QFile::remove(strRecord); // a save still under way cannot outlive the editor
-    }
+    // Notes still held are of copies kept because the file could not be put back: the next
+    // start offers them.
     if (m_pLock) {
         m_pLock->unlock();
     }
