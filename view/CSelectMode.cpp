@@ -21,9 +21,6 @@ namespace {
 
 constexpr COLORREF SELECTION_COLOR = RGB(255, 0, 0);
 
-// Which hit test found the pressed element; the drag state depends on it.
-enum class CHit { None, Comment, Link, LinkLabel, FreeLine, Icon };
-
 void DrawOutline(CDC* pDC, int left, int top, int right, int bottom) {
     pDC->MoveTo(left, top);
     pDC->LineTo(right, top);
@@ -73,38 +70,77 @@ void CSelectMode::Activate() {
     SetCursor(IDC_ARROW);
 }
 
+// The element a press at (x, y) finds, in the order of the hit tests, with the selection
+// list it belongs in.
+CSelectMode::CHit CSelectMode::HitTest(int x, int y, CObList** ppList, CObject** ppElement) const {
+    CTesseraDoc* pDoc = GetDocument();
+    auto* pSelf = const_cast<CSelectMode*>(this);
+    if (CComment* pComment = pDoc->CommentAt(x, y)) {
+        *ppList = &pSelf->m_comments;
+        *ppElement = pComment;
+        return CHit::Comment;
+    }
+    if (CLinkLine* pLink = pDoc->LinkAt(x, y, m_pView->GetHitTolerance())) {
+        *ppList = &pSelf->m_links;
+        *ppElement = pLink;
+        return CHit::Link;
+    }
+    if (CLinkLine* pLabelLink = pDoc->LinkLabelAt(x, y)) {
+        *ppList = &pSelf->m_links;
+        *ppElement = pLabelLink;
+        return CHit::LinkLabel;
+    }
+    if (CFreeLine* pFreeLine = pDoc->FreeLineAt(x, y, m_pView->GetHitTolerance())) {
+        *ppList = &pSelf->m_freeLines;
+        *ppElement = pFreeLine;
+        return CHit::FreeLine;
+    }
+    if (CClassIcon* pIcon = pDoc->IconAt(x, y)) {
+        *ppList = &pSelf->m_icons;
+        *ppElement = pIcon;
+        return CHit::Icon;
+    }
+    *ppList = nullptr;
+    *ppElement = nullptr;
+    return CHit::None;
+}
+
+void CSelectMode::SelectAloneAt(int x, int y) {
+    if (m_nState != SEL_IDLE) {
+        return;
+    }
+    CObList* pList = nullptr;
+    CObject* pElement = nullptr;
+    if (HitTest(x, y, &pList, &pElement) == CHit::None || pList->Find(pElement)) {
+        return;
+    }
+    ClearSelection();
+    pList->AddTail(pElement);
+    GetDocument()->UpdateAllViews(nullptr);
+}
+
 BOOL CSelectMode::OnLButtonDown(CDC*, UINT nFlags, int x, int y) {
     CTesseraDoc* pDoc = GetDocument();
     const bool bShift = (nFlags & MK_SHIFT) != 0;
     const bool bCtrl = (nFlags & MK_CONTROL) != 0;
 
-    CHit hit = CHit::None;
     CObList* pList = nullptr;
     CObject* pElement = nullptr;
-    if (CComment* pComment = pDoc->CommentAt(x, y)) {
-        hit = CHit::Comment;
-        pList = &m_comments;
-        pElement = pComment;
+    const CHit hit = HitTest(x, y, &pList, &pElement);
+    switch (hit) {
+    case CHit::Comment:
+    case CHit::Icon:
         m_pDragRect.reset();
-    } else if (CLinkLine* pLink = pDoc->LinkAt(x, y, m_pView->GetHitTolerance())) {
-        hit = CHit::Link;
-        pList = &m_links;
-        pElement = pLink;
+        break;
+    case CHit::Link:
         m_pLinkCopy.reset();
-    } else if (CLinkLine* pLabelLink = pDoc->LinkLabelAt(x, y)) {
-        hit = CHit::LinkLabel;
-        pList = &m_links;
-        pElement = pLabelLink;
-    } else if (CFreeLine* pFreeLine = pDoc->FreeLineAt(x, y, m_pView->GetHitTolerance())) {
-        hit = CHit::FreeLine;
-        pList = &m_freeLines;
-        pElement = pFreeLine;
+        break;
+    case CHit::FreeLine:
         m_pFreeLineCopy.reset();
-    } else if (CClassIcon* pIcon = pDoc->IconAt(x, y)) {
-        hit = CHit::Icon;
-        pList = &m_icons;
-        pElement = pIcon;
-        m_pDragRect.reset();
+        break;
+    case CHit::LinkLabel:
+    case CHit::None:
+        break;
     }
 
     if (hit == CHit::None) {

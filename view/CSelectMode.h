@@ -37,6 +37,10 @@ public:
     void OnDraw(CDC* pDC) override;
 
     void ClearSelection();
+    // A right press: an element there that is not selected becomes the selection alone, as a
+    // left press would make it; on a selected element or empty canvas nothing changes. Not
+    // during a drag.
+    void SelectAloneAt(int x, int y);
     BOOL HasSelection() const;
     BOOL IsMultipleSelection() const;
     // More than one icon or text selected.
@@ -75,6 +79,9 @@ public:
     CPoint m_ptPress;
 
 private:
+    // Which hit test found the pressed element; the drag state depends on it.
+    enum class CHit { None, Comment, Link, LinkLabel, FreeLine, Icon };
+    CHit HitTest(int x, int y, CObList** ppList, CObject** ppElement) const;
     // What a drag shows in invert mode: drawn once it is on screen, twice it is gone.
     void DrawFeedback(CDC* pDC);
     void MoveSelection(int dx, int dy);

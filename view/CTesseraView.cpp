@@ -230,6 +230,14 @@ void CTesseraView::OnCancelMode() {
     }
 }
 
+// The context menu's commands act on what was clicked, as in every editor.
+void CTesseraView::OnRButtonDown(UINT, CPoint point) {
+    if (GetDocument() && IsSelectModeCurrent() && !m_bButtonDown) {
+        const CPoint pt = ClientToLogical(point);
+        m_selectMode.SelectAloneAt(pt.x, pt.y);
+    }
+}
+
 void CTesseraView::OnContextMenu(QWidget*, CPoint point) {
     // The edit popup of the document menu; its commands are routed like the menu bar's.
     const std::vector<CMenuItem>* pMenuBar = CResources::GetMenu(IDR_TESSERATYPE);

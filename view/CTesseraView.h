@@ -43,6 +43,7 @@ public:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
     void OnContextMenu(QWidget* pWnd, CPoint point) override;
     void OnCancelMode() override;
 

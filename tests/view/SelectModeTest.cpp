@@ -294,3 +294,48 @@ TEST_F(SelectTest, CopySelectionTakesALinkOnlyWithBothIcons) {
     m_pView->CopySelection(&none);
     EXPECT_TRUE(none.IsEmpty());
 }
+
+TEST_F(SelectTest, ARightPressSelectsAnUnselectedElementAloneBeforeTheMenu) {
+    using Icons = std::vector<CClassIcon*>;
+    auto rightPress = [&](QPoint pt) {
+        SendMouse(nullptr, QEvent::MouseButtonPress, pt, Qt::RightButton, Qt::RightButton,
+                  Qt::NoModifier);
+        SendMouse(nullptr, QEvent::MouseButtonRelease, pt, Qt::RightButton, Qt::NoButton,
+                  Qt::NoModifier);
+    };
+    struct CCase {
+        const char* pszName;
+        Icons before;
+        QPoint pt;
+        Icons after;
+    };
+    const CCase cases[] = {
+        {"unselected element: it alone", {m_pA}, AtB(), {m_pB}},
+        {"nothing selected", {}, AtA(), {m_pA}},
+        {"one of the selection: all stay", {m_pA, m_pB}, AtB(), {m_pA, m_pB}},
+        {"empty canvas: the selection stays", {m_pA}, QPoint(600, 500), {m_pA}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Sel().ClearSelection();
+        for (CClassIcon* pIcon : c.before) {
+            Sel().m_icons.AddTail(pIcon);
+        }
+        rightPress(c.pt);
+        EXPECT_EQ(SelectedIcons(), c.after);
+        EXPECT_EQ(Sel().m_nState, SEL_IDLE);
+    }
+
+    // The menu's Delete then takes what was clicked, not what was selected before.
+    Sel().ClearSelection();
+    Sel().m_icons.AddTail(m_pA);
+    rightPress(AtB());
+    Command(ID_DELETE);
+    ASSERT_EQ(m_pDoc->m_iconList.GetCount(), 1);
+    EXPECT_EQ(m_pDoc->m_iconList.GetHead(), m_pA);
+
+    // Another tool keeps what it is doing.
+    Command(ID_ADD_FREELINE);
+    rightPress(AtA());
+    EXPECT_FALSE(m_pView->IsSelectModeCurrent());
+}
