@@ -521,7 +521,9 @@ void CRecoveryJournal::ReleaseLock(const QString& strEditor) {
 
 void CRecoveryJournal::ReleaseLeftovers() {
     std::vector<QString> editors;
-    for (const auto& [strEditor, pLock] : m_leftoverLocks) {
+    for (const auto& leftover : m_leftoverLocks) {
+        // A named copy: clang 14 cannot capture a structured binding.
+        const QString& strEditor = leftover.first;
         const bool bAdopted =
             std::any_of(m_tracked.begin(), m_tracked.end(), [&](const auto& pTracked) {
                 return std::any_of(
