@@ -270,6 +270,15 @@ void CRecoveryManager::Restore(const std::vector<CRecoveryEntry>& entries, bool 
             strUnread += U("\n%1: %2").arg(QFileInfo(entry.strDataPath).fileName(), strWhy);
             continue;
         }
+        // Read into a scratch document first: a document already open must keep what it
+        // holds when the journal turns out not to read.
+        if (std::unique_ptr<CDocument> pProbe(m_createProbe ? m_createProbe() : nullptr); pProbe) {
+            if (QString strWhy = CRecoveryJournal::ReadInto(pProbe.get(), data);
+                !strWhy.isEmpty()) {
+                strUnread += U("\n%1: %2").arg(QFileInfo(entry.strDataPath).fileName(), strWhy);
+                continue;
+            }
+        }
         CDocument* pDoc = nullptr;
         bool bMade = false;
         if (!entry.strPathName.isEmpty()) {

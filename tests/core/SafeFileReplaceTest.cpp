@@ -327,6 +327,5 @@ TEST_F(SafeFileReplaceTest, AKillAtAnyPointOfAnInPlaceSaveLeavesOldOrNewFindable
             }
         }
     }
-    RecordProperty("KillPoints", nKillAt);
-    std::printf("in-place save: killed at each of %d calls\n", nKillAt - 1);
+    EXPECT_GT(nKillAt, 10); // the staging, the pieces in place, the syncs and the clearing up
 }

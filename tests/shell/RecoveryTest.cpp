@@ -515,3 +515,31 @@ TEST_F(RecoveryTest, DialogChecksEachEntryAndKeepsToTheScreen) {
     EXPECT_TRUE(big.m_pDiscard->isEnabled());
     big.reject();
 }
+
+// A journal is read only when restored; one that does not read then (bytes after its
+// document) leaves the document opened from the command line as it was, is named in one
+// message, and stays.
+TEST_F(RecoveryTest, AJournalThatDoesNotReadWhenRestoredLeavesTheOpenDocumentAlone) {
+    const QString strNamed = SavedFile(QStringLiteral("a.cdg"));
+    LeaveTwoJournals(strNamed);
+    for (const QString& strName : JournalFiles()) {
+        if (strName.endsWith(QStringLiteral(".cdg"))) {
+            QFile file(m_strFolder + "/" + strName);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(QByteArray(1000, '\0'));
+        }
+    }
+    const QStringList left = JournalFiles();
+    CReportCapture reports;
+    ASSERT_TRUE(Start({strNamed}, CRecoveryDlg::CHOICE_RESTORE));
+    ASSERT_EQ(m_offered.size(), 2u);
+    EXPECT_TRUE(m_offered[0].IsRestorable());
+    CTesseraDoc* pDoc = m_pApp->Document(QStringLiteral("a.cdg"));
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_EQ(pDoc->m_iconList.GetCount(), 1);
+    ASSERT_EQ(reports.m_reports.size(), 1);
+    EXPECT_TRUE(reports.m_reports[0].contains(U("バイト目"))) << reports.m_reports[0].toStdString();
+    m_pApp.reset();
+    EXPECT_EQ(JournalFiles(), left);
+}
