@@ -272,7 +272,16 @@ bool LayoutGraph(const CLayoutGraph& graph, CLayoutResult& result, QString* pstr
         const bool bLabel = !edge.bHidden && edge.sizeLabel.cx > 0 && edge.sizeLabel.cy > 0 &&
                             edge.nTail != edge.nHead;
         if (bLabel) {
-            Agnode_t* pLabel = agnode(g, Str(Name('l', i).c_str()), 1);
+            // Inside the group both ends share, so the route stays in its frame.
+            const int nTailGroup = graph.nodes[static_cast<std::size_t>(edge.nTail)].nGroup;
+            const int nHeadGroup = graph.nodes[static_cast<std::size_t>(edge.nHead)].nGroup;
+            Agraph_t* pOwner = g;
+            if (nTailGroup >= 0 && nTailGroup == nHeadGroup &&
+                nTailGroup < static_cast<int>(groups.size())) {
+                pOwner = groups[static_cast<std::size_t>(
+                    effective[static_cast<std::size_t>(nTailGroup)])];
+            }
+            Agnode_t* pLabel = agnode(pOwner, Str(Name('l', i).c_str()), 1);
             labelNodes[i] = pLabel;
             const CSize size = edge.sizeLabel;
             agsafeset(pLabel, Str("width"), Str(Inches(2 * size.cx + 2 * LABEL_GAP).c_str()),

@@ -1,6 +1,9 @@
 #include "readers/CImportReport.h"
 
 void CImportReport::Add(int nLine, const QString& strReason) {
+    if (nLine > 0) {
+        nLine += m_nOffset;
+    }
     if (nLine > 0 && nLine == m_nLastLine) {
         return;
     }

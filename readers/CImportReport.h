@@ -15,6 +15,8 @@ public:
     // Adds one entry; a line already reported keeps its first reason, and after a great many
     // entries only their number grows.
     void Add(int nLine, const QString& strReason);
+    // Lines are counted from further up: a diagram read out of a larger text.
+    void SetLineOffset(int nOffset) { m_nOffset = nOffset; }
     const std::vector<CEntry>& Entries() const { return m_entries; }
     int Count() const { return m_nCount; }
     bool IsEmpty() const { return m_nCount == 0; }
@@ -27,4 +29,5 @@ private:
     std::vector<CEntry> m_entries;
     int m_nCount = 0;
     int m_nLastLine = -1;
+    int m_nOffset = 0;
 };

@@ -6,6 +6,7 @@
 #include "readers/DiagramBuilder.h"
 #include "readers/DiagramModel.h"
 #include "readers/LayoutBlock.h"
+#include "readers/MarkdownBlocks.h"
 #include "readers/MermaidReader.h"
 #include "readers/PlantUmlReader.h"
 
@@ -66,7 +67,22 @@ EDiagramText DiagramTextOfName(const QString& strFileName) {
 }
 
 bool ImportDiagramText(const QByteArray& bytes, EDiagramText language, CTesseraDoc& doc,
-                       CImportReport& report, QString* pstrReason) {
+                       CImportReport& report, QString* pstrReason, int nBlock) {
+    if (language == EDiagramText::MARKDOWN) {
+        const std::vector<CDiagramBlock> blocks = FindDiagramBlocks(bytes);
+        if (blocks.empty()) {
+            *pstrReason = Tr("PlantUML や Mermaid の図のブロックがありません");
+            return false;
+        }
+        const CDiagramBlock& block =
+            blocks[nBlock >= 0 && static_cast<std::size_t>(nBlock) < blocks.size()
+                       ? static_cast<std::size_t>(nBlock)
+                       : 0];
+        report.SetLineOffset(block.nFirstLine - 1);
+        const bool bOk = ImportDiagramText(block.text, block.language, doc, report, pstrReason);
+        report.SetLineOffset(0);
+        return bOk;
+    }
     const QString strText = DecodeText(bytes, report);
     CModel model;
     QString strRefusal;
@@ -105,13 +121,16 @@ bool ImportDiagramText(const QByteArray& bytes, EDiagramText language, CTesseraD
     return true;
 }
 
+QString ReadDiagramFile(const QString& strPath, QByteArray& bytes) {
+    return ReadRegularFile(strPath, READ_MAX_DIAGRAM_TEXT, bytes);
+}
+
 bool ImportDiagramFile(const QString& strPath, CTesseraDoc& doc, CImportReport& report,
-                       QString* pstrReason) {
+                       QString* pstrReason, int nBlock) {
     QByteArray bytes;
-    if (QString strError = ReadRegularFile(strPath, READ_MAX_DIAGRAM_TEXT, bytes);
-        !strError.isEmpty()) {
+    if (QString strError = ReadDiagramFile(strPath, bytes); !strError.isEmpty()) {
         *pstrReason = strError;
         return false;
     }
-    return ImportDiagramText(bytes, DiagramTextOfName(strPath), doc, report, pstrReason);
+    return ImportDiagramText(bytes, DiagramTextOfName(strPath), doc, report, pstrReason, nBlock);
 }

@@ -1,8 +1,15 @@
 #include "shell/CTesseraApp.h"
 
+#include "core/CCatalogue.h"
 #include "core/CCommandLineInfo.h"
+#include "core/CMemFile.h"
+#include "core/ErrorReport.h"
+#include "document/CTesseraDoc.h"
 #include "framework/CMultiDocTemplate.h"
 #include "headless/CClipboardPictureRenderer.h"
+#include "readers/CImportReport.h"
+#include "readers/DiagramImport.h"
+#include "readers/MarkdownBlocks.h"
 #include "resources/CTesseraResources.h"
 #include "resources/Resource.h"
 #include "shell/CAboutDlg.h"
@@ -11,12 +18,18 @@
 #include "shell/CMainFrame.h"
 #include "shell/CPicturesOnSave.h"
 #include "shell/CRecoveryManager.h"
+#include "view/CTesseraView.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
@@ -133,4 +146,109 @@ void CTesseraApp::OnShellOpen(const QStringList& paths) {
 void CTesseraApp::OnAppAbout() {
     CAboutDlg aboutDlg(m_pMainWnd);
     aboutDlg.DoModal();
+}
+
+CDocument* CTesseraApp::OpenDocumentFile(const QString& strFileName) {
+    if (!strFileName.isEmpty() && DiagramTextOfName(strFileName) != EDiagramText::NONE) {
+        return ImportDiagramText(strFileName);
+    }
+    return CWinApp::OpenDocumentFile(strFileName);
+}
+
+BOOL CTesseraApp::DoPromptFileName(QString& strFileName, BOOL bOpenFileDialog,
+                                   CDocTemplate* pTemplate) {
+    if (!bOpenFileDialog) {
+        return CWinApp::DoPromptFileName(strFileName, bOpenFileDialog, pTemplate);
+    }
+    // Our documents first, as ever, then the diagram texts that open as new documents.
+    QString strFilter;
+    QString strDocuments;
+    if (pTemplate && pTemplate->GetDocString(strDocuments, CDocTemplate::filterName) &&
+        !strDocuments.isEmpty()) {
+        strFilter = strDocuments + QStringLiteral(";;");
+    }
+    for (const char* pszId :
+         {"import.filterDiagramText", "import.filterPlantUml", "import.filterMermaid",
+          "import.filterMarkdown", "import.filterAll"}) {
+        strFilter += Tr(pszId) + QStringLiteral(";;");
+    }
+    strFilter.chop(2);
+    const QString strChosen = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), Tr("import.openTitle"), strFileName, strFilter);
+    if (strChosen.isEmpty()) {
+        return FALSE;
+    }
+    strFileName = strChosen;
+    return TRUE;
+}
+
+CDocument* CTesseraApp::ImportDiagramText(const QString& strPath) {
+    const QString strName = QFileInfo(strPath).fileName();
+    QByteArray bytes;
+    if (const QString strError = ReadDiagramFile(strPath, bytes); !strError.isEmpty()) {
+        ReportErrorText(Tr("import.failed").arg(strName, strError));
+        return nullptr;
+    }
+    const EDiagramText language = DiagramTextOfName(strPath);
+    int nBlock = 0;
+    if (language == EDiagramText::MARKDOWN) {
+        const std::vector<CDiagramBlock> blocks = FindDiagramBlocks(bytes);
+        if (blocks.size() > 1) {
+            QStringList titles;
+            for (const CDiagramBlock& block : blocks) {
+                titles << block.strTitle;
+            }
+            if (m_pfnChooseBlock) {
+                nBlock = m_pfnChooseBlock(titles);
+            } else {
+                bool bOk = false;
+                const QString strChosen = QInputDialog::getItem(
+                    QApplication::activeWindow(), Tr("import.chooseTitle"),
+                    Tr("import.choosePrompt").arg(strName), titles, 0, false, &bOk);
+                nBlock = bOk ? static_cast<int>(titles.indexOf(strChosen)) : -1;
+            }
+            if (nBlock < 0) {
+                return nullptr;
+            }
+        }
+    }
+    // Read aside first, so that a text that cannot be imported opens no window.
+    CTesseraDoc scratch;
+    scratch.m_bAutoDelete = FALSE;
+    scratch.OnNewDocument();
+    CImportReport report;
+    QString strReason;
+    if (!::ImportDiagramText(bytes, language, scratch, report, &strReason, nBlock)) {
+        ReportErrorText(Tr("import.failed").arg(strName, strReason));
+        return nullptr;
+    }
+    CMemFile snapshot = scratch.TakeSnapshot();
+    auto* pDoc = dynamic_cast<CTesseraDoc*>(CWinApp::OpenDocumentFile(QString()));
+    if (!pDoc) {
+        return nullptr;
+    }
+    snapshot.SeekToBegin();
+    pDoc->RestoreSnapshot(snapshot);
+    pDoc->m_sizeCanvas = scratch.m_sizeCanvas;
+    // Save proposes the text's name as a document.
+    pDoc->SetTitle(QFileInfo(strPath).completeBaseName() + QStringLiteral(".cdg"));
+    for (POSITION pos = pDoc->GetFirstViewPosition(); pos;) {
+        if (auto* pView = dynamic_cast<CTesseraView*>(pDoc->GetNextView(pos))) {
+            pView->SetCanvasSize(pDoc->m_sizeCanvas);
+        }
+    }
+    pDoc->SetModifiedFlag(TRUE);
+    pDoc->ResetViews();
+    if (!report.IsEmpty()) {
+        // Beside the drawing, so that the user can compare; it blocks nothing.
+        auto* pBox = new QMessageBox(QMessageBox::Information, Tr("import.reportTitle"),
+                                     Tr("import.reportSummary").arg(strName).arg(report.Count()),
+                                     QMessageBox::Ok, m_pMainWnd);
+        pBox->setDetailedText(report.Text());
+        pBox->setAttribute(Qt::WA_DeleteOnClose);
+        pBox->setModal(false);
+        pBox->show();
+        m_pLastReport = pBox;
+    }
+    return pDoc;
 }

@@ -3,9 +3,12 @@
 #include "framework/CDocTemplate.h"
 #include "framework/CWinApp.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +25,15 @@ public:
     ~CTesseraApp() override;
 
     BOOL InitInstance() override;
+    // Diagram texts (PlantUML, Mermaid, Markdown around them) open as a new untitled, modified
+    // document laid out from the text; the text file is never written. Everything else opens
+    // as the framework opens documents.
+    CDocument* OpenDocumentFile(const QString& strFileName) override;
+    BOOL DoPromptFileName(QString& strFileName, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate) override;
+    // Which block of a Markdown text with several diagrams to import, or -1 to import none;
+    // a list to choose from by default. Tests answer without a dialog.
+    std::function<int(const QStringList& titles)> m_pfnChooseBlock;
 
     void OnAppAbout();
 
@@ -56,6 +68,8 @@ public:
     static UINT RegisterClipboardFormat(const char* pszFormat);
 
 private:
+    CDocument* ImportDiagramText(const QString& strPath);
+
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     bool m_bToolkitTranslated = false;
     CDocTemplate::DocumentFactory m_createDocument;
@@ -64,4 +78,8 @@ private:
     std::unique_ptr<CInstanceChannel> m_pInstanceChannel;
     std::unique_ptr<CRecoveryManager> m_pRecovery;
     std::unique_ptr<CPicturesOnSave> m_pPicturesOnSave;
+
+public:
+    // The last import's report box while it is open (tests look at it).
+    QPointer<QMessageBox> m_pLastReport;
 };

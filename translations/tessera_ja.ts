@@ -501,6 +501,52 @@ Tessera Document</translation>
         <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
         <translation>保存が途中で終わっています。新しい内容は %1 にあります。</translation>
     </message>
+    <message id="import.choosePrompt">
+        <source>%1 には図が複数あります。取り込む図を選んでください:</source>
+        <translation>%1 には図が複数あります。取り込む図を選んでください:</translation>
+    </message>
+    <message id="import.chooseTitle">
+        <source>図の選択</source>
+        <translation>図の選択</translation>
+    </message>
+    <message id="import.failed">
+        <source>%1 を取り込めませんでした。
+%2</source>
+        <translation>%1 を取り込めませんでした。
+%2</translation>
+    </message>
+    <message id="import.filterAll">
+        <source>すべてのﾌｧｲﾙ (*)</source>
+        <translation>すべてのﾌｧｲﾙ (*)</translation>
+    </message>
+    <message id="import.filterDiagramText">
+        <source>図のﾃｷｽﾄ (*.puml *.plantuml *.pu *.iuml *.wsd *.mmd *.mermaid *.md)</source>
+        <translation>図のﾃｷｽﾄ (*.puml *.plantuml *.pu *.iuml *.wsd *.mmd *.mermaid *.md)</translation>
+    </message>
+    <message id="import.filterMarkdown">
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message id="import.filterMermaid">
+        <source>Mermaid (*.mmd *.mermaid)</source>
+        <translation>Mermaid (*.mmd *.mermaid)</translation>
+    </message>
+    <message id="import.filterPlantUml">
+        <source>PlantUML (*.puml *.plantuml *.pu *.iuml *.wsd)</source>
+        <translation>PlantUML (*.puml *.plantuml *.pu *.iuml *.wsd)</translation>
+    </message>
+    <message id="import.openTitle">
+        <source>開く</source>
+        <translation>開く</translation>
+    </message>
+    <message id="import.reportSummary">
+        <source>%1 を取り込みました。取り込めなかった行が %2 か所あります(詳細を表示)。</source>
+        <translation>%1 を取り込みました。取り込めなかった行が %2 か所あります(詳細を表示)。</translation>
+    </message>
+    <message id="import.reportTitle">
+        <source>取り込み</source>
+        <translation>取り込み</translation>
+    </message>
     <message id="menu.ID_ADD_ASSOCIATION">
         <source>関連の作成(&amp;L)	Ctrl+L</source>
         <translation>関連の作成(&amp;L)	Ctrl+L</translation>
