@@ -68,12 +68,13 @@ CTesseraDoc* CTesseraView::GetDocument() const {
 void CTesseraView::OnInitialUpdate() {
     CScrollView::OnInitialUpdate();
     if (CTesseraDoc* pDoc = GetDocument()) {
-        SetScrollSizes(MM_TEXT, pDoc->m_sizeCanvas);
+        SetCanvasSize(pDoc->m_sizeCanvas);
     }
 }
 
+// One page of the scroll bar is what the window shows, so that nothing is skipped.
 void CTesseraView::SetCanvasSize(CSize sizeCanvas) {
-    SetScrollSizes(MM_TEXT, sizeCanvas);
+    SetScrollSizes(MM_TEXT, sizeCanvas, sizeVisible, sizeVisible);
 }
 
 void CTesseraView::OnDraw(CDC* pDC) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 const CSize CScrollView::sizeDefault(0, 0);
+const CSize CScrollView::sizeVisible(-1, -1);
 
 CScrollView::CScrollView(QWidget* pParent) : CView(pParent) {}
 
@@ -16,6 +17,8 @@ void CScrollView::SetScrollSizes(int nMapMode, CSize sizeTotal, const CSize& siz
     m_nMapMode = nMapMode;
     m_totalLog = CSize(std::max(0, static_cast<int>(sizeTotal.cx)),
                        std::max(0, static_cast<int>(sizeTotal.cy)));
+    m_bPageVisible = sizePage == sizeVisible;
+    m_bLineVisible = sizeLine == sizeVisible;
     m_pageDev = sizePage == sizeDefault ? CSize(m_totalLog.cx / 10, m_totalLog.cy / 10) : sizePage;
     m_lineDev = sizeLine == sizeDefault ? CSize(m_pageDev.cx / 10, m_pageDev.cy / 10) : sizeLine;
     UpdateBars();
@@ -26,8 +29,17 @@ void CScrollView::GetDeviceScrollSizes(int& nMapMode, CSize& sizeTotal, CSize& s
                                        CSize& sizeLine) const {
     nMapMode = m_nMapMode;
     sizeTotal = m_totalLog;
-    sizePage = m_pageDev;
-    sizeLine = m_lineDev;
+    const CSize visible = VisibleLogical();
+    sizePage = m_bPageVisible ? visible : m_pageDev;
+    sizeLine = m_bLineVisible ? CSize(std::max(1, static_cast<int>(visible.cx) / 10),
+                                      std::max(1, static_cast<int>(visible.cy) / 10))
+                              : m_lineDev;
+}
+
+CSize CScrollView::VisibleLogical() const {
+    const QSize client = viewport()->size();
+    return CSize(static_cast<int>(client.width() * 100LL / m_nZoom),
+                 static_cast<int>(client.height() * 100LL / m_nZoom));
 }
 
 CPoint CScrollView::GetScrollPosition() const {
@@ -114,9 +126,18 @@ void CScrollView::UpdateBars() {
     const CSize total = GetZoomedTotalSize();
     pH->setRange(0, std::max(0, static_cast<int>(total.cx) - client.width()));
     pV->setRange(0, std::max(0, static_cast<int>(total.cy) - client.height()));
-    // Qt needs steps of at least one; the stored sizes stay as set.
-    pH->setPageStep(std::max(1, static_cast<int>(ZoomLength(m_pageDev.cx))));
-    pV->setPageStep(std::max(1, static_cast<int>(ZoomLength(m_pageDev.cy))));
-    pH->setSingleStep(std::max(1, static_cast<int>(ZoomLength(m_lineDev.cx))));
-    pV->setSingleStep(std::max(1, static_cast<int>(ZoomLength(m_lineDev.cy))));
+    // Qt needs steps of at least one; the stored sizes stay as set. Steps of the visible
+    // extent are in window pixels already; a line is never less than one unit.
+    const int nUnit = std::max(1, static_cast<int>(ZoomLength(1)));
+    auto page = [this](int nVisible, long long nPage) {
+        return std::max(1, m_bPageVisible ? nVisible : static_cast<int>(ZoomLength(nPage)));
+    };
+    auto line = [this, nUnit](int nVisible, long long nLine) {
+        return std::max(1, m_bLineVisible ? std::max(nUnit, nVisible / 10)
+                                          : static_cast<int>(ZoomLength(nLine)));
+    };
+    pH->setPageStep(page(client.width(), m_pageDev.cx));
+    pV->setPageStep(page(client.height(), m_pageDev.cy));
+    pH->setSingleStep(line(client.width(), m_lineDev.cx));
+    pV->setSingleStep(line(client.height(), m_lineDev.cy));
 }

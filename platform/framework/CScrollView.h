@@ -16,6 +16,9 @@ class CScrollView : public CView {
 public:
     // Page step one tenth of the total size, line step one tenth of a page.
     static const CSize sizeDefault;
+    // Page step what the window shows, line step a tenth of that and at least one unit, at
+    // every zoom and window size.
+    static const CSize sizeVisible;
 
     explicit CScrollView(QWidget* pParent = nullptr);
 
@@ -54,9 +57,14 @@ private:
     void UpdateBars();
     long long ZoomLength(long long n) const { return n * m_nZoom / 100; }
 
+    // Logical size of what the window shows now.
+    CSize VisibleLogical() const;
+
     int m_nMapMode = MM_TEXT;
     CSize m_totalLog;
     CSize m_pageDev;
     CSize m_lineDev;
+    bool m_bPageVisible = false;
+    bool m_bLineVisible = false;
     int m_nZoom = 100;
 };

@@ -325,9 +325,10 @@ TEST_F(FeedbackTest, SelectionDragsSurviveAWheelTurn) {
     Move(QPoint(120, 130));
     Wheel(1);
     const CPoint scroll = m_pView->GetScrollPosition();
-    Move(QPoint(400, 300));
-    EXPECT_TRUE(Shown() == Inverted(Base(), {}, {CRect(50, 50, 400, 300 + scroll.y)}));
-    Release(QPoint(400, 300));
+    // Short of the free line below, however far a notch scrolls.
+    Move(QPoint(400, 200));
+    EXPECT_TRUE(Shown() == Inverted(Base(), {}, {CRect(50, 50, 400, 200 + scroll.y)}));
+    Release(QPoint(400, 200));
     EXPECT_TRUE(Shown() == Base(Sel().m_icons));
     EXPECT_EQ(Sel().m_icons.GetCount(), 1);
 
@@ -361,6 +362,7 @@ TEST_F(FeedbackTest, SelectionDragsSurviveAWheelTurn) {
     ExpectCoherent("vertex dropped");
 
     // Vertex drag of a link with qualifiers, in a font other than the surface's own.
+    m_pView->ScrollToPosition(CPoint(0, 0));
     m_pDoc->m_nFontSize = 240;
     CClassIcon* pB = AddClass(600, 200);
     CClassIcon* pC = AddClass(600, 500);

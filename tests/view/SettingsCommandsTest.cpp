@@ -53,8 +53,10 @@ protected:
         view.GetDeviceScrollSizes(nMapMode, total, page, line);
         EXPECT_EQ(nMapMode, MM_TEXT);
         EXPECT_EQ(total, sizeTotal);
-        EXPECT_EQ(page, CSize(sizeTotal.cx / 10, sizeTotal.cy / 10));
-        EXPECT_EQ(line, CSize(sizeTotal.cx / 100, sizeTotal.cy / 100));
+        // Steps follow the window, whatever the canvas.
+        const QSize client = view.viewport()->size();
+        EXPECT_EQ(page, CSize(client.width(), client.height()));
+        EXPECT_EQ(line, CSize(client.width() / 10, client.height() / 10));
     }
 
     QTemporaryDir m_dir;

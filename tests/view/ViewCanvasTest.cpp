@@ -41,19 +41,47 @@ TEST_F(ViewCanvasTest, CanvasBoundaryIsDottedOneUnitOutsideOnTheRightAndBottom) 
     EXPECT_EQ(blackIn(0, 0, 0, 199), 0);
 }
 
-TEST_F(ViewCanvasTest, ScrollStepsAreATenthOfTheCanvasAndATenthOfAPage) {
-    m_pDoc->m_sizeCanvas = CSize(1000, 2000);
+TEST_F(ViewCanvasTest, AScrollPageIsWhatTheWindowShowsAndALineATenthOfIt) {
+    // A canvas of the size that skipped content with steps of a tenth of the canvas.
+    m_pDoc->m_sizeCanvas = CSize(16040, 16040);
     m_pView->OnInitialUpdate();
-    int nMapMode = 0;
-    CSize sizeTotal, sizePage, sizeLine;
-    m_pView->GetDeviceScrollSizes(nMapMode, sizeTotal, sizePage, sizeLine);
-    EXPECT_EQ(nMapMode, MM_TEXT);
-    EXPECT_EQ(sizeTotal, CSize(1000, 2000));
-    EXPECT_EQ(sizePage, CSize(100, 200));
-    EXPECT_EQ(sizeLine, CSize(10, 20));
-    EXPECT_EQ(m_pView->verticalScrollBar()->pageStep(), 200);
-    EXPECT_EQ(m_pView->verticalScrollBar()->singleStep(), 20);
-    EXPECT_EQ(m_pView->horizontalScrollBar()->singleStep(), 10);
+    QScrollBar* pH = m_pView->horizontalScrollBar();
+    QScrollBar* pV = m_pView->verticalScrollBar();
+    struct CCase {
+        int nZoom;
+        QSize sizeWindow;
+    };
+    const CCase cases[] = {
+        {25, QSize(800, 600)},
+        {100, QSize(800, 600)},
+        {400, QSize(800, 600)},
+        // So small a window that a tenth of it is less than one unit at 400 %.
+        {400, QSize(60, 60)},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nZoom << " %, " << c.sizeWindow.width());
+        m_pView->resize(c.sizeWindow);
+        m_pView->SetZoom(c.nZoom, CPoint(0, 0));
+        const QSize client = m_pView->viewport()->size();
+        const int nUnit = std::max(1, c.nZoom / 100);
+        EXPECT_EQ(pH->pageStep(), client.width());
+        EXPECT_EQ(pV->pageStep(), client.height());
+        EXPECT_EQ(pH->singleStep(), std::max(nUnit, client.width() / 10));
+        EXPECT_EQ(pV->singleStep(), std::max(nUnit, client.height() / 10));
+        // In canvas units, as the view reports them.
+        int nMapMode = 0;
+        CSize sizeTotal, sizePage, sizeLine;
+        m_pView->GetDeviceScrollSizes(nMapMode, sizeTotal, sizePage, sizeLine);
+        EXPECT_EQ(sizeTotal, CSize(16040, 16040));
+        EXPECT_EQ(sizePage, CSize(client.width() * 100 / c.nZoom, client.height() * 100 / c.nZoom));
+        EXPECT_EQ(sizeLine, CSize(std::max(1, static_cast<int>(sizePage.cx) / 10),
+                                  std::max(1, static_cast<int>(sizePage.cy) / 10)));
+
+        // A click in the trough moves one window on: what was at the bottom edge is at the top.
+        m_pView->ScrollToPosition(CPoint(0, 0));
+        pV->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        EXPECT_EQ(m_pView->GetScrollPosition().y, client.height());
+    }
 }
 
 TEST_F(ViewCanvasTest, ToolsGetCanvasCoordinatesOfAScrolledView) {

@@ -98,8 +98,9 @@ TEST_F(ZoomTest, ScrollRangeAndStepsFollowTheZoom) {
         EXPECT_EQ(m_pView->GetZoomedTotalSize(), CSize(3000 * nZoom / 100, 2000 * nZoom / 100));
         EXPECT_EQ(pH->maximum(), std::max(0, 3000 * nZoom / 100 - client.width()));
         EXPECT_EQ(pV->maximum(), std::max(0, 2000 * nZoom / 100 - client.height()));
-        EXPECT_EQ(pH->pageStep(), 300 * nZoom / 100);
-        EXPECT_EQ(pV->singleStep(), 20 * nZoom / 100);
+        // A page is what the window shows at every zoom.
+        EXPECT_EQ(pH->pageStep(), client.width());
+        EXPECT_EQ(pV->singleStep(), client.height() / 10);
     }
     // The far corner of the canvas can be scrolled to at every zoom.
     m_pView->ScrollToPosition(CPoint(INT_MAX, INT_MAX));
