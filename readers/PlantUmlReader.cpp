@@ -165,14 +165,12 @@ private:
     QHash<QString, int> m_keys;
     std::vector<CScope> m_scopes;
     bool m_bBlockComment = false;
-    QStringList m_hideAll;
     struct CHide {
         int nIcon;
         QString strWhat;
         bool bShow;
     };
     std::vector<CHide> m_hides;
-    bool m_bHideEmpty = false;
 };
 
 int CClassFamilyReader::Find(const QString& strKey) const {
@@ -377,8 +375,6 @@ bool CClassFamilyReader::Relation(QStringView line, int nLine) {
                        "(\\|>|>>|>|\\^|o|\\*|#|x|\\{|\\+)?(?![-.])"));
     // Relations never start with a keyword of their own.
     qsizetype i = 0;
-    const qsizetype nSave = 0;
-    (void)nSave;
     // Look ahead for the arrow before creating any icon.
     qsizetype j = 0;
     {
