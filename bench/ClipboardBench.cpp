@@ -27,10 +27,10 @@ public:
     void SelectElements(const CIconList&, const CLinkList&, const CCommentList&,
                         const CFreeLineList&) override {}
     void CopySelection(CElementLists* pLists) override {
-        pLists->m_icons.AddTail(m_pDoc->m_iconList);
-        pLists->m_links.AddTail(m_pDoc->m_linkList);
-        pLists->m_comments.AddTail(m_pDoc->m_commentList);
-        pLists->m_freeLines.AddTail(m_pDoc->m_freeLineList);
+        pLists->m_icons.AddTail(m_pDoc->GetIconList());
+        pLists->m_links.AddTail(m_pDoc->GetLinkList());
+        pLists->m_comments.AddTail(m_pDoc->GetCommentList());
+        pLists->m_freeLines.AddTail(m_pDoc->GetFreeLineList());
     }
     CTesseraDoc* m_pDoc;
 };
@@ -68,8 +68,8 @@ void Copy(benchmark::State& state, bool bPictures, ERead read = ERead::NOTHING) 
     }
     const QMimeData* pMime = QGuiApplication::clipboard()->mimeData();
     state.counters["elements"] =
-        diagram.doc.m_iconList.GetCount() + diagram.doc.m_linkList.GetCount() +
-        diagram.doc.m_commentList.GetCount() + diagram.doc.m_freeLineList.GetCount();
+        diagram.doc.GetIconList().GetCount() + diagram.doc.GetLinkList().GetCount() +
+        diagram.doc.GetCommentList().GetCount() + diagram.doc.GetFreeLineList().GetCount();
     state.counters["private_bytes"] =
         static_cast<double>(pMime->data(CClipboard::GetMimeType()).size());
     state.counters["png_bytes"] = static_cast<double>(pMime->data("image/png").size());

@@ -23,19 +23,19 @@ CString Text(const std::string& str) {
 }
 
 // Class i associated with class i + 1, for every class but the last.
-void ChainAssociations(CTesseraDoc* pDoc, const std::vector<CClassIcon*>& icons) {
+void ChainAssociations(CElementLists& lists, const std::vector<CClassIcon*>& icons) {
     for (std::size_t i = 0; i + 1 < icons.size(); ++i) {
         CList<CPoint> via;
-        pDoc->m_linkList.AddTail(
+        lists.m_links.AddTail(
             new CLinkLine(END_ASSOCIATION, icons[i], END_ASSOCIATION, icons[i + 1], via));
     }
 }
 
-void AddGeneralization(CTesseraDoc* pDoc, CClassIcon* pChild, CClassIcon* pParent) {
+void AddGeneralization(CElementLists& lists, CClassIcon* pChild, CClassIcon* pParent) {
     CList<CPoint> via;
     auto* pLink = new CLinkLine(END_ASSOCIATION, pChild, END_ASSOCIATION, pParent, via);
     pLink->SetKindB(END_GENERALIZATION);
-    pDoc->m_linkList.AddTail(pLink);
+    lists.m_links.AddTail(pLink);
 }
 
 } // namespace
@@ -48,7 +48,7 @@ CSize DiagramCanvasSize(int nClasses) {
 
 void GenerateDiagram(CTesseraDoc* pDoc, int nClasses) {
     const int nColumns = Columns(nClasses);
-    pDoc->m_sizeCanvas = DiagramCanvasSize(nClasses);
+    CElementLists lists;
     std::vector<CClassIcon*> icons;
     icons.reserve(static_cast<std::size_t>(nClasses));
     for (int i = 0; i < nClasses; ++i) {
@@ -63,28 +63,28 @@ void GenerateDiagram(CTesseraDoc* pDoc, int nClasses) {
         if (i % 7 == 0) {
             pIcon->m_strStereotype = "entity";
         }
-        pDoc->m_iconList.AddTail(pIcon);
+        lists.m_icons.AddTail(pIcon);
         icons.push_back(pIcon);
     }
-    ChainAssociations(pDoc, icons);
+    ChainAssociations(lists, icons);
     for (int n = 0; n < nClasses / 10; ++n) {
         // Each tenth class specialises the class below it, or the one before when there is none.
         const int i = 10 * n + 5;
         const int nTarget = i + nColumns < nClasses ? i + nColumns : i - 1;
-        AddGeneralization(pDoc, icons[i], icons[nTarget]);
+        AddGeneralization(lists, icons[i], icons[nTarget]);
     }
     for (int n = 0; n < nClasses / 10; ++n) {
         const int i = 10 * n + 3;
         const int x = MARGIN + (i % nColumns) * DIAGRAM_CELL_CX;
         const int y = MARGIN + (i / nColumns) * DIAGRAM_CELL_CY;
-        pDoc->m_commentList.AddTail(
-            new CComment(Text("note " + std::to_string(n)), x + 120, y + 130));
+        lists.m_comments.AddTail(new CComment(Text("note " + std::to_string(n)), x + 120, y + 130));
         CList<CPoint> points;
         points.AddTail(CPoint(x, y + 150));
         points.AddTail(CPoint(x + 60, y + 150));
         points.AddTail(CPoint(x + 60, y + 140));
-        pDoc->m_freeLineList.AddTail(new CFreeLine(n % 2, FALSE, TRUE, points));
+        lists.m_freeLines.AddTail(new CFreeLine(n % 2, FALSE, TRUE, points));
     }
+    pDoc->LoadElements(DiagramCanvasSize(nClasses), lists);
 }
 
 void GeneratePeerDiagram(CTesseraDoc* pDoc, int nClasses) {
@@ -93,7 +93,7 @@ void GeneratePeerDiagram(CTesseraDoc* pDoc, int nClasses) {
     constexpr int PITCH_Y = 160;
     const int nColumns = Columns(nClasses);
     const int nRows = std::max(1, (nClasses + nColumns - 1) / nColumns);
-    pDoc->m_sizeCanvas = CSize(2 * ORIGIN + nColumns * PITCH_X, 2 * ORIGIN + nRows * PITCH_Y);
+    CElementLists lists;
     std::vector<CClassIcon*> icons;
     icons.reserve(static_cast<std::size_t>(nClasses));
     for (int i = 0; i < nClasses; ++i) {
@@ -105,16 +105,17 @@ void GeneratePeerDiagram(CTesseraDoc* pDoc, int nClasses) {
         pIcon->m_strAttributes =
             Text("-id" + n + " : int\r\n-name" + n + " : String\r\n#items" + n + " : List");
         pIcon->m_strOperations = Text("+get" + n + "() : int\r\n+update" + n + "(v : int) : void");
-        pDoc->m_iconList.AddTail(pIcon);
+        lists.m_icons.AddTail(pIcon);
         icons.push_back(pIcon);
     }
-    ChainAssociations(pDoc, icons);
+    ChainAssociations(lists, icons);
     for (int k = 0; k < nClasses / 10; ++k) {
         const int nChild = 10 * k;
         const int nParent = nChild + nColumns < nClasses ? nChild + nColumns : nChild - nColumns;
         if (nParent < 0) {
             continue;
         }
-        AddGeneralization(pDoc, icons[nChild], icons[nParent]);
+        AddGeneralization(lists, icons[nChild], icons[nParent]);
     }
+    pDoc->LoadElements(CSize(2 * ORIGIN + nColumns * PITCH_X, 2 * ORIGIN + nRows * PITCH_Y), lists);
 }

@@ -120,7 +120,7 @@ void BM_DrawAll(benchmark::State& state) {
         image.fill(Qt::white);
         CDC dc(&image);
         CFont font;
-        font.CreatePointFont(doc.m_nFontSize, doc.m_strFontName);
+        font.CreatePointFont(doc.GetFontSize(), doc.GetFontName());
         CFont* pOldFont = dc.SelectObject(&font);
         CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
         CPen* pOldPen = dc.SelectObject(&pen);
@@ -135,7 +135,7 @@ void BM_ExportBitmap(benchmark::State& state) {
     const QString strPath = dir.filePath("diagram.bmp");
     CTesseraDoc& doc = Diagram(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        ExportBitmap(strPath, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy);
+        ExportBitmap(strPath, &doc, doc.GetCanvasSize().cx, doc.GetCanvasSize().cy);
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(strPath).size());
 }

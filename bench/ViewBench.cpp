@@ -59,9 +59,9 @@ void BM_DragSelectionMove(benchmark::State& state) {
     CBenchView bench(static_cast<int>(state.range(0)));
     CheckVisibleArea(state, bench);
     CIconList icons;
-    POSITION pos = bench.m_doc.m_iconList.GetHeadPosition();
+    POSITION pos = bench.m_doc.GetIconList().GetHeadPosition();
     for (int i = 0; i < 100 && pos; ++i) {
-        icons.AddTail(bench.m_doc.m_iconList.GetNext(pos));
+        icons.AddTail(bench.m_doc.GetIconList().GetNext(pos));
     }
     bench.m_view.SelectElements(icons, CLinkList(), CCommentList(), CFreeLineList());
     const CRect rc = icons.GetHead()->GetRect();

@@ -256,14 +256,14 @@ void CRecoveryJournal::Track(CDocument* pDoc) {
                              Write(pDoc);
                          }
                      });
-    pTesseraDoc->m_pRecoveryJournal = this;
+    pTesseraDoc->SetRecoveryJournal(this);
     m_tracked.push_back(std::move(pTracked));
 }
 
 void CRecoveryJournal::Detach(CTracked& tracked) {
     if (auto* pTesseraDoc = dynamic_cast<CTesseraDoc*>(tracked.pDoc)) {
-        if (pTesseraDoc->m_pRecoveryJournal == this) {
-            pTesseraDoc->m_pRecoveryJournal = nullptr;
+        if (pTesseraDoc->GetRecoveryJournal() == this) {
+            pTesseraDoc->SetRecoveryJournal(nullptr);
         }
     }
     tracked.pTimer->stop();

@@ -864,6 +864,74 @@ BOOL CTesseraDoc::OnNewDocument() {
     return TRUE;
 }
 
+void CTesseraDoc::LoadElements(CSize sizeCanvas, CElementLists& lists) {
+    m_sizeCanvas = sizeCanvas;
+    m_iconList.AddTail(lists.m_icons);
+    m_linkList.AddTail(lists.m_links);
+    m_commentList.AddTail(lists.m_comments);
+    m_freeLineList.AddTail(lists.m_freeLines);
+    lists.m_icons.RemoveAll();
+    lists.m_links.RemoveAll();
+    lists.m_comments.RemoveAll();
+    lists.m_freeLines.RemoveAll();
+}
+
+void CTesseraDoc::GrowCanvasToContent(int nMargin) {
+    const CRect rcBounds = GetContentBounds();
+    if (rcBounds.right >= 0) {
+        m_sizeCanvas.cx = std::max<int>(m_sizeCanvas.cx, rcBounds.right + nMargin);
+        m_sizeCanvas.cy = std::max<int>(m_sizeCanvas.cy, rcBounds.bottom + nMargin);
+    }
+}
+
+void CTesseraDoc::TakeDrawingSettings(const CTesseraDoc& doc) {
+    m_sizeCanvas = doc.m_sizeCanvas;
+    m_nFontSize = doc.m_nFontSize;
+    m_strFontName = doc.m_strFontName;
+    m_bEndLabels = doc.m_bEndLabels;
+}
+
+void CTesseraDoc::UseDefaultFont() {
+    m_nFontSize = DEFAULT_FONT_TENTHS;
+    m_strFontName = DEFAULT_FONT_FACE;
+}
+
+const CRect& CTesseraDoc::GetDialogRect(IconDialogPlace nPlace) const {
+    switch (nPlace) {
+    case ICON_PLACE_CLASS:
+        return m_rcDlgClass;
+    case ICON_PLACE_PACKAGE:
+        return m_rcDlgPackage;
+    case ICON_PLACE_USECASE:
+        return m_rcDlgUseCase;
+    case ICON_PLACE_NOTE:
+        return m_rcDlgNote;
+    case ICON_PLACE_OBJECT:
+        return m_rcDlgObject;
+    }
+    return m_rcDlgClass;
+}
+
+void CTesseraDoc::SetDialogRect(IconDialogPlace nPlace, const CRect& rc) {
+    switch (nPlace) {
+    case ICON_PLACE_CLASS:
+        m_rcDlgClass = rc;
+        return;
+    case ICON_PLACE_PACKAGE:
+        m_rcDlgPackage = rc;
+        return;
+    case ICON_PLACE_USECASE:
+        m_rcDlgUseCase = rc;
+        return;
+    case ICON_PLACE_NOTE:
+        m_rcDlgNote = rc;
+        return;
+    case ICON_PLACE_OBJECT:
+        m_rcDlgObject = rc;
+        return;
+    }
+}
+
 void CTesseraDoc::SetModifiedFlag(BOOL bModified) {
     CDocument::SetModifiedFlag(bModified);
     if (m_pRecoveryJournal) {

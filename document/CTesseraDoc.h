@@ -11,6 +11,7 @@
 #include "document/CUndoHistory.h"
 
 #include "elements/ArrowGeometry.h"
+#include "elements/IconKindTable.h"
 #include "elements/IconKinds.h"
 
 #include <QString>
@@ -162,6 +163,49 @@ public:
     // The recovery journal, when it watches this document.
     IStagedSaveLog* GetStagedSaveLog() override;
 
+    // Read access. Elements change only through the operations above; the lists hand out
+    // the elements for those operations and for drawing.
+    const CIconList& GetIconList() const { return m_iconList; }
+    const CLinkList& GetLinkList() const { return m_linkList; }
+    const CCommentList& GetCommentList() const { return m_commentList; }
+    const CFreeLineList& GetFreeLineList() const { return m_freeLineList; }
+    const CUndoHistory& GetHistory() const { return m_history; }
+    const CPoint& GetPasteOffset() const { return m_ptPasteOffset; }
+    const CSize& GetCanvasSize() const { return m_sizeCanvas; }
+    // The view font, in tenths of a point, and its face.
+    int GetFontSize() const { return m_nFontSize; }
+    const CString& GetFontName() const { return m_strFontName; }
+
+    // As reading a file: the canvas size, and the elements of lists appended (the document
+    // takes them and lists is left empty). No history step; the modified flag stays. For
+    // documents built by a program rather than edited.
+    void LoadElements(CSize sizeCanvas, CElementLists& lists);
+    // Widens and heightens the canvas, never shrinking it, to hold what the last layout paints
+    // (GetContentBounds) and nMargin more.
+    void GrowCanvasToContent(int nMargin);
+    // What drawing reads besides the elements, taken from doc: canvas size, font and the
+    // end-label switch. For the copies pictures are drawn from.
+    void TakeDrawingSettings(const CTesseraDoc& doc);
+    // The surface's default font in place of the settings' one, as the bitmap export draws.
+    void UseDefaultFont();
+
+    // Where each property dialog last stood; kept while the document is open, never saved.
+    const CRect& GetDialogRect(IconDialogPlace nPlace) const;
+    void SetDialogRect(IconDialogPlace nPlace, const CRect& rc);
+
+    // Set by the journal that watches this document; told of every change and of the end.
+    CRecoveryJournal* GetRecoveryJournal() const { return m_pRecoveryJournal; }
+    void SetRecoveryJournal(CRecoveryJournal* pJournal) { m_pRecoveryJournal = pJournal; }
+    // Set by the application; hears of every successful save, not owned.
+    void SetSaveListener(CSaveListener* pListener) { m_pSaveListener = pListener; }
+
+private:
+    // The settings and font commands set the history's limit, the canvas size and the font
+    // in place, outside the history.
+    friend class CSettingsCommands;
+    // Tests set the canvas, the font and the history's limit the same way.
+    friend class CTesseraDocTestAccess;
+
     QString m_strIniPath;
     CIconList m_iconList;
     CLinkList m_linkList;
@@ -178,12 +222,9 @@ public:
     int m_nFontSize = 140;
     CString m_strFontName;
     BOOL m_bEndLabels = TRUE;
-    // Set by the journal that watches this document; told of every change and of the end.
     CRecoveryJournal* m_pRecoveryJournal = nullptr;
-    // Set by the application; hears of every successful save, not owned.
     CSaveListener* m_pSaveListener = nullptr;
 
-private:
     // The frame of every mutating operation: baseline, change, record, modified flag and
     // refresh, with any framework exception reported and swallowed.
     template <class F> void Step(F&& change, bool bResetViews);

@@ -399,10 +399,10 @@ using CIconIds = std::unordered_map<const CClassIcon*, std::string>;
 
 CIconIds IconIds(const CTesseraDoc& doc) {
     CIconIds ids;
-    ids.reserve(static_cast<std::size_t>(doc.m_iconList.GetCount()));
+    ids.reserve(static_cast<std::size_t>(doc.GetIconList().GetCount()));
     int n = 1;
-    for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
-        ids.emplace(doc.m_iconList.GetNext(pos), "E" + Number(n++));
+    for (POSITION pos = doc.GetIconList().GetHeadPosition(); pos;) {
+        ids.emplace(doc.GetIconList().GetNext(pos), "E" + Number(n++));
     }
     return ids;
 }
@@ -410,8 +410,9 @@ CIconIds IconIds(const CTesseraDoc& doc) {
 // Room for the whole text at once: a large diagram's output is megabytes, and growing by
 // doubling copies it several times.
 std::size_t ExpectedSize(const CTesseraDoc& doc) {
-    return 256 + 160 * static_cast<std::size_t>(doc.m_iconList.GetCount()) +
-           48 * static_cast<std::size_t>(doc.m_linkList.GetCount() + doc.m_commentList.GetCount());
+    return 256 + 160 * static_cast<std::size_t>(doc.GetIconList().GetCount()) +
+           48 * static_cast<std::size_t>(doc.GetLinkList().GetCount() +
+                                         doc.GetCommentList().GetCount());
 }
 
 // Empty for an icon not in the document.
@@ -695,15 +696,15 @@ QByteArray ExportPlantUml(const CTesseraDoc& doc, bool bLayoutBlock) {
     out += "allowmixing\n";
     // Visibility signs stay the texts the user typed.
     out += "skinparam classAttributeIconSize 0\n";
-    for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
-        const CClassIcon* pIcon = doc.m_iconList.GetNext(pos);
+    for (POSITION pos = doc.GetIconList().GetHeadPosition(); pos;) {
+        const CClassIcon* pIcon = doc.GetIconList().GetNext(pos);
         const std::size_t nStart = out.size();
         const int nFirst = lines.Next();
         PumlIcon(out, Id(ids, pIcon), *pIcon, losses);
         spans.icons.push_back(lines.Since(nStart, nFirst));
     }
-    for (POSITION pos = doc.m_linkList.GetHeadPosition(); pos;) {
-        const CLinkLine* pLink = doc.m_linkList.GetNext(pos);
+    for (POSITION pos = doc.GetLinkList().GetHeadPosition(); pos;) {
+        const CLinkLine* pLink = doc.GetLinkList().GetNext(pos);
         const std::string strA = Id(ids, pLink->m_endA.m_pIcon);
         const std::string strB = Id(ids, pLink->m_endB.m_pIcon);
         const std::size_t nStart = out.size();
@@ -730,8 +731,8 @@ QByteArray ExportPlantUml(const CTesseraDoc& doc, bool bLayoutBlock) {
         spans.links.push_back(lines.Since(nStart, nFirst));
     }
     int nText = 1;
-    for (POSITION pos = doc.m_commentList.GetHeadPosition(); pos;) {
-        const CComment* pComment = doc.m_commentList.GetNext(pos);
+    for (POSITION pos = doc.GetCommentList().GetHeadPosition(); pos;) {
+        const CComment* pComment = doc.GetCommentList().GetNext(pos);
         const std::size_t nStart = out.size();
         const int nFirst = lines.Next();
         out += "label " + PumlText(pComment->m_strText) + " as T" + Number(nText++) + "\n";
@@ -749,8 +750,8 @@ QByteArray ExportPlantUml(const CTesseraDoc& doc, bool bLayoutBlock) {
     if (losses.bTextColour) {
         out += "' Text colours are left out.\n";
     }
-    if (!doc.m_freeLineList.IsEmpty()) {
-        out += "' " + Number(Count(doc.m_freeLineList)) + " free lines are left out.\n";
+    if (!doc.GetFreeLineList().IsEmpty()) {
+        out += "' " + Number(Count(doc.GetFreeLineList())) + " free lines are left out.\n";
     }
     if (bLayoutBlock) {
         AppendLayoutBlock(out, "'", doc, spans);
@@ -769,16 +770,16 @@ QByteArray ExportMermaid(const CTesseraDoc& doc, bool bLayoutBlock) {
     out += "classDiagram\n";
     out += "  %% Positions and sizes are left to Mermaid.\n";
     // Icons, notes and links; comments and losses are no statements.
-    const bool bStatements = !doc.m_iconList.IsEmpty();
-    for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
-        const CClassIcon* pIcon = doc.m_iconList.GetNext(pos);
+    const bool bStatements = !doc.GetIconList().IsEmpty();
+    for (POSITION pos = doc.GetIconList().GetHeadPosition(); pos;) {
+        const CClassIcon* pIcon = doc.GetIconList().GetNext(pos);
         const std::size_t nStart = out.size();
         const int nFirst = lines.Next();
         if (pIcon->m_nKind == ICON_NOTE) {
             // A note is no node in Mermaid: it is written for each icon it is linked to.
             std::vector<const CClassIcon*> targets;
-            for (POSITION posLink = doc.m_linkList.GetHeadPosition(); posLink;) {
-                const CLinkLine* pLink = doc.m_linkList.GetNext(posLink);
+            for (POSITION posLink = doc.GetLinkList().GetHeadPosition(); posLink;) {
+                const CLinkLine* pLink = doc.GetLinkList().GetNext(posLink);
                 const CClassIcon* pOther = pLink->m_endA.m_pIcon == pIcon   ? pLink->m_endB.m_pIcon
                                            : pLink->m_endB.m_pIcon == pIcon ? pLink->m_endA.m_pIcon
                                                                             : nullptr;
@@ -799,8 +800,8 @@ QByteArray ExportMermaid(const CTesseraDoc& doc, bool bLayoutBlock) {
         spans.icons.push_back(lines.Since(nStart, nFirst));
     }
     bool bNoteLinks = false;
-    for (POSITION pos = doc.m_linkList.GetHeadPosition(); pos;) {
-        const CLinkLine* pLink = doc.m_linkList.GetNext(pos);
+    for (POSITION pos = doc.GetLinkList().GetHeadPosition(); pos;) {
+        const CLinkLine* pLink = doc.GetLinkList().GetNext(pos);
         const CClassIcon* pA = pLink->m_endA.m_pIcon;
         const CClassIcon* pB = pLink->m_endB.m_pIcon;
         const std::size_t nStart = out.size();
@@ -830,9 +831,9 @@ QByteArray ExportMermaid(const CTesseraDoc& doc, bool bLayoutBlock) {
         out += " " + Id(ids, pA) + "\n";
         spans.links.push_back(lines.Since(nStart, nFirst));
     }
-    for (POSITION pos = doc.m_commentList.GetHeadPosition(); pos;) {
+    for (POSITION pos = doc.GetCommentList().GetHeadPosition(); pos;) {
         ++losses.nTexts;
-        doc.m_commentList.GetNext(pos);
+        doc.GetCommentList().GetNext(pos);
     }
     if (bNoteLinks) {
         out += "  %% Links between two notes are left out.\n";
@@ -843,8 +844,8 @@ QByteArray ExportMermaid(const CTesseraDoc& doc, bool bLayoutBlock) {
     if (losses.nTexts > 0) {
         out += "  %% " + Number(losses.nTexts) + " free texts are left out.\n";
     }
-    if (!doc.m_freeLineList.IsEmpty()) {
-        out += "  %% " + Number(Count(doc.m_freeLineList)) + " free lines are left out.\n";
+    if (!doc.GetFreeLineList().IsEmpty()) {
+        out += "  %% " + Number(Count(doc.GetFreeLineList())) + " free lines are left out.\n";
     }
     if (!bStatements) {
         // Mermaid refuses a class diagram without a statement; this one draws nothing.

@@ -119,8 +119,8 @@ QByteArray DumpDocument(const CTesseraDoc& doc) {
     CJsonWriter w;
     std::unordered_map<const CClassIcon*, int> iconIndex;
     int nIndex = 0;
-    for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
-        iconIndex.emplace(doc.m_iconList.GetNext(pos), nIndex++);
+    for (POSITION pos = doc.GetIconList().GetHeadPosition(); pos;) {
+        iconIndex.emplace(doc.GetIconList().GetNext(pos), nIndex++);
     }
     auto iconRef = [&](const CClassIcon* pIcon) {
         auto it = iconIndex.find(pIcon);
@@ -128,11 +128,12 @@ QByteArray DumpDocument(const CTesseraDoc& doc) {
     };
 
     w.Line(0, "{");
-    w.Line(1, CJsonWriter::Field("canvas",
-                                 "{\"width\": " + std::to_string(doc.m_sizeCanvas.cx) +
-                                     ", \"height\": " + std::to_string(doc.m_sizeCanvas.cy) + "}",
-                                 false));
-    w.Array("icons", doc.m_iconList, false, [&](const CClassIcon* p) {
+    w.Line(1,
+           CJsonWriter::Field("canvas",
+                              "{\"width\": " + std::to_string(doc.GetCanvasSize().cx) +
+                                  ", \"height\": " + std::to_string(doc.GetCanvasSize().cy) + "}",
+                              false));
+    w.Array("icons", doc.GetIconList(), false, [&](const CClassIcon* p) {
         w.Line(3, CJsonWriter::Field("stereotype", CJsonWriter::Quote(p->m_strStereotype), false));
         w.Line(3, CJsonWriter::Field("name", CJsonWriter::Quote(p->m_strName), false));
         w.Line(3, CJsonWriter::Field("attributes", CJsonWriter::Quote(p->m_strAttributes), false));
@@ -145,7 +146,7 @@ QByteArray DumpDocument(const CTesseraDoc& doc) {
         w.Line(3, CJsonWriter::Field("document", CJsonWriter::Quote(p->m_strDocument), false));
         w.Line(3, CJsonWriter::Field("rect", CJsonWriter::Rect(p->m_rect), true));
     });
-    w.Array("links", doc.m_linkList, false, [&](const CLinkLine* p) {
+    w.Array("links", doc.GetLinkList(), false, [&](const CLinkLine* p) {
         for (const CLinkEnd* pEnd : {&p->m_endA, &p->m_endB}) {
             w.Line(3, std::string(pEnd == &p->m_endA ? "\"endA\"" : "\"endB\"") + ": {" +
                           CJsonWriter::Field("kind", pEnd->m_nKind, false) + " " +
@@ -157,13 +158,13 @@ QByteArray DumpDocument(const CTesseraDoc& doc) {
         w.Line(3, CJsonWriter::Field("lineStyle", p->m_nLineStyle, false));
         w.Line(3, CJsonWriter::Field("points", CJsonWriter::Points(p->m_pPath), true));
     });
-    w.Array("comments", doc.m_commentList, false, [&](const CComment* p) {
+    w.Array("comments", doc.GetCommentList(), false, [&](const CComment* p) {
         w.Line(3, CJsonWriter::Field("rect", CJsonWriter::Rect(p->m_rect), false));
         w.Line(3, CJsonWriter::Field("text", CJsonWriter::Quote(p->m_strText), false));
         w.Line(3, CJsonWriter::Field("color", CJsonWriter::Colour(p->m_crColor), false));
         w.Line(3, CJsonWriter::Field("textColor", CJsonWriter::Colour(p->m_crTextColor), true));
     });
-    w.Array("freeLines", doc.m_freeLineList, true, [&](const CFreeLine* p) {
+    w.Array("freeLines", doc.GetFreeLineList(), true, [&](const CFreeLine* p) {
         w.Line(3, CJsonWriter::Field("style", p->m_nStyle, false));
         w.Line(3, CJsonWriter::Field("arrowStart", p->m_bArrowStart, false));
         w.Line(3, CJsonWriter::Field("arrowEnd", p->m_bArrowEnd, false));

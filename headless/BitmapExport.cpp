@@ -255,10 +255,7 @@ private:
             if (m_pDoc) {
                 pCopy = std::make_unique<CTesseraDoc>(m_pDoc->GetIniPath());
                 pCopy->m_bAutoDelete = FALSE;
-                pCopy->m_sizeCanvas = m_pDoc->m_sizeCanvas;
-                pCopy->m_nFontSize = m_pDoc->m_nFontSize;
-                pCopy->m_strFontName = m_pDoc->m_strFontName;
-                pCopy->SetEndLabels(m_pDoc->GetEndLabels());
+                pCopy->TakeDrawingSettings(*m_pDoc);
                 CMemFile snapshot(m_snapshot);
                 pCopy->RestoreSnapshot(snapshot);
             }

@@ -27,9 +27,7 @@ void CClipboardPictureRenderer::MakePictures(CTesseraDoc* pDoc, const std::vecto
     // on the same canvas and with the same font. The pictures keep it until they are drawn.
     auto pScratch = std::make_shared<CTesseraDoc>(pDoc->GetIniPath());
     pScratch->m_bAutoDelete = FALSE;
-    pScratch->m_sizeCanvas = pDoc->m_sizeCanvas;
-    pScratch->m_nFontSize = pDoc->m_nFontSize;
-    pScratch->m_strFontName = pDoc->m_strFontName;
+    pScratch->TakeDrawingSettings(*pDoc);
     CMemFile file{std::vector<BYTE>(lists)};
     pScratch->RestoreSnapshot(file);
 

@@ -229,7 +229,7 @@ int ExportCommand(const QString& strIn, const QString& strOut) {
     if (!LoadDocument(strIn, doc, strReason)) {
         return Fail(strIn, strReason);
     }
-    if (!ExportBitmap(strOut, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, &strReason)) {
+    if (!ExportBitmap(strOut, &doc, doc.GetCanvasSize().cx, doc.GetCanvasSize().cy, &strReason)) {
         return Fail(strOut, strReason);
     }
     return EXIT_OK;

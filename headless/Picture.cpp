@@ -183,7 +183,7 @@ QString PictureExtension(EPictureFormat format) {
 
 CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options, bool bDocumentFont) {
     const CRect rcCanvas =
-        pDoc ? CRect(0, 0, pDoc->m_sizeCanvas.cx, pDoc->m_sizeCanvas.cy) : CRect();
+        pDoc ? CRect(0, 0, pDoc->GetCanvasSize().cx, pDoc->GetCanvasSize().cy) : CRect();
     if (!options.bContentOnly || !pDoc || rcCanvas.IsRectEmpty()) {
         return rcCanvas;
     }

@@ -7,14 +7,9 @@
 std::unique_ptr<CTesseraDoc> CopyForPicture(CTesseraDoc& doc, bool bDocumentFont) {
     auto pCopy = std::make_unique<CTesseraDoc>(doc.GetIniPath());
     pCopy->m_bAutoDelete = FALSE;
-    pCopy->m_sizeCanvas = doc.m_sizeCanvas;
-    pCopy->SetEndLabels(doc.GetEndLabels());
-    if (bDocumentFont) {
-        pCopy->m_nFontSize = doc.m_nFontSize;
-        pCopy->m_strFontName = doc.m_strFontName;
-    } else {
-        pCopy->m_nFontSize = DEFAULT_FONT_TENTHS;
-        pCopy->m_strFontName = DEFAULT_FONT_FACE;
+    pCopy->TakeDrawingSettings(doc);
+    if (!bDocumentFont) {
+        pCopy->UseDefaultFont();
     }
     CMemFile snapshot = doc.TakeSnapshot();
     pCopy->RestoreSnapshot(snapshot);
@@ -25,6 +20,6 @@ void SelectDiagramFont(CDC& dc, CFont& font, const CTesseraDoc* pDoc) {
     if (!pDoc) {
         return;
     }
-    font.CreatePointFont(pDoc->m_nFontSize, pDoc->m_strFontName, &dc);
+    font.CreatePointFont(pDoc->GetFontSize(), pDoc->GetFontName(), &dc);
     dc.SelectObject(&font);
 }

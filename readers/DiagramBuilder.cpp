@@ -212,6 +212,7 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
     CTextConverter text(report);
     const std::size_t nIcons = model.icons.size();
     std::vector<CPlaced> placed(nIcons);
+    CElementLists lists;
 
     // Which record each icon and text of the text takes, and how.
     std::map<const CBlockRecord*, std::size_t> taken;
@@ -272,12 +273,12 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
                 }
                 RectOf(*p.pRecord, "r", &p.pComment->m_rect);
             }
-            doc.m_commentList.AddTail(p.pComment);
+            lists.m_comments.AddTail(p.pComment);
             continue;
         }
         auto* pIcon = new CClassIcon(text(m.strName, m.nLine), 0, 0, *m.nKind, TRUE);
         p.pIcon = pIcon;
-        doc.m_iconList.AddTail(pIcon);
+        lists.m_icons.AddTail(pIcon);
         if (p.from == EFrom::VERBATIM) {
             FillFromRecord(*pIcon, *p.pRecord);
             continue;
@@ -296,7 +297,7 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
     CNullBackEnd nothing(CRect(0, 0, 1, 1));
     CDC dc(nothing);
     CFont font;
-    font.CreatePointFont(doc.m_nFontSize, doc.m_strFontName, &dc);
+    font.CreatePointFont(doc.GetFontSize(), doc.GetFontName(), &dc);
     CFont* pOldFont = dc.SelectObject(&font);
     bool bAnyNew = false;
     for (CPlaced& p : placed) {
@@ -399,7 +400,7 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
         if (path.m_points.GetCount() >= 2) {
             pLink->SetPath(&path);
         }
-        doc.m_linkList.AddTail(pLink);
+        lists.m_links.AddTail(pLink);
     }
     // Free texts the text cannot say (Mermaid has none), and every free line.
     for (const CBlockRecord& r : block.texts) {
@@ -414,7 +415,7 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
             pComment->m_crColor = static_cast<COLORREF>(nFill) & 0xFFFFFFu;
             pComment->m_crTextColor = static_cast<COLORREF>(nText) & 0xFFFFFFu;
         }
-        doc.m_commentList.AddTail(pComment);
+        lists.m_comments.AddTail(pComment);
     }
     for (const CBlockRecord& r : block.freeLines) {
         int nStart = 0;
@@ -430,7 +431,7 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
             CLinePath path;
             path.m_points = points;
             pLine->SetPath(&path);
-            doc.m_freeLineList.AddTail(pLine);
+            lists.m_freeLines.AddTail(pLine);
         }
     }
 
@@ -507,7 +508,7 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
         const CPlaced& b = placed[static_cast<std::size_t>(link.nIconB)];
         if (!link.strLabel.isEmpty() && !link.bHidden) {
             labels[k] = new CComment(text(link.strLabel, link.nLine), 0, 0);
-            doc.m_commentList.AddTail(labels[k]);
+            lists.m_comments.AddTail(labels[k]);
             labels[k]->CalcLayout(&dc);
             bAnyNew = true;
         }
@@ -555,7 +556,7 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
             corners.AddTail(CPoint(rcTarget.right, rcTarget.bottom));
             corners.AddTail(CPoint(rcTarget.left, rcTarget.bottom));
             corners.AddTail(CPoint(rcTarget.left, rcTarget.top));
-            doc.m_freeLineList.AddTail(new CFreeLine(LINE_SOLID, FALSE, FALSE, corners));
+            lists.m_freeLines.AddTail(new CFreeLine(LINE_SOLID, FALSE, FALSE, corners));
         } else if (p.nNode >= 0) {
             rcTarget = result.nodes[static_cast<std::size_t>(p.nNode)];
             rcTarget.OffsetRect(ptOrigin.x, ptOrigin.y);
@@ -615,20 +616,17 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
         pLink->m_nLineStyle = link.nStyle;
         pLink->m_endA.m_strText = text(link.strTextA, link.nLine);
         pLink->m_endB.m_strText = text(link.strTextB, link.nLine);
-        doc.m_linkList.AddTail(pLink);
+        lists.m_links.AddTail(pLink);
     }
 
+    const bool bStoredCanvas = block.bPresent && block.sizeCanvas.cx > 0 && block.sizeCanvas.cy > 0;
+    doc.LoadElements(bStoredCanvas ? block.sizeCanvas : doc.GetCanvasSize(), lists);
     // Links attach to the borders of what moved; an untouched text keeps every stored value.
     if (bAnyNew) {
         doc.DrawAll(&dc);
     }
     dc.SelectObject(pOldFont);
-    if (block.bPresent && block.sizeCanvas.cx > 0 && block.sizeCanvas.cy > 0) {
-        doc.m_sizeCanvas = block.sizeCanvas;
-    }
-    const CRect rcBounds = doc.GetContentBounds();
-    if (rcBounds.right >= 0 && bAnyNew) {
-        doc.m_sizeCanvas.cx = std::max<int>(doc.m_sizeCanvas.cx, rcBounds.right + MARGIN);
-        doc.m_sizeCanvas.cy = std::max<int>(doc.m_sizeCanvas.cy, rcBounds.bottom + MARGIN);
+    if (bAnyNew) {
+        doc.GrowCanvasToContent(MARGIN);
     }
 }

@@ -112,7 +112,7 @@ void CTesseraApp::EnablePicturesOnSave() {
     m_createDocument = [createDocument = m_createDocument, pListener]() -> CDocument* {
         CDocument* pDoc = createDocument();
         if (auto* pTesseraDoc = dynamic_cast<CTesseraDoc*>(pDoc)) {
-            pTesseraDoc->m_pSaveListener = pListener;
+            pTesseraDoc->SetSaveListener(pListener);
         }
         return pDoc;
     };

@@ -33,8 +33,8 @@ void CTesseraView::OnBitmapExport() {
         }
         const QString strFile = dlg.GetPathName();
         QString strReason = OpenDocumentInTheWay(pDoc, strFile);
-        if (!strReason.isEmpty() || !ExportBitmap(strFile, pDoc, pDoc->m_sizeCanvas.cx,
-                                                  pDoc->m_sizeCanvas.cy, &strReason)) {
+        if (!strReason.isEmpty() || !ExportBitmap(strFile, pDoc, pDoc->GetCanvasSize().cx,
+                                                  pDoc->GetCanvasSize().cy, &strReason)) {
             // The user asked for a file and would otherwise take silence for success.
             const QString strText = QString::fromUtf8("ﾋﾞｯﾄﾏｯﾌﾟを %1 に出力できませんでした。\n%2")
                                         .arg(QFileInfo(strFile).fileName(), strReason);

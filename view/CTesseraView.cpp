@@ -34,7 +34,7 @@ public:
     explicit CToolDC(CTesseraView* pView) : CClientDC(pView) {
         pView->OnPrepareDC(this);
         const CTesseraDoc* pDoc = pView->GetDocument();
-        m_font.CreatePointFont(pDoc->m_nFontSize, pDoc->m_strFontName, this);
+        m_font.CreatePointFont(pDoc->GetFontSize(), pDoc->GetFontName(), this);
         SelectObject(&m_font);
         SetMeasureCache(&pView->m_measureCache);
     }
@@ -68,7 +68,7 @@ CTesseraDoc* CTesseraView::GetDocument() const {
 void CTesseraView::OnInitialUpdate() {
     CScrollView::OnInitialUpdate();
     if (CTesseraDoc* pDoc = GetDocument()) {
-        SetCanvasSize(pDoc->m_sizeCanvas);
+        SetCanvasSize(pDoc->GetCanvasSize());
     }
 }
 
@@ -84,15 +84,15 @@ void CTesseraView::OnDraw(CDC* pDC) {
     }
     // The boundary lies one unit outside the canvas; for the largest canvas a file can give,
     // that is the largest coordinate, which no scroll position shows anyway.
-    const int xEdge = ClampToInt(static_cast<long long>(pDoc->m_sizeCanvas.cx) + 1);
-    const int yEdge = ClampToInt(static_cast<long long>(pDoc->m_sizeCanvas.cy) + 1);
+    const int xEdge = ClampToInt(static_cast<long long>(pDoc->GetCanvasSize().cx) + 1);
+    const int yEdge = ClampToInt(static_cast<long long>(pDoc->GetCanvasSize().cy) + 1);
 
     pDC->SetMeasureCache(&m_measureCache);
     CPen penDot(PS_DOT, 1, RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&penDot);
     // Every element measures and draws its text with the document's font.
     CFont font;
-    font.CreatePointFont(pDoc->m_nFontSize, pDoc->m_strFontName, pDC);
+    font.CreatePointFont(pDoc->GetFontSize(), pDoc->GetFontName(), pDC);
     CFont* pOldFont = pDC->SelectObject(&font);
 
     // The canvas boundary, one unit outside the canvas: right and bottom edges only.

@@ -65,23 +65,6 @@ std::unique_ptr<CClassIcon> EditCommonFields(const CClassIcon* pIcon, CRect& rcK
     return pTemplate;
 }
 
-// The document keeps one rectangle per place; kinds that share a dialog may keep apart.
-CRect& RememberedPlace(CTesseraDoc* pDoc, IconDialogPlace nPlace) {
-    switch (nPlace) {
-    case ICON_PLACE_PACKAGE:
-        return pDoc->m_rcDlgPackage;
-    case ICON_PLACE_USECASE:
-        return pDoc->m_rcDlgUseCase;
-    case ICON_PLACE_NOTE:
-        return pDoc->m_rcDlgNote;
-    case ICON_PLACE_OBJECT:
-        return pDoc->m_rcDlgObject;
-    case ICON_PLACE_CLASS:
-        break;
-    }
-    return pDoc->m_rcDlgClass;
-}
-
 } // namespace
 
 void CTesseraView::EditIconProperties(CClassIcon* pIcon) {
@@ -90,7 +73,8 @@ void CTesseraView::EditIconProperties(CClassIcon* pIcon) {
         return;
     }
     const CIconKind& kind = IconKindOf(pIcon->m_nKind);
-    CRect& rcKept = RememberedPlace(pDoc, kind.nDialogPlace);
+    // One rectangle per place; kinds that share a dialog may keep apart.
+    CRect rcKept = pDoc->GetDialogRect(kind.nDialogPlace);
     std::unique_ptr<CClassIcon> pTemplate;
     switch (kind.nDialog) {
     case ICON_DIALOG_PACKAGE:
@@ -143,6 +127,7 @@ void CTesseraView::EditIconProperties(CClassIcon* pIcon) {
         break;
     }
     }
+    pDoc->SetDialogRect(kind.nDialogPlace, rcKept);
     if (pTemplate) {
         pDoc->SetIconProperties(pIcon, pTemplate.get());
     }

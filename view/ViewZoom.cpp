@@ -74,7 +74,7 @@ void CTesseraView::OnZoomFitCanvas() {
         auto edge = [](long long n) {
             return static_cast<int>(std::min<long long>(n + 2, INT_MAX));
         };
-        ZoomToFit(CRect(0, 0, edge(pDoc->m_sizeCanvas.cx), edge(pDoc->m_sizeCanvas.cy)));
+        ZoomToFit(CRect(0, 0, edge(pDoc->GetCanvasSize().cx), edge(pDoc->GetCanvasSize().cy)));
     }
 }
 
@@ -83,13 +83,13 @@ void CTesseraView::OnZoomFitContent() {
     if (!pDoc) {
         return;
     }
-    if (pDoc->m_iconList.IsEmpty() && pDoc->m_linkList.IsEmpty() && pDoc->m_commentList.IsEmpty() &&
-        pDoc->m_freeLineList.IsEmpty()) {
+    if (pDoc->GetIconList().IsEmpty() && pDoc->GetLinkList().IsEmpty() &&
+        pDoc->GetCommentList().IsEmpty() && pDoc->GetFreeLineList().IsEmpty()) {
         OnZoomFitCanvas();
         return;
     }
-    CRect rc = pDoc->GetBoundingRect(&pDoc->m_iconList, &pDoc->m_commentList, &pDoc->m_linkList,
-                                     &pDoc->m_freeLineList);
+    CRect rc = pDoc->GetBoundingRect(&pDoc->GetIconList(), &pDoc->GetCommentList(),
+                                     &pDoc->GetLinkList(), &pDoc->GetFreeLineList());
     // Room for the selection marks and what texts and end symbols paint beyond the bounds.
     constexpr int MARGIN = 16;
     rc.InflateRect(MARGIN, MARGIN);

@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "TesseraDocAccess.h"
 
 #include "document/DiagramTextExport.h"
 #include "elements/CClassIcon.h"
@@ -18,13 +19,13 @@ protected:
 
     CClassIcon* Add(const char* pszName, IconKind nKind) {
         auto* p = new CClassIcon(CString::FromUtf8(pszName), 0, 0, nKind, TRUE);
-        m_doc.m_iconList.AddTail(p);
+        Adopt(m_doc, p);
         return p;
     }
     CLinkLine* Link(int nKindA, CClassIcon* pA, int nKindB, CClassIcon* pB) {
         CList<CPoint> via;
         auto* p = new CLinkLine(nKindA, pA, nKindB, pB, via);
-        m_doc.m_linkList.AddTail(p);
+        Adopt(m_doc, p);
         return p;
     }
     std::string Line(const QByteArray& out, int nLine) {
@@ -161,9 +162,8 @@ protected:
         Link(END_ASSOCIATION, pNote, END_ASSOCIATION, pOrder)->m_nLineStyle = LINE_DOTTED;
         Link(END_DIRECTED, pState, END_ASSOCIATION, pStart);
         Link(END_DIRECTED, pChoice, END_ASSOCIATION, pState);
-        m_doc.m_commentList.AddTail(new CComment(CString::FromUtf8("見本"), 1, 2));
-        m_doc.m_freeLineList.AddTail(
-            new CFreeLine(LINE_SOLID, FALSE, TRUE, Points({CPoint(0, 0), CPoint(9, 9)})));
+        Adopt(m_doc, new CComment(CString::FromUtf8("見本"), 1, 2));
+        Adopt(m_doc, new CFreeLine(LINE_SOLID, FALSE, TRUE, Points({CPoint(0, 0), CPoint(9, 9)})));
     }
 };
 

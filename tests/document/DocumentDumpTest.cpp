@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "TesseraDocAccess.h"
 
 #include "document/DocumentDump.h"
 #include "elements/CClassIcon.h"
@@ -16,20 +17,19 @@ namespace {
 TEST(DocumentDumpTest, EveryStoredFieldInFileOrder) {
     QTemporaryDir dir;
     CTestDoc doc(dir.filePath("tessera.ini"));
-    doc.m_sizeCanvas = CSize(300, 200);
+    CTesseraDocTestAccess::SetCanvasSize(doc, CSize(300, 200));
     auto* pA = new CClassIcon(CString::FromUtf8("注文"), 100, 100, ICON_CLASS, TRUE);
     pA->m_strAttributes = "a\r\n\"b\"\\";
     pA->m_crColor = RGB(0x12, 0x34, 0x56);
     auto* pB = new CClassIcon("\x01tab\t", 200, 100, ICON_ACTOR, FALSE);
-    doc.m_iconList.AddTail(pA);
-    doc.m_iconList.AddTail(pB);
+    Adopt(doc, pA);
+    Adopt(doc, pB);
     CList<CPoint> via;
     auto* pLink = new CLinkLine(END_COMPOSITION, pB, END_QUALIFIER, pA, via);
     pLink->SetTextB("key");
-    doc.m_linkList.AddTail(pLink);
-    doc.m_commentList.AddTail(new CComment("c", 1, 2));
-    doc.m_freeLineList.AddTail(
-        new CFreeLine(LINE_DOTTED, TRUE, FALSE, Points({CPoint(0, 0), CPoint(30, 5)})));
+    Adopt(doc, pLink);
+    Adopt(doc, new CComment("c", 1, 2));
+    Adopt(doc, new CFreeLine(LINE_DOTTED, TRUE, FALSE, Points({CPoint(0, 0), CPoint(30, 5)})));
 
     const char* pszExpected = R"({
   "canvas": {"width": 300, "height": 200},

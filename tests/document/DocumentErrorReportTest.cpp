@@ -54,7 +54,7 @@ TEST_F(DocumentErrorReportTest, AStepThatFailsIsReportedOnceAndKeepsWhatItDid) {
         std::function<bool()> fnDone;
     } cases[] = {
         {"add, which resets the views", [&] { m_doc.AddIcon("b", 300, 100, ICON_CLASS, TRUE); },
-         [&] { return m_doc.m_iconList.GetCount() == 2; }},
+         [&] { return m_doc.GetIconList().GetCount() == 2; }},
         {"move, which repaints them",
          [&] {
              CIconList icons;
@@ -66,14 +66,14 @@ TEST_F(DocumentErrorReportTest, AStepThatFailsIsReportedOnceAndKeepsWhatItDid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         m_doc.SetModifiedFlag(FALSE);
-        const int nSteps = m_doc.m_history.GetCount();
+        const int nSteps = m_doc.GetHistory().GetCount();
         CReportCapture reports;
         m_view.m_bFail = true;
         EXPECT_NO_THROW(c.fnStep());
         m_view.m_bFail = false;
         EXPECT_EQ(reports.m_reports, QStringList{U("メモリが不足しています。")});
         EXPECT_TRUE(c.fnDone());
-        EXPECT_EQ(m_doc.m_history.GetCount(), nSteps + 1);
+        EXPECT_EQ(m_doc.GetHistory().GetCount(), nSteps + 1);
         EXPECT_TRUE(m_doc.IsModified());
     }
 }
@@ -89,7 +89,7 @@ TEST_F(DocumentErrorReportTest, APasteOfBrokenDataIsReportedAndChangesNothing) {
     ASSERT_EQ(reports.m_reports.size(), 1);
     EXPECT_TRUE(reports.m_reports[0].startsWith(U("ファイルの形式が正しくありません")))
         << reports.m_reports[0].toStdString();
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 1);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 1);
     EXPECT_FALSE(m_doc.IsModified());
 }
 

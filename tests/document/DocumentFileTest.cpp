@@ -1,5 +1,6 @@
 #include "DocumentTestSupport.h"
 #include "SmallFileSystem.h"
+#include "TesseraDocAccess.h"
 #include "TestFiles.h"
 
 #include "core/CArchive.h"
@@ -118,13 +119,13 @@ protected:
     }
 
     bool IsEmpty() const {
-        return m_doc.m_iconList.IsEmpty() && m_doc.m_linkList.IsEmpty() &&
-               m_doc.m_commentList.IsEmpty() && m_doc.m_freeLineList.IsEmpty();
+        return m_doc.GetIconList().IsEmpty() && m_doc.GetLinkList().IsEmpty() &&
+               m_doc.GetCommentList().IsEmpty() && m_doc.GetFreeLineList().IsEmpty();
     }
 
     // A diagram with every element class, a self-link, texts in code page 932 and CR LF.
     void BuildSample(CTesseraDoc& doc) {
-        doc.m_sizeCanvas = CSize(640, 480);
+        CTesseraDocTestAccess::SetCanvasSize(doc, CSize(640, 480));
         auto* pA = new CClassIcon("Order", 100, 100, ICON_CLASS, TRUE);
         pA->m_strStereotype = "entity";
         pA->m_strAttributes = CString::FromUtf8("番号 : int\r\n日付 : Date");
@@ -133,19 +134,19 @@ protected:
         auto* pB = new CClassIcon("Customer", 300, 120, ICON_ACTOR, FALSE);
         pB->m_crColor = RGB(255, 255, 0);
         pB->m_crTextColor = RGB(0, 0, 255);
-        doc.m_iconList.AddTail(pA);
-        doc.m_iconList.AddTail(pB);
+        Adopt(doc, pA);
+        Adopt(doc, pB);
         CList<CPoint> via = Points({CPoint(200, 60)});
         auto* pLink = new CLinkLine(END_AGGREGATION, pA, END_QUALIFIER, pB, via);
         pLink->SetTextB("id");
         pLink->m_nLineStyle = LINE_DOTTED;
         CList<CPoint> none;
-        doc.m_linkList.AddTail(pLink);
-        doc.m_linkList.AddTail(new CLinkLine(END_ASSOCIATION, pA, END_ASSOCIATION, pA, none));
+        Adopt(doc, pLink);
+        Adopt(doc, new CLinkLine(END_ASSOCIATION, pA, END_ASSOCIATION, pA, none));
         auto* pComment = new CComment(CString::FromUtf8("注文の流れ"), 50, 300);
-        doc.m_commentList.AddTail(pComment);
-        doc.m_freeLineList.AddTail(
-            new CFreeLine(LINE_DOTTED, TRUE, FALSE, Points({CPoint(10, 400), CPoint(200, 420)})));
+        Adopt(doc, pComment);
+        Adopt(doc,
+              new CFreeLine(LINE_DOTTED, TRUE, FALSE, Points({CPoint(10, 400), CPoint(200, 420)})));
     }
 
     QTemporaryDir m_dir;
@@ -153,8 +154,8 @@ protected:
 };
 
 TEST_F(DocumentFileTest, WorkedExampleByteForByte) {
-    m_doc.m_sizeCanvas = CSize(1000, 2000);
-    m_doc.m_iconList.AddTail(new CClassIcon("class", 100, 100, ICON_CLASS, TRUE));
+    CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(1000, 2000));
+    Adopt(m_doc, new CClassIcon("class", 100, 100, ICON_CLASS, TRUE));
 
     std::vector<BYTE> expected = CANVAS_1000_2000;
     Append(expected, Bytes({0x01, 0x00}));
@@ -167,10 +168,10 @@ TEST_F(DocumentFileTest, WorkedExampleByteForByte) {
     EXPECT_EQ(FileBytes(m_doc), expected);
 
     // A second icon names the known class; a link between the two refers back to both.
-    m_doc.m_iconList.AddTail(new CClassIcon("class", 300, 100, ICON_CLASS, TRUE));
+    Adopt(m_doc, new CClassIcon("class", 300, 100, ICON_CLASS, TRUE));
     CList<CPoint> via;
-    m_doc.m_linkList.AddTail(new CLinkLine(END_ASSOCIATION, m_doc.m_iconList.GetHead(),
-                                           END_ASSOCIATION, m_doc.m_iconList.GetTail(), via));
+    Adopt(m_doc, new CLinkLine(END_ASSOCIATION, m_doc.GetIconList().GetHead(), END_ASSOCIATION,
+                               m_doc.GetIconList().GetTail(), via));
     expected.resize(expected.size() - NO_MORE_LISTS.size());
     expected[8] = 0x02;
     Append(expected, Bytes({0x01, 0x80}));
@@ -192,20 +193,20 @@ TEST_F(DocumentFileTest, WorkedExampleByteForByte) {
     EXPECT_EQ(FileBytes(m_doc), expected);
 
     EXPECT_EQ(Read(expected), QString());
-    ASSERT_EQ(m_doc.m_iconList.GetCount(), 2);
-    EXPECT_EQ(m_doc.m_linkList.GetHead()->m_endB.m_pIcon, m_doc.m_iconList.GetTail());
-    EXPECT_EQ(m_doc.m_sizeCanvas, CSize(1000, 2000));
+    ASSERT_EQ(m_doc.GetIconList().GetCount(), 2);
+    EXPECT_EQ(m_doc.GetLinkList().GetHead()->m_endB.m_pIcon, m_doc.GetIconList().GetTail());
+    EXPECT_EQ(m_doc.GetCanvasSize(), CSize(1000, 2000));
 }
 
 TEST_F(DocumentFileTest, EmptyDocumentIsSixteenBytes) {
-    m_doc.m_sizeCanvas = CSize(1000, 2000);
+    CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(1000, 2000));
     std::vector<BYTE> expected = CANVAS_1000_2000;
     Append(expected, Bytes({0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(FileBytes(m_doc), expected);
-    m_doc.m_sizeCanvas = CSize(1, 1);
+    CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(1, 1));
     EXPECT_EQ(Read(expected), QString());
     EXPECT_TRUE(IsEmpty());
-    EXPECT_EQ(m_doc.m_sizeCanvas, CSize(1000, 2000));
+    EXPECT_EQ(m_doc.GetCanvasSize(), CSize(1000, 2000));
 }
 
 TEST_F(DocumentFileTest, StringLengthPrefixes) {
@@ -227,7 +228,7 @@ TEST_F(DocumentFileTest, StringLengthPrefixes) {
         SCOPED_TRACE(c.nLength);
         m_doc.DeleteAllElements();
         const CString strName(std::string(static_cast<std::size_t>(c.nLength), 'n'));
-        m_doc.m_iconList.AddTail(new CClassIcon(strName, 100, 100, ICON_CLASS, TRUE));
+        Adopt(m_doc, new CClassIcon(strName, 100, 100, ICON_CLASS, TRUE));
         const std::vector<BYTE> bytes = FileBytes(m_doc);
         ASSERT_GT(bytes.size(), NAME_AT + c.prefix.size());
         EXPECT_EQ(
@@ -237,8 +238,8 @@ TEST_F(DocumentFileTest, StringLengthPrefixes) {
             EXPECT_EQ(bytes[NAME_AT + c.prefix.size()], 'n');
         }
         EXPECT_EQ(Read(bytes), QString());
-        ASSERT_EQ(m_doc.m_iconList.GetCount(), 1);
-        EXPECT_EQ(m_doc.m_iconList.GetHead()->m_strName, strName);
+        ASSERT_EQ(m_doc.GetIconList().GetCount(), 1);
+        EXPECT_EQ(m_doc.GetIconList().GetHead()->m_strName, strName);
     }
 }
 
@@ -253,7 +254,7 @@ TEST_F(DocumentFileTest, ReadsUtf16Strings) {
     Append(bytes, body);
     Append(bytes, NO_MORE_LISTS);
     ASSERT_EQ(Read(bytes), QString());
-    EXPECT_EQ(m_doc.m_iconList.GetHead()->m_strName, CString("a\x82\xa0"));
+    EXPECT_EQ(m_doc.GetIconList().GetHead()->m_strName, CString("a\x82\xa0"));
 }
 
 TEST_F(DocumentFileTest, LargeCountsAndLongIndices) {
@@ -264,14 +265,14 @@ TEST_F(DocumentFileTest, LargeCountsAndLongIndices) {
     for (int i = 0; i < ICONS; ++i) {
         auto* pIcon = new CClassIcon("c", 100, 100, ICON_CLASS, FALSE);
         icons.push_back(pIcon);
-        m_doc.m_iconList.AddTail(pIcon);
+        Adopt(m_doc, pIcon);
     }
     // Icon i has index i + 2 (the class has 1).
     const int nShortLast = 0x7FFE - 2;
     const int nLongFirst = 0x7FFF - 2;
     CList<CPoint> via;
-    m_doc.m_linkList.AddTail(new CLinkLine(0, icons[nShortLast], 0, icons[nLongFirst], via));
-    m_doc.m_linkList.AddTail(new CLinkLine(0, icons[0], 0, icons[ICONS - 1], via));
+    Adopt(m_doc, new CLinkLine(0, icons[nShortLast], 0, icons[nLongFirst], via));
+    Adopt(m_doc, new CLinkLine(0, icons[0], 0, icons[ICONS - 1], via));
     const std::vector<BYTE> bytes = FileBytes(m_doc);
 
     EXPECT_EQ(std::vector<BYTE>(bytes.begin() + 8, bytes.begin() + 14),
@@ -298,13 +299,13 @@ TEST_F(DocumentFileTest, LargeCountsAndLongIndices) {
               Bytes({0xFF, 0x7F, 0x00, 0x00, 0x01, 0x00}));
 
     ASSERT_EQ(Read(bytes), QString());
-    ASSERT_EQ(m_doc.m_iconList.GetCount(), ICONS);
+    ASSERT_EQ(m_doc.GetIconList().GetCount(), ICONS);
     std::vector<CClassIcon*> loaded;
-    for (POSITION pos = m_doc.m_iconList.GetHeadPosition(); pos;) {
-        loaded.push_back(m_doc.m_iconList.GetNext(pos));
+    for (POSITION pos = m_doc.GetIconList().GetHeadPosition(); pos;) {
+        loaded.push_back(m_doc.GetIconList().GetNext(pos));
     }
-    const CLinkLine* pFirst = m_doc.m_linkList.GetHead();
-    const CLinkLine* pSecond = m_doc.m_linkList.GetTail();
+    const CLinkLine* pFirst = m_doc.GetLinkList().GetHead();
+    const CLinkLine* pSecond = m_doc.GetLinkList().GetTail();
     EXPECT_EQ(pFirst->m_endA.m_pIcon, loaded[nShortLast]);
     EXPECT_EQ(pFirst->m_endB.m_pIcon, loaded[nLongFirst]);
     EXPECT_EQ(pSecond->m_endA.m_pIcon, loaded[0]);
@@ -313,10 +314,10 @@ TEST_F(DocumentFileTest, LargeCountsAndLongIndices) {
 }
 
 TEST_F(DocumentFileTest, SelfLinkWritesTwoEqualBackReferences) {
-    m_doc.m_iconList.AddTail(new CClassIcon("self", 100, 100, ICON_CLASS, TRUE));
+    Adopt(m_doc, new CClassIcon("self", 100, 100, ICON_CLASS, TRUE));
     CList<CPoint> via;
-    CClassIcon* pIcon = m_doc.m_iconList.GetHead();
-    m_doc.m_linkList.AddTail(new CLinkLine(0, pIcon, 0, pIcon, via));
+    CClassIcon* pIcon = m_doc.GetIconList().GetHead();
+    Adopt(m_doc, new CLinkLine(0, pIcon, 0, pIcon, via));
     const std::vector<BYTE> bytes = FileBytes(m_doc);
     const std::vector<BYTE> linkClass = NewClassRecord("CLinkLine");
     auto it = std::search(bytes.begin(), bytes.end(), linkClass.begin(), linkClass.end());
@@ -328,9 +329,9 @@ TEST_F(DocumentFileTest, SelfLinkWritesTwoEqualBackReferences) {
     EXPECT_EQ(bytes[at + 2 + 1 + 16 + 4 + 1], 0x00);
 
     ASSERT_EQ(Read(bytes), QString());
-    const CLinkLine* pLink = m_doc.m_linkList.GetHead();
-    EXPECT_EQ(pLink->m_endA.m_pIcon, m_doc.m_iconList.GetHead());
-    EXPECT_EQ(pLink->m_endB.m_pIcon, m_doc.m_iconList.GetHead());
+    const CLinkLine* pLink = m_doc.GetLinkList().GetHead();
+    EXPECT_EQ(pLink->m_endA.m_pIcon, m_doc.GetIconList().GetHead());
+    EXPECT_EQ(pLink->m_endB.m_pIcon, m_doc.GetIconList().GetHead());
 }
 
 TEST_F(DocumentFileTest, ReadWriteReadGivesTheSameBytes) {
@@ -340,8 +341,8 @@ TEST_F(DocumentFileTest, ReadWriteReadGivesTheSameBytes) {
     CMemFile file{std::vector<BYTE>(bytes)};
     other.ReadDocument(&file);
     EXPECT_EQ(FileBytes(other), bytes);
-    EXPECT_EQ(other.m_sizeCanvas, CSize(640, 480));
-    EXPECT_EQ(other.m_linkList.GetTail()->m_endA.m_pIcon, other.m_iconList.GetHead());
+    EXPECT_EQ(other.GetCanvasSize(), CSize(640, 480));
+    EXPECT_EQ(other.GetLinkList().GetTail()->m_endA.m_pIcon, other.GetIconList().GetHead());
 
     // Whatever follows the fourth list is never read.
     std::vector<BYTE> trailing = bytes;
@@ -355,10 +356,10 @@ TEST_F(DocumentFileTest, EveryTruncationFailsAndLeavesNothing) {
     const std::vector<BYTE> bytes = FileBytes(m_doc);
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         SCOPED_TRACE(n);
-        m_doc.m_sizeCanvas = CSize(7, 7);
+        CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(7, 7));
         EXPECT_FALSE(Read(std::vector<BYTE>(bytes.begin(), bytes.begin() + n)).isEmpty());
         EXPECT_TRUE(IsEmpty());
-        EXPECT_EQ(m_doc.m_sizeCanvas, CSize(7, 7));
+        EXPECT_EQ(m_doc.GetCanvasSize(), CSize(7, 7));
     }
 }
 
@@ -440,11 +441,11 @@ TEST_F(DocumentFileTest, MalformedDataIsRejectedWithAReason) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
-        m_doc.m_sizeCanvas = CSize(7, 7);
+        CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(7, 7));
         const QString strReason = Read(c.bytes);
         EXPECT_FALSE(strReason.isEmpty());
         EXPECT_TRUE(IsEmpty());
-        EXPECT_EQ(m_doc.m_sizeCanvas, CSize(7, 7));
+        EXPECT_EQ(m_doc.GetCanvasSize(), CSize(7, 7));
     }
 }
 
@@ -493,7 +494,7 @@ TEST_F(DocumentSaveTest, FailedSaveKeepsTheDocumentModified) {
         m_doc.SetModifiedFlag(TRUE);
         EXPECT_FALSE(m_doc.OnSaveDocument(strTarget));
         EXPECT_TRUE(m_doc.IsModified());
-        EXPECT_EQ(m_doc.m_iconList.GetCount(), 2);
+        EXPECT_EQ(m_doc.GetIconList().GetCount(), 2);
     }
     EXPECT_FALSE(QFile::exists(m_dir.filePath("missing")));
     EXPECT_TRUE(QFileInfo(m_dir.filePath("folder.cdg")).isDir());
@@ -514,8 +515,7 @@ TEST_F(DocumentSaveTest, FullDiskKeepsTheOldFileByteForByte) {
 
     // Far more than the 64 KB the file system holds.
     for (int i = 0; i < 2000; ++i) {
-        m_doc.m_iconList.AddTail(
-            new CClassIcon(CString(std::string(100, 'z')), 100, 100, ICON_CLASS, TRUE));
+        Adopt(m_doc, new CClassIcon(CString(std::string(100, 'z')), 100, 100, ICON_CLASS, TRUE));
     }
     m_doc.SetModifiedFlag(TRUE);
     testing::internal::CaptureStderr();

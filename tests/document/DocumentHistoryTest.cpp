@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "TesseraDocAccess.h"
 
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
@@ -44,13 +45,13 @@ TEST_F(DocumentHistoryTest, UndoAndRedoRebuildTheDiagram) {
     EXPECT_TRUE(m_doc.CanUndo());
     EXPECT_FALSE(m_doc.CanRedo());
     m_doc.Undo();
-    EXPECT_TRUE(m_doc.m_iconList.IsEmpty());
+    EXPECT_TRUE(m_doc.GetIconList().IsEmpty());
     EXPECT_FALSE(m_doc.CanUndo());
     EXPECT_TRUE(m_doc.CanRedo());
     m_doc.Redo();
-    ASSERT_EQ(m_doc.m_iconList.GetCount(), 1);
-    EXPECT_EQ(m_doc.m_iconList.GetHead()->m_strName, CString("class"));
-    EXPECT_EQ(m_doc.m_iconList.GetHead()->GetRect(), CRect(75, 85, 125, 115));
+    ASSERT_EQ(m_doc.GetIconList().GetCount(), 1);
+    EXPECT_EQ(m_doc.GetIconList().GetHead()->m_strName, CString("class"));
+    EXPECT_EQ(m_doc.GetIconList().GetHead()->GetRect(), CRect(75, 85, 125, 115));
 }
 
 TEST_F(DocumentHistoryTest, LinksComeBackAttachedToTheRestoredIcons) {
@@ -59,12 +60,12 @@ TEST_F(DocumentHistoryTest, LinksComeBackAttachedToTheRestoredIcons) {
     m_doc.AddLink(pA, pB, CList<CPoint>(), END_DIRECTED, LINE_SOLID);
     m_doc.AddComment("t", 0, 0);
     m_doc.Undo();
-    ASSERT_EQ(m_doc.m_linkList.GetCount(), 1);
-    const CLinkLine* pLink = m_doc.m_linkList.GetHead();
-    EXPECT_EQ(pLink->m_endA.m_pIcon, m_doc.m_iconList.GetHead());
-    EXPECT_EQ(pLink->m_endB.m_pIcon, m_doc.m_iconList.GetTail());
+    ASSERT_EQ(m_doc.GetLinkList().GetCount(), 1);
+    const CLinkLine* pLink = m_doc.GetLinkList().GetHead();
+    EXPECT_EQ(pLink->m_endA.m_pIcon, m_doc.GetIconList().GetHead());
+    EXPECT_EQ(pLink->m_endB.m_pIcon, m_doc.GetIconList().GetTail());
     EXPECT_EQ(pLink->GetKindA(), END_DIRECTED);
-    EXPECT_TRUE(m_doc.m_commentList.IsEmpty());
+    EXPECT_TRUE(m_doc.GetCommentList().IsEmpty());
 }
 
 TEST_F(DocumentHistoryTest, ANewOperationDropsTheUndoneStates) {
@@ -73,24 +74,24 @@ TEST_F(DocumentHistoryTest, ANewOperationDropsTheUndoneStates) {
     m_doc.Undo();
     m_doc.AddComment("t", 0, 0);
     EXPECT_FALSE(m_doc.CanRedo());
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 1);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 1);
     EXPECT_EQ(UndoAll(), 2);
-    EXPECT_TRUE(m_doc.m_iconList.IsEmpty());
+    EXPECT_TRUE(m_doc.GetIconList().IsEmpty());
 }
 
 TEST_F(DocumentHistoryTest, LimitOfThreeKeepsThreeUndoSteps) {
-    m_doc.m_history.m_nMaxUndo = 3;
+    CTesseraDocTestAccess::History(m_doc).m_nMaxUndo = 3;
     AddIcons(5);
     EXPECT_EQ(UndoAll(), 3);
     // The baseline and the first state are gone: two icons remain.
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 2);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 2);
 }
 
 TEST_F(DocumentHistoryTest, WithoutTheLimitEveryStateComesBack) {
-    m_doc.m_history.m_bFiniteUndo = FALSE;
+    CTesseraDocTestAccess::History(m_doc).m_bFiniteUndo = FALSE;
     AddIcons(25);
     EXPECT_EQ(UndoAll(), 25);
-    EXPECT_TRUE(m_doc.m_iconList.IsEmpty());
+    EXPECT_TRUE(m_doc.GetIconList().IsEmpty());
 }
 
 TEST_F(DocumentHistoryTest, UndoAfterSaveLeavesTheDocumentUnmodified) {
@@ -99,7 +100,7 @@ TEST_F(DocumentHistoryTest, UndoAfterSaveLeavesTheDocumentUnmodified) {
     EXPECT_FALSE(m_doc.IsModified());
     m_doc.Undo();
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 1);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 1);
 }
 
 TEST_F(DocumentHistoryTest, SnapshotIsTheFileWithoutTheCanvas) {
@@ -114,55 +115,55 @@ TEST_F(DocumentHistoryTest, SnapshotIsTheFileWithoutTheCanvas) {
     EXPECT_EQ(m_doc.TakeSnapshot().GetData(), snapshot);
     // The snapshot can be read again.
     m_doc.RestoreSnapshot(again);
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 2);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 2);
 }
 
 TEST_F(DocumentHistoryTest, ConstructionReadsTheFontOnly) {
     WriteIni("[config]\r\nfontName=Gothic\r\nfontSize=90\r\nundo=false\r\nundoMax=4\r\n"
              "defaultScreenSizeX=300\r\ndefaultScreenSizeY=400\r\n");
     CTestDoc doc(m_strIni);
-    EXPECT_EQ(doc.m_strFontName, CString("Gothic"));
-    EXPECT_EQ(doc.m_nFontSize, 90);
-    EXPECT_EQ(doc.m_history.m_bFiniteUndo, TRUE);
-    EXPECT_EQ(doc.m_history.m_nMaxUndo, 20);
-    EXPECT_EQ(doc.m_sizeCanvas, CSize(1000, 1000));
-    EXPECT_EQ(doc.m_ptPasteOffset, CPoint(0, 0));
-    EXPECT_EQ(doc.m_rcDlgClass, CRect(200, 100, 500, 600));
-    EXPECT_EQ(doc.m_rcDlgNote, CRect(200, 100, 500, 400));
+    EXPECT_EQ(doc.GetFontName(), CString("Gothic"));
+    EXPECT_EQ(doc.GetFontSize(), 90);
+    EXPECT_EQ(doc.GetHistory().m_bFiniteUndo, TRUE);
+    EXPECT_EQ(doc.GetHistory().m_nMaxUndo, 20);
+    EXPECT_EQ(doc.GetCanvasSize(), CSize(1000, 1000));
+    EXPECT_EQ(doc.GetPasteOffset(), CPoint(0, 0));
+    EXPECT_EQ(doc.GetDialogRect(ICON_PLACE_CLASS), CRect(200, 100, 500, 600));
+    EXPECT_EQ(doc.GetDialogRect(ICON_PLACE_NOTE), CRect(200, 100, 500, 400));
 }
 
 TEST_F(DocumentHistoryTest, NewDocumentsReadTheSettingsOpenedOnesKeepLimitTwenty) {
     {
         CTestDoc doc(m_strIni);
         ASSERT_TRUE(doc.OnNewDocument());
-        EXPECT_EQ(doc.m_sizeCanvas, CSize(1000, 2000)); // defaults without a settings file
-        EXPECT_EQ(doc.m_history.m_bFiniteUndo, TRUE);
-        EXPECT_EQ(doc.m_history.m_nMaxUndo, 20);
-        EXPECT_EQ(doc.m_strFontName, CString("System"));
-        EXPECT_EQ(doc.m_nFontSize, 140);
+        EXPECT_EQ(doc.GetCanvasSize(), CSize(1000, 2000)); // defaults without a settings file
+        EXPECT_EQ(doc.GetHistory().m_bFiniteUndo, TRUE);
+        EXPECT_EQ(doc.GetHistory().m_nMaxUndo, 20);
+        EXPECT_EQ(doc.GetFontName(), CString("System"));
+        EXPECT_EQ(doc.GetFontSize(), 140);
     }
     WriteIni("[config]\r\nundo=false\r\nundoMax=4\r\ndefaultScreenSizeX=300\r\n"
              "defaultScreenSizeY=400\r\n");
     CTestDoc fresh(m_strIni);
     ASSERT_TRUE(fresh.OnNewDocument());
-    EXPECT_EQ(fresh.m_history.m_bFiniteUndo, FALSE);
-    EXPECT_EQ(fresh.m_history.m_nMaxUndo, 4);
-    EXPECT_EQ(fresh.m_sizeCanvas, CSize(300, 400));
+    EXPECT_EQ(fresh.GetHistory().m_bFiniteUndo, FALSE);
+    EXPECT_EQ(fresh.GetHistory().m_nMaxUndo, 4);
+    EXPECT_EQ(fresh.GetCanvasSize(), CSize(300, 400));
 
-    fresh.m_sizeCanvas = CSize(700, 800);
+    CTesseraDocTestAccess::SetCanvasSize(fresh, CSize(700, 800));
     const QString strPath = m_dir.filePath("opened.cdg");
     ASSERT_TRUE(fresh.OnSaveDocument(strPath));
     CTestDoc opened(m_strIni);
     ASSERT_TRUE(opened.OnOpenDocument(strPath));
-    EXPECT_EQ(opened.m_history.m_bFiniteUndo, TRUE);
-    EXPECT_EQ(opened.m_history.m_nMaxUndo, 20);
-    EXPECT_EQ(opened.m_sizeCanvas, CSize(700, 800));
+    EXPECT_EQ(opened.GetHistory().m_bFiniteUndo, TRUE);
+    EXPECT_EQ(opened.GetHistory().m_nMaxUndo, 20);
+    EXPECT_EQ(opened.GetCanvasSize(), CSize(700, 800));
 }
 
 TEST_F(DocumentHistoryTest, DeleteContentsEmptiesTheDocumentAndTheHistory) {
     AddIcons(3);
     m_doc.DeleteContents();
-    EXPECT_TRUE(m_doc.m_iconList.IsEmpty());
+    EXPECT_TRUE(m_doc.GetIconList().IsEmpty());
     EXPECT_FALSE(m_doc.CanUndo());
     EXPECT_FALSE(m_doc.CanRedo());
 }

@@ -57,16 +57,16 @@ TEST_F(DocumentModelTest, NewElementsAreAppendedAsOneStepEach) {
     EXPECT_TRUE(FreeLine(CPoint(0, 0), CPoint(50, 0)));
     EXPECT_TRUE(m_doc.IsModified());
     // The baseline and one snapshot per operation.
-    EXPECT_EQ(m_doc.m_history.GetCount(), 6);
+    EXPECT_EQ(m_doc.GetHistory().GetCount(), 6);
 
     // Nothing refers to icons outside the document, and a line needs two points.
     CClassIcon stranger("s", 0, 0, ICON_CLASS, TRUE);
     EXPECT_EQ(Link(pA, &stranger), nullptr);
     EXPECT_EQ(Link(nullptr, pA), nullptr);
     EXPECT_EQ(m_doc.AddFreeLine(LINE_SOLID, FALSE, TRUE, Points({CPoint(5, 5)})), nullptr);
-    EXPECT_EQ(m_doc.m_linkList.GetCount(), 1);
-    EXPECT_EQ(m_doc.m_freeLineList.GetCount(), 1);
-    EXPECT_EQ(m_doc.m_history.GetCount(), 6);
+    EXPECT_EQ(m_doc.GetLinkList().GetCount(), 1);
+    EXPECT_EQ(m_doc.GetFreeLineList().GetCount(), 1);
+    EXPECT_EQ(m_doc.GetHistory().GetCount(), 6);
 }
 
 TEST_F(DocumentModelTest, DeletingAnIconDeletesItsLinks) {
@@ -79,23 +79,23 @@ TEST_F(DocumentModelTest, DeletingAnIconDeletesItsLinks) {
     Link(pB, pB);
     CComment* pComment = m_doc.AddComment("t", 0, 0);
     CFreeLine* pLine = FreeLine(CPoint(0, 0), CPoint(10, 10));
-    const int nSteps = m_doc.m_history.GetCount();
+    const int nSteps = m_doc.GetHistory().GetCount();
 
     // pAB goes with pB and is skipped when its turn comes; the comment goes too.
     m_doc.DeleteElements(List({pB}), List({pAB}), List({pComment}), m_noFreeLines);
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 2);
-    ASSERT_EQ(m_doc.m_linkList.GetCount(), 1);
-    EXPECT_EQ(m_doc.m_linkList.GetHead(), pAC);
-    EXPECT_TRUE(m_doc.m_commentList.IsEmpty());
-    EXPECT_EQ(m_doc.m_freeLineList.GetHead(), pLine);
-    EXPECT_EQ(m_doc.m_history.GetCount(), nSteps + 1);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 2);
+    ASSERT_EQ(m_doc.GetLinkList().GetCount(), 1);
+    EXPECT_EQ(m_doc.GetLinkList().GetHead(), pAC);
+    EXPECT_TRUE(m_doc.GetCommentList().IsEmpty());
+    EXPECT_EQ(m_doc.GetFreeLineList().GetHead(), pLine);
+    EXPECT_EQ(m_doc.GetHistory().GetCount(), nSteps + 1);
 
     // The document's own lists as arguments empty it.
-    m_doc.DeleteElements(m_doc.m_iconList, m_doc.m_linkList, m_doc.m_commentList,
-                         m_doc.m_freeLineList);
-    EXPECT_TRUE(m_doc.m_iconList.IsEmpty());
-    EXPECT_TRUE(m_doc.m_linkList.IsEmpty());
-    EXPECT_TRUE(m_doc.m_freeLineList.IsEmpty());
+    m_doc.DeleteElements(m_doc.GetIconList(), m_doc.GetLinkList(), m_doc.GetCommentList(),
+                         m_doc.GetFreeLineList());
+    EXPECT_TRUE(m_doc.GetIconList().IsEmpty());
+    EXPECT_TRUE(m_doc.GetLinkList().IsEmpty());
+    EXPECT_TRUE(m_doc.GetFreeLineList().IsEmpty());
 }
 
 TEST_F(DocumentModelTest, OperationsSkipElementsNotInTheDocument) {
@@ -105,19 +105,19 @@ TEST_F(DocumentModelTest, OperationsSkipElementsNotInTheDocument) {
     EXPECT_EQ(pIcon->GetRect(), CRect(80, 92, 130, 122));
     EXPECT_EQ(stranger.GetRect(), CRect(75, 85, 125, 115));
     m_doc.DeleteElements(List({&stranger}), m_noLinks, m_noComments, m_noFreeLines);
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 1);
-    const int nSteps = m_doc.m_history.GetCount();
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 1);
+    const int nSteps = m_doc.GetHistory().GetCount();
     m_doc.SetIconProperties(&stranger, pIcon);
     m_doc.SetCommentProperties(nullptr, "x", 0, 0);
-    EXPECT_EQ(m_doc.m_history.GetCount(), nSteps);
+    EXPECT_EQ(m_doc.GetHistory().GetCount(), nSteps);
 }
 
 TEST_F(DocumentModelTest, MoveByNothingStillRecordsAStep) {
     CClassIcon* pIcon = Icon(100, 100);
     m_doc.SetModifiedFlag(FALSE);
-    const int nSteps = m_doc.m_history.GetCount();
+    const int nSteps = m_doc.GetHistory().GetCount();
     m_doc.MoveElements(0, 0, List({pIcon}), m_noLinks, m_noComments, m_noFreeLines);
-    EXPECT_EQ(m_doc.m_history.GetCount(), nSteps + 1);
+    EXPECT_EQ(m_doc.GetHistory().GetCount(), nSteps + 1);
     EXPECT_TRUE(m_doc.IsModified());
 }
 
@@ -207,13 +207,13 @@ TEST_F(DocumentModelTest, EmptyCommentTextDeletesTheComment) {
     m_doc.SetCommentProperties(pComment, "changed", RGB(1, 1, 1), RGB(2, 2, 2));
     EXPECT_EQ(pComment->m_strText, CString("changed"));
     const int nResets = pView->m_nResets;
-    const int nSteps = m_doc.m_history.GetCount();
+    const int nSteps = m_doc.GetHistory().GetCount();
     m_doc.SetCommentProperties(pComment, "", 0, 0);
-    EXPECT_TRUE(m_doc.m_commentList.IsEmpty());
+    EXPECT_TRUE(m_doc.GetCommentList().IsEmpty());
     EXPECT_EQ(pView->m_nResets, nResets + 1);
-    EXPECT_EQ(m_doc.m_history.GetCount(), nSteps + 1);
+    EXPECT_EQ(m_doc.GetHistory().GetCount(), nSteps + 1);
     m_doc.Undo();
-    EXPECT_EQ(m_doc.m_commentList.GetCount(), 1);
+    EXPECT_EQ(m_doc.GetCommentList().GetCount(), 1);
     delete pView;
 }
 
@@ -373,7 +373,7 @@ TEST(DocumentCommandsTest, ClipboardCommandsAreRoutedToTheDocument) {
     QTemporaryDir dir;
     CTestDoc doc(dir.filePath("tessera.ini"));
     EXPECT_TRUE(doc.ExecuteCommand(ID_EDIT_COPY));
-    EXPECT_EQ(doc.m_ptPasteOffset, CPoint(10, 10));
+    EXPECT_EQ(doc.GetPasteOffset(), CPoint(10, 10));
     // A view's command is not the document's.
     EXPECT_FALSE(doc.ExecuteCommand(ID_EDIT_SELECT_ALL));
 }

@@ -1,6 +1,7 @@
 #include "AsUser.h"
 #include "DocumentTestSupport.h"
 #include "SmallFileSystem.h"
+#include "TesseraDocAccess.h"
 #include "TestFiles.h"
 
 #include "elements/CComment.h"
@@ -22,8 +23,9 @@ protected:
     void Fill(int nBytes) {
         m_doc.DeleteContents();
         if (nBytes > 64) {
-            m_doc.m_commentList.AddTail(new CComment(
-                CString(std::string(static_cast<std::size_t>(nBytes - 64), 'c')), 10, 10));
+            Adopt(m_doc,
+                  new CComment(CString(std::string(static_cast<std::size_t>(nBytes - 64), 'c')), 10,
+                               10));
         }
     }
 
@@ -60,7 +62,7 @@ TEST_F(DocumentSaveFailureTest, FullDiskKeepsTheOldFileAndTheDocumentModified) {
         ASSERT_GE(old.size(), nSize - 64);
 
         fs.Fill();
-        m_doc.m_commentList.AddTail(new CComment(CString("one more"), 50, 50));
+        Adopt(m_doc, new CComment(CString("one more"), 50, 50));
         m_doc.SetModifiedFlag(TRUE);
         const std::string strMessage = Save(&bSaved);
         EXPECT_FALSE(bSaved);
@@ -78,7 +80,7 @@ TEST_F(DocumentSaveFailureTest, FullDiskKeepsTheOldFileAndTheDocumentModified) {
         const std::string strPrompt = testing::internal::GetCapturedStderr();
         EXPECT_NE(strPrompt.find("diagram.cdg への変更を保存しますか"), std::string::npos)
             << strPrompt;
-        EXPECT_EQ(m_doc.m_commentList.GetCount(), nSize > 64 ? 2 : 1);
+        EXPECT_EQ(m_doc.GetCommentList().GetCount(), nSize > 64 ? 2 : 1);
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(ElementListsTest, StoreAndLoadCarryASelection) {
 
     // Load replaces what the lists held without destroying it.
     m_lists.Load(&file, &m_doc);
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 2);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 2);
     ASSERT_EQ(m_lists.m_icons.GetCount(), 2);
     EXPECT_NE(m_lists.m_icons.GetHead(), pA);
     EXPECT_EQ(m_lists.m_icons.GetTail()->m_nKind, ICON_NOTE);
@@ -74,7 +74,7 @@ TEST_F(ElementListsTest, BadDataLeavesTheListsEmpty) {
     CClassIcon* pA = m_doc.AddIcon("a", 100, 100, ICON_CLASS, TRUE);
     m_doc.AddLink(pA, pA, CList<CPoint>(), 0, 0);
     m_lists.m_icons.AddTail(pA);
-    m_lists.m_links.AddTail(m_doc.m_linkList.GetHead());
+    m_lists.m_links.AddTail(m_doc.GetLinkList().GetHead());
     CMemFile file;
     m_lists.Store(&file, &m_doc);
     std::vector<BYTE> bytes = file.GetData();
@@ -82,7 +82,7 @@ TEST_F(ElementListsTest, BadDataLeavesTheListsEmpty) {
     CMemFile broken{std::move(bytes)};
     EXPECT_THROW(m_lists.Load(&broken, &m_doc), CArchiveException);
     EXPECT_TRUE(m_lists.IsEmpty());
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 1);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 1);
 }
 
 } // namespace

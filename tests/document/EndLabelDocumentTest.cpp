@@ -75,8 +75,8 @@ TEST_F(EndLabelDocumentTest, LabelsAreHitAndInsideTheContent) {
     EXPECT_EQ(pDoc->LinkAt(rcLabel.left, rcLabel.bottom - 1), nullptr);
 
     const CRect rcContent = pDoc->GetContentBounds();
-    for (POSITION pos = pDoc->m_linkList.GetHeadPosition(); pos;) {
-        const CLinkLine* pLink = pDoc->m_linkList.GetNext(pos);
+    for (POSITION pos = pDoc->GetLinkList().GetHeadPosition(); pos;) {
+        const CLinkLine* pLink = pDoc->GetLinkList().GetNext(pos);
         for (const CLinkEnd* pEnd : {&pLink->m_endA, &pLink->m_endB}) {
             if (pEnd->m_rcLabel.IsRectEmpty()) {
                 continue;

@@ -241,7 +241,7 @@ TEST_F(RecoveryJournalTest, RestoredDataEqualsTheLastJournalWrite) {
     EXPECT_EQ(entries[0].strPathName, QFileInfo(m_dir.filePath("left.cdg")).absoluteFilePath());
     EXPECT_EQ(entries[0].time.toSecsSinceEpoch(),
               QFileInfo(strData).lastModified().toSecsSinceEpoch());
-    ASSERT_EQ(restored.m_iconList.GetCount(), 1);
+    ASSERT_EQ(restored.GetIconList().GetCount(), 1);
 }
 
 TEST_F(RecoveryJournalTest, BadJournalsAreReportedNeverLoadedAndKept) {
@@ -345,7 +345,7 @@ TEST_F(RecoveryJournalTest, FullDiskReportsOnceKeepsTheLastJournalAndTriesAgain)
     EXPECT_TRUE(m_reports[0].contains(QString::fromUtf8("ディスクの空き領域が不足しています")))
         << m_reports[0].toStdString();
     EXPECT_EQ(ReadAll(strData), first);
-    EXPECT_EQ(pDoc->m_iconList.GetCount(), 3);
+    EXPECT_EQ(pDoc->GetIconList().GetCount(), 3);
 
     fs.Free();
     ASSERT_TRUE(pJournal->WriteAll());
@@ -382,7 +382,7 @@ TEST_F(RecoveryJournalTest, ReadOnlyFolderReportsOnceAndEditingGoesOn) {
     EXPECT_FALSE(pJournal->WriteAll());
     EXPECT_EQ(m_reports.size(), 1);
     EXPECT_TRUE(pDoc->IsModified());
-    EXPECT_EQ(pDoc->m_iconList.GetCount(), 2);
+    EXPECT_EQ(pDoc->GetIconList().GetCount(), 2);
 }
 
 TEST_F(RecoveryJournalTest, FolderFollowsXdgStateHome) {

@@ -33,7 +33,7 @@ TEST(SaveListener, HearsOfWrittenSavesOnly) {
     ASSERT_TRUE(dir.isValid());
     CTestDoc doc(dir.filePath("tessera.ini"));
     CRecordingListener listener;
-    doc.m_pSaveListener = &listener;
+    doc.SetSaveListener(&listener);
     doc.AddIcon(CString("class"), 100, 100, ICON_CLASS, TRUE);
 
     CReportCapture reports;

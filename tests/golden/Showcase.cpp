@@ -1,4 +1,5 @@
 #include "golden/Showcase.h"
+#include "TesseraDocAccess.h"
 
 #include "core/CException.h"
 #include "core/CList.h"
@@ -39,11 +40,12 @@ CString Text(const char* pszUtf8) {
 class CShowcaseEditor {
 public:
     explicit CShowcaseEditor(CTesseraDoc& doc)
-        : m_doc(doc), m_screen(doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, QImage::Format_RGB32) {}
+        : m_doc(doc),
+          m_screen(doc.GetCanvasSize().cx, doc.GetCanvasSize().cy, QImage::Format_RGB32) {}
 
     // The canvas size of the settings command.
     void SetCanvas(int nWidth, int nHeight) {
-        m_doc.m_sizeCanvas = CSize(nWidth, nHeight);
+        CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(nWidth, nHeight));
         m_screen = QImage(nWidth, nHeight, QImage::Format_RGB32);
         Repaint();
     }
@@ -148,7 +150,7 @@ private:
     void Repaint() {
         CDC dc(&m_screen);
         CFont font;
-        font.CreatePointFont(m_doc.m_nFontSize, m_doc.m_strFontName, &dc);
+        font.CreatePointFont(m_doc.GetFontSize(), m_doc.GetFontName(), &dc);
         CFont* pOldFont = dc.SelectObject(&font);
         m_doc.DrawAll(&dc);
         dc.SelectObject(pOldFont);
@@ -263,7 +265,8 @@ QString LoadBytes(CTesseraDoc& doc, const QByteArray& bytes) {
 QImage ExportPicture(CTesseraDoc& doc, const QString& strBmpPath, QString* pstrError) {
     QString strReason;
     try {
-        if (!ExportBitmap(strBmpPath, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, &strReason)) {
+        if (!ExportBitmap(strBmpPath, &doc, doc.GetCanvasSize().cx, doc.GetCanvasSize().cy,
+                          &strReason)) {
             *pstrError = strReason;
             return QImage();
         }

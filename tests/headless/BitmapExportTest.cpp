@@ -1,5 +1,6 @@
 #include "headless/BitmapExport.h"
 #include "SmallFileSystem.h"
+#include "TesseraDocAccess.h"
 
 #include "TestFiles.h"
 #include "document/CTesseraDoc.h"
@@ -38,7 +39,7 @@ protected:
         dc.FillSolidRect(CRect(0, 0, nWidth, nHeight), RGB(255, 255, 255));
         CFont font;
         if (bDocumentFont) {
-            font.CreatePointFont(m_doc.m_nFontSize, m_doc.m_strFontName);
+            font.CreatePointFont(m_doc.GetFontSize(), m_doc.GetFontName());
             dc.SelectObject(&font);
         }
         m_doc.DrawAll(&dc);
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(BitmapExportTest, HeaderFieldsAndPaddedRows) {
-    m_doc.m_iconList.AddTail(new CClassIcon("c", 40, 18, ICON_CLASS, FALSE));
+    Adopt(m_doc, new CClassIcon("c", 40, 18, ICON_CLASS, FALSE));
     const QString strPath = m_dir.filePath("out.bmp");
     QString strError;
     ASSERT_TRUE(ExportBitmap(strPath, &m_doc, 101, 37, &strError)) << strError.toStdString();
@@ -102,17 +103,17 @@ TEST_F(BitmapExportTest, DefaultCanvasSize) {
 
 TEST_F(BitmapExportTest, BandsGiveTheSameDrawingInTheDefaultFont) {
     // The document's own font would change the texts: the export does not select it.
-    m_doc.m_strFontName = CString::FromUtf8("ＭＳ ゴシック");
-    m_doc.m_nFontSize = 360;
+    CTesseraDocTestAccess::SetFontName(m_doc, CString::FromUtf8("ＭＳ ゴシック"));
+    CTesseraDocTestAccess::SetFontSize(m_doc, 360);
     auto* pIcon = new CClassIcon("Order", 60, 40, ICON_CLASS, TRUE);
     pIcon->m_strAttributes = "id : int\r\ntotal : long";
-    m_doc.m_iconList.AddTail(pIcon);
-    m_doc.m_iconList.AddTail(new CClassIcon("actor", 160, 90, ICON_ACTOR, FALSE));
-    m_doc.m_iconList.AddTail(new CClassIcon("far", 5000, 5000, ICON_CLASS, TRUE));
-    m_doc.m_commentList.AddTail(new CComment(CString::FromUtf8("注記"), 20, 120));
+    Adopt(m_doc, pIcon);
+    Adopt(m_doc, new CClassIcon("actor", 160, 90, ICON_ACTOR, FALSE));
+    Adopt(m_doc, new CClassIcon("far", 5000, 5000, ICON_CLASS, TRUE));
+    Adopt(m_doc, new CComment(CString::FromUtf8("注記"), 20, 120));
     CList<CPoint> via;
-    m_doc.m_linkList.AddTail(new CLinkLine(END_AGGREGATION, m_doc.m_iconList.GetHead(),
-                                           END_DIRECTED, m_doc.m_iconList.GetTail(), via));
+    Adopt(m_doc, new CLinkLine(END_AGGREGATION, m_doc.GetIconList().GetHead(), END_DIRECTED,
+                               m_doc.GetIconList().GetTail(), via));
 
     const QString strPath = m_dir.filePath("bands.bmp");
     ASSERT_TRUE(ExportBitmap(strPath, &m_doc, 203, 157, nullptr, 7));
@@ -123,8 +124,8 @@ TEST_F(BitmapExportTest, BandsGiveTheSameDrawingInTheDefaultFont) {
 }
 
 TEST_F(BitmapExportTest, ElementsAreCutAtTheCanvasEdge) {
-    m_doc.m_iconList.AddTail(new CClassIcon("edge", 95, 30, ICON_CLASS, FALSE)); // x 70 to 120
-    m_doc.m_iconList.AddTail(new CClassIcon("out", -200, -200, ICON_CLASS, FALSE));
+    Adopt(m_doc, new CClassIcon("edge", 95, 30, ICON_CLASS, FALSE)); // x 70 to 120
+    Adopt(m_doc, new CClassIcon("out", -200, -200, ICON_CLASS, FALSE));
     const QString strPath = m_dir.filePath("edge.bmp");
     ASSERT_TRUE(ExportBitmap(strPath, &m_doc, 100, 60));
     const QImage image(strPath);

@@ -1,5 +1,6 @@
 #include "headless/CommandLine.h"
 #include "HeadlessRun.h"
+#include "TesseraDocAccess.h"
 #include "TestFiles.h"
 
 #include "core/CMemFile.h"
@@ -90,7 +91,7 @@ TEST_F(CommandLineTest, AMermaidTextTooLongForMermaidIsWrittenAndSaidSo) {
     for (int i = 0; i < 1500; ++i) {
         auto* pIcon = new CClassIcon(CString("Customer"), 10, 10, ICON_CLASS, TRUE);
         pIcon->m_strAttributes = "-name: String\r\n-address: String";
-        doc.m_iconList.AddTail(pIcon);
+        Adopt(doc, pIcon);
     }
     const std::string strIn = Temp("many.cdg");
     ASSERT_TRUE(doc.OnSaveDocument(QString::fromStdString(strIn)));

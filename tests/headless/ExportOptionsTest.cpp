@@ -1,3 +1,4 @@
+#include "TesseraDocAccess.h"
 #include "headless/BitmapExport.h"
 #include "headless/Picture.h"
 #include "headless/PngWriter.h"
@@ -124,7 +125,7 @@ TEST_F(ExportOptionsTest, ScaledPngBandsShowOnePictureAndReachPastOneImage) {
     CTesseraDoc doc(m_dir.filePath(QStringLiteral("tessera.ini")));
     doc.m_bAutoDelete = FALSE;
     doc.LoadFile(SHOWCASE);
-    const CRect rc(0, 0, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy);
+    const CRect rc(0, 0, doc.GetCanvasSize().cx, doc.GetCanvasSize().cy);
     auto render = [&](double dScale, int nBandRows, int nThreads) {
         QByteArray data;
         const CPngSink append = [&data](const QByteArray& bytes) {
@@ -156,7 +157,7 @@ TEST_F(ExportOptionsTest, ScaledPngBandsShowOnePictureAndReachPastOneImage) {
         }
     }
     // 8,200 x 8,200 pixels, past the 64 megapixels one image used to be allowed.
-    doc.m_sizeCanvas = CSize(4100, 4100);
+    CTesseraDocTestAccess::SetCanvasSize(doc, CSize(4100, 4100));
     const QString strBig = m_dir.filePath(QStringLiteral("big.png"));
     QString strError;
     ASSERT_TRUE(ExportPngArea(strBig, &doc, CRect(0, 0, 4100, 4100), &strError, 0, 0, 2.0))
@@ -232,7 +233,7 @@ TEST_F(ExportOptionsTest, ParallelBandsWriteTheSerialBytes) {
     showcase.LoadFile(SHOWCASE);
     CTesseraDoc many(m_dir.filePath(QStringLiteral("tessera.ini")));
     many.m_bAutoDelete = FALSE;
-    many.m_sizeCanvas = CSize(2400, 1800);
+    CTesseraDocTestAccess::SetCanvasSize(many, CSize(2400, 1800));
     for (int i = 0; i < 300; ++i) {
         CClassIcon* pIcon = many.AddIcon(CString::FromUtf8(("クラス" + std::to_string(i)).c_str()),
                                          20 + i % 20 * 118, 20 + i / 20 * 118, ICON_CLASS, TRUE);
@@ -246,7 +247,7 @@ TEST_F(ExportOptionsTest, ParallelBandsWriteTheSerialBytes) {
         CRect rc;
         std::vector<int> bandRows;
     };
-    const CRect rcShowcase(0, 0, showcase.m_sizeCanvas.cx, showcase.m_sizeCanvas.cy);
+    const CRect rcShowcase(0, 0, showcase.GetCanvasSize().cx, showcase.GetCanvasSize().cy);
     const CCase cases[] = {
         {&showcase, rcShowcase, {1, 7, 64}},
         {&showcase, CRect(37, 91, 700, 555), {1, 7, 64}},

@@ -1,5 +1,6 @@
 #include "HeadlessRun.h"
 #include "SmallFileSystem.h"
+#include "TesseraDocAccess.h"
 #include "TestFiles.h"
 #include "headless/CommandLine.h"
 
@@ -40,7 +41,7 @@ TEST(ExportWriteFailure, FullDiskKeepsTheOldBitmapAndExitsWithTheReason) {
         const QString strIn = dir.filePath("in.cdg");
         {
             CTesseraDoc doc(dir.filePath("tessera.ini"));
-            doc.m_sizeCanvas = size;
+            CTesseraDocTestAccess::SetCanvasSize(doc, size);
             CMemFile memFile;
             doc.WriteDocument(&memFile);
             QFile file(strIn);
@@ -117,7 +118,7 @@ namespace {
 
 // A diagram whose every export is larger than 64 KB: many classes with long member texts.
 void FillWithLongClasses(CTesseraDoc& doc) {
-    doc.m_sizeCanvas = CSize(2000, 2400);
+    CTesseraDocTestAccess::SetCanvasSize(doc, CSize(2000, 2400));
     for (int i = 0; i < 300; ++i) {
         const std::string strIndex = std::to_string(i);
         std::string strMembers;

@@ -1,3 +1,4 @@
+#include "TesseraDocAccess.h"
 #include "headless/CommandLine.h"
 
 #include "document/CTesseraDoc.h"
@@ -29,7 +30,7 @@ TEST(HeadlessReportTest, RunningOutOfMemoryIsOneLineNamingTheFile) {
     {
         CTesseraDoc doc(dir.filePath(QStringLiteral("none.ini")));
         doc.m_bAutoDelete = FALSE;
-        doc.m_sizeCanvas = CSize(600000000, 1);
+        CTesseraDocTestAccess::SetCanvasSize(doc, CSize(600000000, 1));
         ASSERT_TRUE(doc.OnSaveDocument(strIn));
     }
     std::string strArgs[] = {"tessera", "--export-bmp", strIn.toStdString(), strOut.toStdString()};

@@ -33,8 +33,8 @@ TEST_F(ImportCommandTest, WritesADocumentAndReportsWhatItLeftOut) {
     CTesseraDoc doc(QStringLiteral("/nonexistent/tessera.ini"));
     doc.m_bAutoDelete = FALSE;
     doc.LoadFile(QString::fromStdString(strOut));
-    EXPECT_EQ(doc.m_iconList.GetCount(), 2);
-    EXPECT_EQ(doc.m_linkList.GetCount(), 1);
+    EXPECT_EQ(doc.GetIconList().GetCount(), 2);
+    EXPECT_EQ(doc.GetLinkList().GetCount(), 1);
     // The same input gives the same bytes.
     const std::string strAgain = Temp("again.cdg");
     ASSERT_EQ(RunHeadless({"--import", strIn, strAgain}).nExit, 0);

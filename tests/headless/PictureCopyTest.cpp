@@ -1,6 +1,7 @@
 // Pictures are drawn in the document's font (the bitmap in the surface's default one) and from
 // a copy of the document, so the layout its view made survives every export.
 
+#include "TesseraDocAccess.h"
 #include "headless/BitmapExport.h"
 #include "headless/CClipboardPictureRenderer.h"
 #include "headless/Picture.h"
@@ -26,21 +27,21 @@ class PictureCopyTest : public testing::Test {
 protected:
     void SetUp() override {
         m_doc.m_bAutoDelete = FALSE;
-        m_doc.m_sizeCanvas = CSize(700, 400);
+        CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(700, 400));
         auto* pClass = new CClassIcon(CString::FromUtf8("注文"), 80, 60, ICON_CLASS, TRUE);
         pClass->m_strAttributes = CString::FromUtf8("-名前: String");
         pClass->m_strOperations = CString::FromUtf8("+注文する(): void");
-        m_doc.m_iconList.AddTail(pClass);
-        m_doc.m_commentList.AddTail(new CComment(CString::FromUtf8("メモ"), 400, 300));
+        Adopt(m_doc, pClass);
+        Adopt(m_doc, new CComment(CString::FromUtf8("メモ"), 400, 300));
         m_pClass = pClass;
     }
 
     // What a repaint of the view leaves: every element laid out in the document's font.
     void LayOutAsTheView() {
-        QImage image(m_doc.m_sizeCanvas.cx, m_doc.m_sizeCanvas.cy, QImage::Format_RGB32);
+        QImage image(m_doc.GetCanvasSize().cx, m_doc.GetCanvasSize().cy, QImage::Format_RGB32);
         CDC dc(&image);
         CFont font;
-        font.CreatePointFont(m_doc.m_nFontSize, m_doc.m_strFontName);
+        font.CreatePointFont(m_doc.GetFontSize(), m_doc.GetFontName());
         dc.SelectObject(&font);
         m_doc.DrawAll(&dc);
     }
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(PictureCopyTest, NoPictureChangesTheLayoutTheViewMade) {
-    m_doc.m_nFontSize = 280;
+    CTesseraDocTestAccess::SetFontSize(m_doc, 280);
     LayOutAsTheView();
     const CRect rcShown = m_pClass->GetRect();
     const QByteArray saved = Saved();
@@ -106,7 +107,7 @@ TEST_F(PictureCopyTest, PicturesUseTheDocumentsFontAndTheBitmapTheDefault) {
     crop.bContentOnly = true;
     const CRect rcDefault = PictureArea(&m_doc, crop);
 
-    m_doc.m_nFontSize = 280;
+    CTesseraDocTestAccess::SetFontSize(m_doc, 280);
     // 28 points at 96 dpi.
     QByteArray svg;
     ASSERT_TRUE(RenderPicture(&m_doc, EPictureFormat::SVG, CPictureOptions(), &svg));

@@ -1,3 +1,4 @@
+#include "TesseraDocAccess.h"
 #include "headless/BitmapExport.h"
 #include "headless/Picture.h"
 
@@ -89,8 +90,8 @@ TEST_F(PictureExportTest, PngHoldsTheBitmapsPixels) {
     doc.LoadFile(SHOWCASE);
     const QString strBanded = m_dir.filePath("banded.bmp");
     QString strError;
-    ASSERT_TRUE(
-        ExportBitmap(strBanded, &doc, doc.m_sizeCanvas.cx, doc.m_sizeCanvas.cy, &strError, 37))
+    ASSERT_TRUE(ExportBitmap(strBanded, &doc, doc.GetCanvasSize().cx, doc.GetCanvasSize().cy,
+                             &strError, 37))
         << strError.toStdString();
     EXPECT_EQ(QImage(strBanded).convertToFormat(QImage::Format_RGB32),
               png.convertToFormat(QImage::Format_RGB32));
@@ -121,7 +122,7 @@ TEST_F(PictureExportTest, VectorFilesKeepTheNamesAsText) {
     CTesseraDoc doc(m_dir.filePath(QStringLiteral("tessera.ini")));
     doc.m_bAutoDelete = FALSE;
     doc.LoadFile(SHOWCASE);
-    doc.m_sizeCanvas = CSize(30000, 2000);
+    CTesseraDocTestAccess::SetCanvasSize(doc, CSize(30000, 2000));
     QByteArray wide;
     QString strError;
     ASSERT_TRUE(RenderPictureArea(&doc, CRect(0, 0, 30000, 2000), EPictureFormat::PDF, 1.0, &wide,
@@ -176,7 +177,7 @@ TEST(PictureExport, EmptyOrHugeCanvasIsRefused) {
     const QString strSvg = dir.filePath("e.svg");
     CTesseraDoc doc(dir.filePath("tessera.ini"));
     auto refused = [&](const QString& strFile, CSize size, EPictureFormat format) {
-        doc.m_sizeCanvas = size;
+        CTesseraDocTestAccess::SetCanvasSize(doc, size);
         QString strError;
         EXPECT_FALSE(ExportPicture(strFile, &doc, format, {}, &strError));
         EXPECT_FALSE(strError.isEmpty());

@@ -1,5 +1,6 @@
 #include "headless/PngWriter.h"
 #include "SmallFileSystem.h"
+#include "TesseraDocAccess.h"
 
 #include "TestFiles.h"
 #include "document/CTesseraDoc.h"
@@ -21,7 +22,7 @@ const QString SHOWCASE = QStringLiteral(TESSERA_EXAMPLES "/showcase.cdg");
 
 // A grid of coloured classes chained by links, with notes between them.
 void Generate(CTesseraDoc* pDoc, int nColumns, int nRows) {
-    pDoc->m_sizeCanvas = CSize(40 + nColumns * 170, 40 + nRows * 150);
+    CTesseraDocTestAccess::SetCanvasSize(*pDoc, CSize(40 + nColumns * 170, 40 + nRows * 150));
     CClassIcon* pLast = nullptr;
     for (int i = 0; i < nColumns * nRows; ++i) {
         auto* pIcon =
@@ -30,16 +31,16 @@ void Generate(CTesseraDoc* pDoc, int nColumns, int nRows) {
         pIcon->m_strAttributes = "id : int\r\nname : string";
         pIcon->m_crColor = RGB(255 - i * 37 % 200, 200 + i * 13 % 56, 128 + i * 29 % 128);
         pIcon->m_crTextColor = RGB(i * 53 % 128, 0, i * 17 % 128);
-        pDoc->m_iconList.AddTail(pIcon);
+        Adopt(*pDoc, pIcon);
         if (pLast) {
             CList<CPoint> via;
-            pDoc->m_linkList.AddTail(new CLinkLine(i % 2 ? END_AGGREGATION : END_ASSOCIATION, pLast,
-                                                   END_DIRECTED, pIcon, via));
+            Adopt(*pDoc, new CLinkLine(i % 2 ? END_AGGREGATION : END_ASSOCIATION, pLast,
+                                       END_DIRECTED, pIcon, via));
         }
         pLast = pIcon;
         if (i % 3 == 0) {
-            pDoc->m_commentList.AddTail(new CComment(
-                CString::FromUtf8("注記"), 120 + i % nColumns * 170, 130 + i / nColumns * 150));
+            Adopt(*pDoc, new CComment(CString::FromUtf8("注記"), 120 + i % nColumns * 170,
+                                      130 + i / nColumns * 150));
         }
     }
 }
@@ -101,7 +102,7 @@ protected:
     void SetUp() override {
         m_showcase.m_bAutoDelete = FALSE;
         m_showcase.LoadFile(SHOWCASE);
-        ASSERT_GT(m_showcase.m_iconList.GetCount(), 0);
+        ASSERT_GT(m_showcase.GetIconList().GetCount(), 0);
         m_generated.m_bAutoDelete = FALSE;
         Generate(&m_generated, 7, 5);
     }
@@ -126,9 +127,9 @@ TEST_F(PngWriterTest, DecodesToTheBitmapsPixels) {
         CRect rc;
     };
     const CCase cases[] = {
-        {&m_showcase, CRect(0, 0, m_showcase.m_sizeCanvas.cx, m_showcase.m_sizeCanvas.cy)},
+        {&m_showcase, CRect(0, 0, m_showcase.GetCanvasSize().cx, m_showcase.GetCanvasSize().cy)},
         {&m_showcase, CRect(37, 91, 700, 555)},
-        {&m_generated, CRect(0, 0, m_generated.m_sizeCanvas.cx, m_generated.m_sizeCanvas.cy)},
+        {&m_generated, CRect(0, 0, m_generated.GetCanvasSize().cx, m_generated.GetCanvasSize().cy)},
         {&m_generated, CRect(101, 3, 1003, 598)},
     };
     const struct {
@@ -206,7 +207,7 @@ TEST_F(PngWriterTest, FullDiskKeepsTheOldFile) {
     const QString strOut = fs.FilePath("out.png");
     const QByteArray old(1254, 'o');
     WriteAll(strOut, old);
-    const CRect rc(0, 0, m_generated.m_sizeCanvas.cx, m_generated.m_sizeCanvas.cy);
+    const CRect rc(0, 0, m_generated.GetCanvasSize().cx, m_generated.GetCanvasSize().cy);
     // The whole PNG is about 130 KB: room for none of it, less than Qt's 16 KB buffer, more.
     for (qint64 nFree : {0, 8 << 10, 40 << 10}) {
         SCOPED_TRACE(nFree);
@@ -231,7 +232,7 @@ TEST(PngResolutionTest, StatesNinetySixDotsPerInchTimesTheScale) {
     QTemporaryDir dir;
     CTesseraDoc doc(dir.filePath("tessera.ini"));
     doc.m_bAutoDelete = FALSE;
-    doc.m_sizeCanvas = CSize(120, 80);
+    CTesseraDocTestAccess::SetCanvasSize(doc, CSize(120, 80));
     for (const double dScale : {1.0, 2.0, 0.5}) {
         CPictureOptions options;
         options.dScale = dScale;

@@ -93,12 +93,12 @@ TEST(MermaidReader, RelationsCardinalitiesLabelsNotesAndNamespaces) {
     const CLinkLine* pLink = imported.Links()[0];
     EXPECT_EQ(pLink->m_endB.m_strText, U("1"));
     EXPECT_EQ(pLink->m_endA.m_strText, U("*"));
-    EXPECT_EQ(imported.pDoc->m_commentList.GetHead()->m_strText, U("holds"));
+    EXPECT_EQ(imported.pDoc->GetCommentList().GetHead()->m_strText, U("holds"));
     EXPECT_EQ(imported.Icon("about A")->m_nKind, ICON_NOTE);
     EXPECT_EQ(imported.Icon("loose")->m_nKind, ICON_NOTE);
     EXPECT_EQ(imported.Links().size(), 2u); // the note on A is attached
     EXPECT_EQ(imported.Icon("shop")->m_nKind, ICON_PACKAGE);
-    EXPECT_EQ(imported.pDoc->m_freeLineList.GetCount(), 1);
+    EXPECT_EQ(imported.pDoc->GetFreeLineList().GetCount(), 1);
 }
 
 TEST(MermaidReader, OtherKindsAreRefusedAndMistakesReported) {

@@ -153,8 +153,8 @@ TEST(PlantUmlReader, LabelsNotesHiddenLinksAndInheritanceWords) {
     EXPECT_EQ(links[0]->m_endB.m_nKind, END_GENERALIZATION);
     EXPECT_EQ(links[0]->m_endB.m_pIcon, imported.Icon("A"));
     EXPECT_EQ(links[1]->m_nLineStyle, LINE_DOTTED);
-    ASSERT_EQ(imported.pDoc->m_commentList.GetCount(), 1);
-    EXPECT_EQ(imported.pDoc->m_commentList.GetHead()->m_strText, U("uses"));
+    ASSERT_EQ(imported.pDoc->GetCommentList().GetCount(), 1);
+    EXPECT_EQ(imported.pDoc->GetCommentList().GetHead()->m_strText, U("uses"));
     const CClassIcon* pNote = imported.Icon("remember");
     ASSERT_TRUE(pNote);
     EXPECT_EQ(pNote->m_nKind, ICON_NOTE);
@@ -176,10 +176,10 @@ TEST(PlantUmlReader, PackagesFrameTheirMembers) {
                                               "A --> C\n"
                                               "@enduml\n");
     ASSERT_TRUE(imported.bOk);
-    ASSERT_EQ(imported.pDoc->m_freeLineList.GetCount(), 2);
+    ASSERT_EQ(imported.pDoc->GetFreeLineList().GetCount(), 2);
     const auto Frame = [&](int i) {
-        POSITION pos = imported.pDoc->m_freeLineList.FindIndex(i);
-        return imported.pDoc->m_freeLineList.GetAt(pos)->GetBounds();
+        POSITION pos = imported.pDoc->GetFreeLineList().FindIndex(i);
+        return imported.pDoc->GetFreeLineList().GetAt(pos)->GetBounds();
     };
     const CRect rcOuter = Frame(0);
     const CRect rcInner = Frame(1);
@@ -237,7 +237,7 @@ TEST(PlantUmlReader, OtherDiagramKindsAreRefusedByName) {
         EXPECT_FALSE(imported.bOk) << pszText;
         EXPECT_TRUE(imported.strReason.contains(QString::fromUtf8(pszKind)))
             << imported.strReason.toStdString();
-        EXPECT_TRUE(imported.pDoc->m_iconList.IsEmpty());
+        EXPECT_TRUE(imported.pDoc->GetIconList().IsEmpty());
     }
     const CImported empty = ImportPlantUml("@startuml\nskinparam x y\n@enduml\n");
     EXPECT_FALSE(empty.bOk);
@@ -256,8 +256,8 @@ TEST(PlantUmlReader, HostileShapesGiveAReportNotACrash) {
     deep += "A <|-- B\nB <|-- C\nC <|-- A\nA --> A : self\n@enduml\n";
     const CImported imported = ImportPlantUml(deep.constData());
     ASSERT_TRUE(imported.bOk) << imported.strReason.toStdString();
-    EXPECT_EQ(imported.pDoc->m_iconList.GetCount(), 1000 + 4);
-    EXPECT_EQ(imported.pDoc->m_linkList.GetCount(), 4);
+    EXPECT_EQ(imported.pDoc->GetIconList().GetCount(), 1000 + 4);
+    EXPECT_EQ(imported.pDoc->GetLinkList().GetCount(), 4);
 
     // Unbalanced: a thousand openings and no closing.
     QByteArray open = "@startuml\n";
@@ -307,8 +307,8 @@ TEST(PlantUmlReader, AForeignClassDiagramIsLaidOutTidily) {
         }
     }
     const CRect rcBounds = imported.pDoc->GetContentBounds();
-    EXPECT_LE(rcBounds.right, imported.pDoc->m_sizeCanvas.cx);
-    EXPECT_LE(rcBounds.bottom, imported.pDoc->m_sizeCanvas.cy);
+    EXPECT_LE(rcBounds.right, imported.pDoc->GetCanvasSize().cx);
+    EXPECT_LE(rcBounds.bottom, imported.pDoc->GetCanvasSize().cy);
 }
 
 } // namespace

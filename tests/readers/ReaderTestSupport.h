@@ -22,15 +22,15 @@ struct CImported {
 
     std::vector<CClassIcon*> Icons() const {
         std::vector<CClassIcon*> icons;
-        for (POSITION pos = pDoc->m_iconList.GetHeadPosition(); pos;) {
-            icons.push_back(pDoc->m_iconList.GetNext(pos));
+        for (POSITION pos = pDoc->GetIconList().GetHeadPosition(); pos;) {
+            icons.push_back(pDoc->GetIconList().GetNext(pos));
         }
         return icons;
     }
     std::vector<CLinkLine*> Links() const {
         std::vector<CLinkLine*> links;
-        for (POSITION pos = pDoc->m_linkList.GetHeadPosition(); pos;) {
-            links.push_back(pDoc->m_linkList.GetNext(pos));
+        for (POSITION pos = pDoc->GetLinkList().GetHeadPosition(); pos;) {
+            links.push_back(pDoc->GetLinkList().GetNext(pos));
         }
         return links;
     }

@@ -66,7 +66,7 @@ protected:
     std::unique_ptr<CTesseraDoc> MakeDoc(CSaveListener* pListener) {
         auto pDoc = std::make_unique<CTesseraDoc>(m_strIni);
         pDoc->m_bAutoDelete = FALSE;
-        pDoc->m_pSaveListener = pListener;
+        pDoc->SetSaveListener(pListener);
         CClassIcon* pA = pDoc->AddIcon(CString("Order"), 100, 100, ICON_CLASS, TRUE);
         CClassIcon* pB = pDoc->AddIcon(CString("Item"), 300, 100, ICON_CLASS, TRUE);
         pDoc->AddLink(pA, pB, {}, 0, 0);
@@ -215,7 +215,7 @@ TEST_F(PicturesOnSaveTest, UnwritablePicturesAreToldAndTheSaveStands) {
     CTesseraDoc reread(m_strIni);
     reread.m_bAutoDelete = FALSE;
     reread.LoadFile(Doc("d.cdg"));
-    EXPECT_EQ(reread.m_iconList.GetCount(), 2);
+    EXPECT_EQ(reread.GetIconList().GetCount(), 2);
     EXPECT_EQ(ReadAll(Doc("d.png")), oldPng);
     EXPECT_EQ(ReadAll(Doc("d.mmd")), Exported(Doc("d.cdg"), "mmd"));
 
@@ -243,7 +243,7 @@ TEST_F(PicturesOnSaveTest, ADocumentSavedUnderAPictureNameStaysTheDocument) {
     CTesseraDoc reread(m_strIni);
     reread.m_bAutoDelete = FALSE;
     EXPECT_NO_THROW(reread.LoadFile(Doc("d.svg")));
-    EXPECT_EQ(reread.m_iconList.GetCount(), 2);
+    EXPECT_EQ(reread.GetIconList().GetCount(), 2);
     EXPECT_EQ(ReadAll(Doc("d.png")), Exported(Doc("d.svg"), "png"));
     const QStringList told = reports.Take();
     ASSERT_EQ(told.size(), 1);
@@ -301,7 +301,7 @@ TEST_F(PicturesOnSaveTest, AFullDiskKeepsTheOldPicture) {
     CTesseraDoc reread(m_strIni);
     reread.m_bAutoDelete = FALSE;
     EXPECT_NO_THROW(reread.LoadFile(fs.FilePath("d.cdg")));
-    EXPECT_EQ(reread.m_iconList.GetCount(), 2);
+    EXPECT_EQ(reread.GetIconList().GetCount(), 2);
     const QStringList told = reports.Take();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains(QString::fromUtf8("図を d.bmp に出力できませんでした。\n")))

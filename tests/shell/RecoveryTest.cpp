@@ -308,7 +308,7 @@ TEST_F(RecoveryTest, AFailedJournalWriteIsOneStatusBarMessageAndEditingGoesOn) {
     pDoc->AddIcon("second", 300, 100, ICON_CLASS, TRUE);
     EXPECT_FALSE(m_pApp->Journal().WriteAll());
     EXPECT_EQ(messageText(), U("ﾚﾃﾞｨ"));
-    EXPECT_EQ(pDoc->m_iconList.GetCount(), 2);
+    EXPECT_EQ(pDoc->GetIconList().GetCount(), 2);
     EXPECT_TRUE(m_pApp->m_prompts.isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "ReportCapture.h"
+#include "TesseraDocAccess.h"
 #include "TestFiles.h"
 #include "ViewTestSupport.h"
 
@@ -46,7 +47,7 @@ TEST_F(BitmapExportCommandTest, BitmapExportOffersTheDocumentNameAndWritesTheCan
     const QString strFolder = m_dir.filePath(QStringLiteral("v1.2"));
     ASSERT_TRUE(QDir().mkpath(strFolder));
     m_pDoc->SetPathName(strFolder + QStringLiteral("/diagram.cdg"), FALSE);
-    m_pDoc->m_sizeCanvas = CSize(30, 20);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(30, 20));
     AddClass(10, 10);
     CSaveAnswer answer;
     answer.strAnswer = strFolder + QStringLiteral("/out.bmp");

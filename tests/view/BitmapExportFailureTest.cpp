@@ -1,5 +1,6 @@
 #include "ReportCapture.h"
 #include "SmallFileSystem.h"
+#include "TesseraDocAccess.h"
 #include "TestFiles.h"
 #include "ViewTestSupport.h"
 
@@ -47,7 +48,7 @@ TEST_F(BitmapExportFailureTest, FullDiskKeepsTheOldBitmapAndTheMenuSaysSo) {
     fs.Fill();
     for (const CSize& size : CANVASES) {
         SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
-        m_pDoc->m_sizeCanvas = size;
+        CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, size);
         QString strReason;
         EXPECT_FALSE(ExportBitmap(strPath, m_pDoc.get(), size.cx, size.cy, &strReason));
         EXPECT_TRUE(strReason.contains(QString::fromUtf8("ディスクの空き領域が不足しています")))
@@ -77,7 +78,7 @@ TEST_F(BitmapExportFailureTest, TheMenuReportsAFileThatCannotBeCreated) {
 
 // Code page 932 holds neither "ü" nor "é": a path squeezed through it names another file.
 TEST_F(BitmapExportFailureTest, PathsOutsideCodePage932StayAsChosen) {
-    m_pDoc->m_sizeCanvas = CSize(8, 8);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(8, 8));
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QString::fromUtf8("Zürich")));
     const QString strChosen = m_dir.filePath(QString::fromUtf8("Zürich/Müller.bmp"));
     EXPECT_FALSE(Reported(ExportFromMenu(strChosen)));

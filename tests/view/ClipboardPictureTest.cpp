@@ -1,3 +1,4 @@
+#include "TesseraDocAccess.h"
 #include "document/CClipboardCommands.h"
 
 #include "ReportCapture.h"
@@ -51,8 +52,8 @@ public:
     }
     void CopySelection(CElementLists* pLists) override {
         pLists->m_icons.AddTail(m_icons);
-        for (POSITION pos = m_pDoc->m_linkList.GetHeadPosition(); pos;) {
-            CLinkLine* pLink = m_pDoc->m_linkList.GetNext(pos);
+        for (POSITION pos = m_pDoc->GetLinkList().GetHeadPosition(); pos;) {
+            CLinkLine* pLink = m_pDoc->GetLinkList().GetNext(pos);
             if (m_icons.Find(pLink->m_endA.m_pIcon) && m_icons.Find(pLink->m_endB.m_pIcon)) {
                 pLists->m_links.AddTail(pLink);
             }
@@ -175,7 +176,7 @@ TEST_F(ClipboardPictureTest, CopyAndCutOfferPicturesOfTheCopiedElementsBesideThe
 
         if (bCut) {
             CClipboardCommands::OnEditCut(&m_doc);
-            EXPECT_EQ(m_doc.m_iconList.GetCount(), 1);
+            EXPECT_EQ(m_doc.GetIconList().GetCount(), 1);
         } else {
             CClipboardCommands::OnEditCopy(&m_doc);
         }
@@ -213,10 +214,10 @@ TEST_F(ClipboardPictureTest, CopyAndCutOfferPicturesOfTheCopiedElementsBesideThe
     }
 
     // Pasting reads the private format alone.
-    const int nIcons = m_doc.m_iconList.GetCount();
+    const int nIcons = m_doc.GetIconList().GetCount();
     CClipboardCommands::OnEditPaste(&m_doc);
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), nIcons + 2);
-    EXPECT_EQ(m_doc.m_linkList.GetCount(), 1);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), nIcons + 2);
+    EXPECT_EQ(m_doc.GetLinkList().GetCount(), 1);
 }
 
 TEST_F(ClipboardPictureTest, NothingSelectedOrAFailedPictureStillCopiesThePrivateFormat) {
@@ -247,14 +248,14 @@ TEST_F(ClipboardPictureTest, NothingSelectedOrAFailedPictureStillCopiesThePrivat
         }
         m_view.m_icons.RemoveAll();
         if (c.bSelect) {
-            Select({m_doc.m_iconList.GetHead()});
+            Select({m_doc.GetIconList().GetHead()});
         }
         const std::vector<BYTE> expected = StagedBytes();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
         CClipboardCommands::OnEditCopy(&m_doc);
         EXPECT_EQ(PrivateBytes(), expected);
-        EXPECT_EQ(m_doc.m_ptPasteOffset, CPoint(10, 10));
+        EXPECT_EQ(m_doc.GetPasteOffset(), CPoint(10, 10));
         EXPECT_FALSE(Clipboard()->hasText());
         if (c.bOffered) {
             EXPECT_TRUE(Clipboard()->data(QStringLiteral("image/png")).isEmpty());
@@ -290,7 +291,7 @@ TEST(ClipboardPictureScale, LargeAreasGiveSmallerPicturesAndHugeOnesNone) {
 }
 
 TEST_F(ClipboardPictureTest, AnAreaTooLargeForAPngStillGivesTheSvg) {
-    m_doc.m_sizeCanvas = CSize(10000, 10000);
+    CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(10000, 10000));
     CClassIcon* pA = Icon(100, 100);
     CClassIcon* pB = Icon(9500, 9500);
     Select({pA, pB});

@@ -1,3 +1,4 @@
+#include "TesseraDocAccess.h"
 #include "document/CClipboardCommands.h"
 
 #include "core/CMemFile.h"
@@ -145,14 +146,14 @@ TEST_F(ClipboardTest, PastedIconLandsTwentyAwayAloneSelectedAndUndoRemovesIt) {
 
     CClipboardCommands::OnEditCopy(&m_doc);
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 1);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 1);
     // The data is the four lists exactly as a snapshot of this one-icon document holds them.
     EXPECT_EQ(ClipboardBytes(), m_doc.TakeSnapshot().GetData());
     EXPECT_TRUE(CClipboardCommands::CanPaste());
 
     CClipboardCommands::OnEditPaste(&m_doc);
-    ASSERT_EQ(m_doc.m_iconList.GetCount(), 2);
-    CClassIcon* pPasted = m_doc.m_iconList.GetTail();
+    ASSERT_EQ(m_doc.GetIconList().GetCount(), 2);
+    CClassIcon* pPasted = m_doc.GetIconList().GetTail();
     EXPECT_NE(pPasted, pIcon);
     EXPECT_EQ(pPasted->m_rect, Shifted(pIcon->m_rect, 20));
     EXPECT_EQ(pPasted->m_strName, pIcon->m_strName);
@@ -162,8 +163,8 @@ TEST_F(ClipboardTest, PastedIconLandsTwentyAwayAloneSelectedAndUndoRemovesIt) {
 
     // Undo rebuilds the elements: pIcon is gone with the rest.
     m_doc.Undo();
-    ASSERT_EQ(m_doc.m_iconList.GetCount(), 1);
-    EXPECT_EQ(m_doc.m_iconList.GetHead()->m_rect, rcOriginal);
+    ASSERT_EQ(m_doc.GetIconList().GetCount(), 1);
+    EXPECT_EQ(m_doc.GetIconList().GetHead()->m_rect, rcOriginal);
 }
 
 TEST_F(ClipboardTest, SuccessivePastesStepTenFurtherEachAndCopyStartsOver) {
@@ -173,15 +174,15 @@ TEST_F(ClipboardTest, SuccessivePastesStepTenFurtherEachAndCopyStartsOver) {
     CClipboardCommands::OnEditCopy(&m_doc);
     for (int nDistance : {20, 30, 40}) {
         CClipboardCommands::OnEditPaste(&m_doc);
-        EXPECT_EQ(m_doc.m_iconList.GetTail()->m_rect, Shifted(rcOriginal, nDistance));
+        EXPECT_EQ(m_doc.GetIconList().GetTail()->m_rect, Shifted(rcOriginal, nDistance));
     }
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 4);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 4);
 
     // The pasted icon is selected now; copying it starts the offset again at 10.
     CClipboardCommands::OnEditCopy(&m_doc);
-    EXPECT_EQ(m_doc.m_ptPasteOffset, CPoint(10, 10));
+    EXPECT_EQ(m_doc.GetPasteOffset(), CPoint(10, 10));
     CClipboardCommands::OnEditPaste(&m_doc);
-    EXPECT_EQ(m_doc.m_iconList.GetTail()->m_rect, Shifted(rcOriginal, 60));
+    EXPECT_EQ(m_doc.GetIconList().GetTail()->m_rect, Shifted(rcOriginal, 60));
 }
 
 TEST_F(ClipboardTest, LinkTravelsOnlyWithBothIconsAndThenJoinsThePastedIcons) {
@@ -194,25 +195,25 @@ TEST_F(ClipboardTest, LinkTravelsOnlyWithBothIconsAndThenJoinsThePastedIcons) {
     m_view.m_links.AddTail(pLink);
     CClipboardCommands::OnEditCopy(&m_doc);
     CClipboardCommands::OnEditPaste(&m_doc);
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 3);
-    EXPECT_EQ(m_doc.m_linkList.GetCount(), 1);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 3);
+    EXPECT_EQ(m_doc.GetLinkList().GetCount(), 1);
     EXPECT_TRUE(m_view.m_links.IsEmpty());
 
     m_doc.Undo();
-    pA = m_doc.m_iconList.GetHead();
-    pB = m_doc.m_iconList.GetTail();
-    pLink = m_doc.m_linkList.GetHead();
+    pA = m_doc.GetIconList().GetHead();
+    pB = m_doc.GetIconList().GetTail();
+    pLink = m_doc.GetLinkList().GetHead();
     m_view.m_icons.AddTail(pA);
     m_view.m_icons.AddTail(pB);
     m_view.m_links.AddTail(pLink);
     CClipboardCommands::OnEditCopy(&m_doc);
     CClipboardCommands::OnEditPaste(&m_doc);
-    ASSERT_EQ(m_doc.m_iconList.GetCount(), 4);
-    ASSERT_EQ(m_doc.m_linkList.GetCount(), 2);
-    CLinkLine* pPasted = m_doc.m_linkList.GetTail();
-    POSITION pos = m_doc.m_iconList.FindIndex(2);
-    CClassIcon* pNewA = m_doc.m_iconList.GetNext(pos);
-    CClassIcon* pNewB = m_doc.m_iconList.GetNext(pos);
+    ASSERT_EQ(m_doc.GetIconList().GetCount(), 4);
+    ASSERT_EQ(m_doc.GetLinkList().GetCount(), 2);
+    CLinkLine* pPasted = m_doc.GetLinkList().GetTail();
+    POSITION pos = m_doc.GetIconList().FindIndex(2);
+    CClassIcon* pNewA = m_doc.GetIconList().GetNext(pos);
+    CClassIcon* pNewB = m_doc.GetIconList().GetNext(pos);
     EXPECT_EQ(pPasted->m_endA.m_pIcon, pNewA);
     EXPECT_EQ(pPasted->m_endB.m_pIcon, pNewB);
     EXPECT_EQ(PathPoints(pPasted->m_pPath), Shifted(PathPoints(pLink->m_pPath), 20));
@@ -230,17 +231,17 @@ TEST_F(ClipboardTest, EveryKindIsCopiedInFileOrderAndPastedShifted) {
     CClipboardCommands::OnEditCopy(&m_doc);
     EXPECT_EQ(ClipboardBytes(), m_doc.TakeSnapshot().GetData());
 
-    const CRect rcComment = m_doc.m_commentList.GetHead()->m_rect;
-    const std::vector<CPoint> freePoints = PathPoints(m_doc.m_freeLineList.GetHead()->m_pPath);
+    const CRect rcComment = m_doc.GetCommentList().GetHead()->m_rect;
+    const std::vector<CPoint> freePoints = PathPoints(m_doc.GetFreeLineList().GetHead()->m_pPath);
     CClipboardCommands::OnEditPaste(&m_doc);
-    ASSERT_EQ(m_doc.m_commentList.GetCount(), 2);
-    ASSERT_EQ(m_doc.m_freeLineList.GetCount(), 2);
-    EXPECT_EQ(m_doc.m_commentList.GetTail()->m_rect, Shifted(rcComment, 20));
-    EXPECT_EQ(PathPoints(m_doc.m_freeLineList.GetTail()->m_pPath), Shifted(freePoints, 20));
+    ASSERT_EQ(m_doc.GetCommentList().GetCount(), 2);
+    ASSERT_EQ(m_doc.GetFreeLineList().GetCount(), 2);
+    EXPECT_EQ(m_doc.GetCommentList().GetTail()->m_rect, Shifted(rcComment, 20));
+    EXPECT_EQ(PathPoints(m_doc.GetFreeLineList().GetTail()->m_pPath), Shifted(freePoints, 20));
     EXPECT_EQ(m_view.m_icons.GetCount() + m_view.m_links.GetCount() + m_view.m_comments.GetCount() +
                   m_view.m_freeLines.GetCount(),
               5);
-    EXPECT_EQ(m_view.m_comments.GetHead(), m_doc.m_commentList.GetTail());
+    EXPECT_EQ(m_view.m_comments.GetHead(), m_doc.GetCommentList().GetTail());
 }
 
 TEST_F(ClipboardTest, CutTakesTheIconWithAllItsLinksInOneStepAndPasteBringsBackTheIcon) {
@@ -254,20 +255,20 @@ TEST_F(ClipboardTest, CutTakesTheIconWithAllItsLinksInOneStepAndPasteBringsBackT
     m_view.m_icons.AddTail(pB);
 
     CClipboardCommands::OnEditCut(&m_doc);
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 2);
-    EXPECT_TRUE(m_doc.m_linkList.IsEmpty());
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 2);
+    EXPECT_TRUE(m_doc.GetLinkList().IsEmpty());
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_TRUE(m_view.m_icons.IsEmpty());
 
     CClipboardCommands::OnEditPaste(&m_doc);
-    ASSERT_EQ(m_doc.m_iconList.GetCount(), 3);
-    EXPECT_TRUE(m_doc.m_linkList.IsEmpty());
-    EXPECT_EQ(m_doc.m_iconList.GetTail()->m_rect, Shifted(rcB, 20));
+    ASSERT_EQ(m_doc.GetIconList().GetCount(), 3);
+    EXPECT_TRUE(m_doc.GetLinkList().IsEmpty());
+    EXPECT_EQ(m_doc.GetIconList().GetTail()->m_rect, Shifted(rcB, 20));
 
     m_doc.Undo();
     m_doc.Undo();
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 3);
-    EXPECT_EQ(m_doc.m_linkList.GetCount(), 2);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 3);
+    EXPECT_EQ(m_doc.GetLinkList().GetCount(), 2);
 }
 
 TEST_F(ClipboardTest, EmptySelectionCopiesEightZeroBytesAndPastingThemRecordsNothing) {
@@ -276,11 +277,11 @@ TEST_F(ClipboardTest, EmptySelectionCopiesEightZeroBytesAndPastingThemRecordsNot
     const int nSelects = m_view.m_nSelects;
 
     CClipboardCommands::OnEditPaste(&m_doc);
-    EXPECT_TRUE(m_doc.m_iconList.IsEmpty());
+    EXPECT_TRUE(m_doc.GetIconList().IsEmpty());
     EXPECT_FALSE(m_doc.CanUndo());
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_view.m_nSelects, nSelects);
-    EXPECT_EQ(m_doc.m_ptPasteOffset, CPoint(10, 10));
+    EXPECT_EQ(m_doc.GetPasteOffset(), CPoint(10, 10));
 }
 
 TEST_F(ClipboardTest, DocumentThatNeverCopiedPastesTenAwayFromItsOwnOffset) {
@@ -292,11 +293,11 @@ TEST_F(ClipboardTest, DocumentThatNeverCopiedPastesTenAwayFromItsOwnOffset) {
     CTesseraDoc other(m_dir.filePath("tessera.ini"));
     CClipboardCommands::OnEditPaste(&other);
     CClipboardCommands::OnEditPaste(&other);
-    ASSERT_EQ(other.m_iconList.GetCount(), 2);
-    EXPECT_EQ(other.m_iconList.GetHead()->m_rect, Shifted(pIcon->m_rect, 10));
-    EXPECT_EQ(other.m_iconList.GetTail()->m_rect, Shifted(pIcon->m_rect, 20));
-    EXPECT_EQ(m_doc.m_ptPasteOffset, CPoint(10, 10));
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 1);
+    ASSERT_EQ(other.GetIconList().GetCount(), 2);
+    EXPECT_EQ(other.GetIconList().GetHead()->m_rect, Shifted(pIcon->m_rect, 10));
+    EXPECT_EQ(other.GetIconList().GetTail()->m_rect, Shifted(pIcon->m_rect, 20));
+    EXPECT_EQ(m_doc.GetPasteOffset(), CPoint(10, 10));
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 1);
 }
 
 TEST_F(ClipboardTest, DataThatDoesNotDecodeIsRefusedWithTheDocumentUnchanged) {
@@ -331,7 +332,7 @@ TEST_F(ClipboardTest, DataThatDoesNotDecodeIsRefusedWithTheDocumentUnchanged) {
         twice.m_icons.AddTail(pA);
         cases.push_back({"one icon twice", StoredBytes(twice, m_doc)});
         CElementLists orphan;
-        orphan.m_links.AddTail(m_doc.m_linkList.GetHead());
+        orphan.m_links.AddTail(m_doc.GetLinkList().GetHead());
         cases.push_back({"link to icons outside the data", StoredBytes(orphan, m_doc)});
     }
     for (std::size_t n = 0; n < valid.size(); ++n) {
@@ -340,7 +341,7 @@ TEST_F(ClipboardTest, DataThatDoesNotDecodeIsRefusedWithTheDocumentUnchanged) {
     }
 
     m_doc.SetModifiedFlag(FALSE);
-    m_doc.m_history.Clear();
+    CTesseraDocTestAccess::History(m_doc).Clear();
     m_view.m_icons.AddTail(pA);
     const std::vector<BYTE> before = DocumentBytes(m_doc);
     for (const Case& c : cases) {
@@ -350,7 +351,7 @@ TEST_F(ClipboardTest, DataThatDoesNotDecodeIsRefusedWithTheDocumentUnchanged) {
         EXPECT_EQ(DocumentBytes(m_doc), before);
         EXPECT_FALSE(m_doc.IsModified());
         EXPECT_FALSE(m_doc.CanUndo());
-        EXPECT_EQ(m_doc.m_ptPasteOffset, CPoint(0, 0));
+        EXPECT_EQ(m_doc.GetPasteOffset(), CPoint(0, 0));
         ASSERT_EQ(m_view.m_icons.GetCount(), 1);
         EXPECT_EQ(m_view.m_icons.GetHead(), pA);
     }
@@ -360,14 +361,14 @@ TEST_F(ClipboardTest, DataThatDoesNotDecodeIsRefusedWithTheDocumentUnchanged) {
     padded.insert(padded.end(), 16, 0xEE);
     CClipboard::SetData(padded);
     CClipboardCommands::OnEditPaste(&m_doc);
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 4);
-    EXPECT_EQ(m_doc.m_linkList.GetCount(), 2);
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 4);
+    EXPECT_EQ(m_doc.GetLinkList().GetCount(), 2);
 }
 
 TEST_F(ClipboardTest, OtherFormatsAreNeitherOfferedNorPasted) {
     Icon(100, 100);
     m_doc.SetModifiedFlag(FALSE);
-    m_doc.m_history.Clear();
+    CTesseraDocTestAccess::History(m_doc).Clear();
     const std::vector<BYTE> before = DocumentBytes(m_doc);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("class"));

@@ -1,4 +1,5 @@
 #include "ReportCapture.h"
+#include "TesseraDocAccess.h"
 #include "ViewTestSupport.h"
 
 #include "headless/BitmapExport.h"
@@ -26,7 +27,7 @@ TEST(ExportReportTest, RunningOutOfMemoryIsAReasonNotAnException) {
 
 // The command says which file it could not write, whatever the reason.
 TEST_F(ViewTest, TheExportCommandReportsRunningOutOfMemoryForItsFile) {
-    m_pDoc->m_sizeCanvas = CSize(WIDE_CX, 1);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(WIDE_CX, 1));
     const QString strOut = m_dir.filePath(QStringLiteral("out.bmp"));
     CReportCapture reports;
     {

@@ -1,6 +1,7 @@
 // What the tools leave on screen and which input reaches them: cursors, inverted feedback
 // across repaints, drags cut short, and the keys a view is given.
 
+#include "TesseraDocAccess.h"
 #include "ViewTestSupport.h"
 
 #include "resources/Resource.h"
@@ -30,7 +31,7 @@ class FeedbackTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        m_pDoc->m_sizeCanvas = CSize(3000, 3000);
+        CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(3000, 3000));
         m_pView->OnInitialUpdate();
         // A second view of the document paints it without any tool feedback.
         m_pRef = AddView();
@@ -164,13 +165,13 @@ TEST_F(FeedbackTest, PunctuationAndKeypadKeysFinishAFreeLineAndAltDoesNot) {
         {Qt::Key_Alt, Qt::AltModifier, false},        {Qt::Key_X, Qt::AltModifier, false},
     };
     for (const auto& c : cases) {
-        const int nLines = m_pDoc->m_freeLineList.GetCount();
+        const int nLines = m_pDoc->GetFreeLineList().GetCount();
         Command(ID_ADD_FREELINE);
         Click(QPoint(100, 100));
         Click(QPoint(200, 150));
         QKeyEvent e(QEvent::KeyPress, c.key, c.mods);
         QApplication::sendEvent(m_pView, &e);
-        EXPECT_EQ(m_pDoc->m_freeLineList.GetCount(), nLines + (c.bFinishes ? 1 : 0))
+        EXPECT_EQ(m_pDoc->GetFreeLineList().GetCount(), nLines + (c.bFinishes ? 1 : 0))
             << std::hex << c.key;
         EXPECT_EQ(m_pView->IsSelectModeCurrent(), c.bFinishes ? TRUE : FALSE) << std::hex << c.key;
         Key(Qt::Key_Escape);
@@ -363,7 +364,7 @@ TEST_F(FeedbackTest, SelectionDragsSurviveAWheelTurn) {
 
     // Vertex drag of a link with qualifiers, in a font other than the surface's own.
     m_pView->ScrollToPosition(CPoint(0, 0));
-    m_pDoc->m_nFontSize = 240;
+    CTesseraDocTestAccess::SetFontSize(*m_pDoc, 240);
     CClassIcon* pB = AddClass(600, 200);
     CClassIcon* pC = AddClass(600, 500);
     CLinkLine* pLink = AddLink(pB, pC, {});

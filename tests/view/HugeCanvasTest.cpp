@@ -1,3 +1,4 @@
+#include "TesseraDocAccess.h"
 #include "ViewTestSupport.h"
 
 #include "headless/BitmapExport.h"
@@ -52,7 +53,7 @@ class HugeCanvasViewTest : public ViewTest {};
 // of the window there all stay within the coordinates (the sanitizer build checks the sums).
 TEST_F(HugeCanvasViewTest, LargestCanvasPaintsScrollsAndDrags) {
     for (const CSize& size : {CSize(INT_MAX, INT_MAX), CSize(INT_MAX - 1, INT_MAX - 1)}) {
-        m_pDoc->m_sizeCanvas = size;
+        CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, size);
         m_pView->OnInitialUpdate();
         EXPECT_FALSE(Screen().isNull());
         m_pView->ScrollToPosition(CPoint(INT_MAX, INT_MAX));
@@ -64,8 +65,8 @@ TEST_F(HugeCanvasViewTest, LargestCanvasPaintsScrollsAndDrags) {
         Release(QPoint(VIEW_CX + 5000, VIEW_CY + 5000));
         Command(ID_ADD_TEXT);
         Click(QPoint(VIEW_CX - 20, VIEW_CY - 20));
-        ASSERT_EQ(m_pDoc->m_commentList.GetCount(), 1);
-        EXPECT_EQ(m_pDoc->m_commentList.GetHead()->GetRect().left, pos.x + VIEW_CX - 20);
+        ASSERT_EQ(m_pDoc->GetCommentList().GetCount(), 1);
+        EXPECT_EQ(m_pDoc->GetCommentList().GetHead()->GetRect().left, pos.x + VIEW_CX - 20);
         m_pDoc->DeleteAllElements();
         m_pView->ResetToSelection();
     }
@@ -91,7 +92,7 @@ TEST(HugeCanvasExportTest, TooLargeIsTheReasonWhateverTheSize) {
 }
 
 TEST_F(HugeCanvasViewTest, BitmapExportOfALargestCanvasSaysWhyNot) {
-    m_pDoc->m_sizeCanvas = CSize(INT_MAX, 1000);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(INT_MAX, 1000));
     const QString strOut = m_dir.filePath(QStringLiteral("out.bmp"));
     CCaptureStderr capture;
     {

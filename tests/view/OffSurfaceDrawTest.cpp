@@ -1,6 +1,7 @@
 // Texts that spill far from their icon must survive the skipping of off-surface elements:
 // a band of the export or a scrolled view that shows only the spilled part still paints it.
 
+#include "TesseraDocAccess.h"
 #include "ViewTestSupport.h"
 
 #include "core/NoRestrictWarning.h"
@@ -32,10 +33,10 @@ CString Lines(const char* pszSep, int n = NAME_LINES) {
 void AddSpillingIcons(CTesseraDoc* pDoc) {
     auto* pClass = new CClassIcon(CString("c"), 40, 25, ICON_CLASS, TRUE);
     pClass->m_strName = Lines("\r\n");
-    pDoc->m_iconList.AddTail(pClass);
+    Adopt(*pDoc, pClass);
     auto* pNote = new CClassIcon(CString("n"), 130, 25, ICON_NOTE, TRUE);
     pNote->m_strName = Lines("\n");
-    pDoc->m_iconList.AddTail(pNote);
+    Adopt(*pDoc, pNote);
 }
 
 // Whether anything is painted in the rows nTop to nBottom between the columns nLeft and nRight.
@@ -73,8 +74,8 @@ TEST(OffSurfaceDrawTest, ExportIsTheSameWhateverTheBandHeight) {
     // as the export lays out its copy.
     CDC layout(nullptr);
     doc.DrawAll(&layout);
-    for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
-        const CClassIcon* pIcon = doc.m_iconList.GetNext(pos);
+    for (POSITION pos = doc.GetIconList().GetHeadPosition(); pos;) {
+        const CClassIcon* pIcon = doc.GetIconList().GetNext(pos);
         const CRect rc = pIcon->GetRect();
         const int x = pIcon->m_nKind == ICON_NOTE ? rc.left + 10 : pIcon->GetCenter().x;
         ASSERT_TRUE(HasInk(image, rc.bottom + 250, nHeight, x - 10, x + 10));
@@ -87,7 +88,7 @@ TEST(OffSurfaceDrawTest, ExportIsTheSameWhateverTheBandHeight) {
 class OffSurfaceViewTest : public ViewTest {};
 
 TEST_F(OffSurfaceViewTest, ScrolledViewShowsWhatTheUnscrolledOneShowsThere) {
-    m_pDoc->m_sizeCanvas = CSize(1000, 2000);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(1000, 2000));
     AddSpillingIcons(m_pDoc.get());
     m_pView->OnInitialUpdate();
     const QImage top = Screen().copy();

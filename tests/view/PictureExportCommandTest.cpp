@@ -1,5 +1,6 @@
 #include "ReportCapture.h"
 #include "SmallFileSystem.h"
+#include "TesseraDocAccess.h"
 #include "TestFiles.h"
 #include "ViewTestSupport.h"
 
@@ -72,7 +73,7 @@ class PictureExportCommandTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        m_pDoc->m_sizeCanvas = CSize(400, 300);
+        CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(400, 300));
         CClassIcon* pA = AddClass(60, 50, "Order");
         CClassIcon* pB = AddClass(200, 140, "Item");
         AddLink(pA, pB, {});
@@ -254,7 +255,7 @@ TEST_F(PictureExportCommandTest, FailuresAreReportedAndKeepTheOldFile) {
 
     // Content only of a diagram without content: said, and no file.
     m_pDoc->DeleteContents();
-    m_pDoc->m_sizeCanvas = CSize(400, 300);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(400, 300));
     CPictureAnswer empty;
     empty.strFile = m_dir.filePath("empty.png");
     empty.nArea = 1;

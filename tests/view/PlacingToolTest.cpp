@@ -40,8 +40,8 @@ TEST_F(PlacingToolTest, EachIconToolPlacesExactlyOneIconOfItsKindPerChoice) {
         Command(c.nID);
         EXPECT_FALSE(m_pView->IsSelectModeCurrent());
         Click(QPoint(200, 150));
-        ASSERT_EQ(m_pDoc->m_iconList.GetCount(), 1);
-        const CClassIcon* pIcon = m_pDoc->m_iconList.GetHead();
+        ASSERT_EQ(m_pDoc->GetIconList().GetCount(), 1);
+        const CClassIcon* pIcon = m_pDoc->GetIconList().GetHead();
         EXPECT_EQ(pIcon->m_nKind, c.nKind);
         EXPECT_EQ(pIcon->m_strName, CString(c.pszName));
         EXPECT_EQ(pIcon->m_bShowAttributes, c.bShow);
@@ -50,26 +50,26 @@ TEST_F(PlacingToolTest, EachIconToolPlacesExactlyOneIconOfItsKindPerChoice) {
         // The tool is done: the next press on empty canvas only starts a rubber band.
         EXPECT_TRUE(m_pView->IsSelectModeCurrent());
         Click(QPoint(600, 500));
-        EXPECT_EQ(m_pDoc->m_iconList.GetCount(), 1);
+        EXPECT_EQ(m_pDoc->GetIconList().GetCount(), 1);
     }
 }
 
 TEST_F(PlacingToolTest, TextToolPlacesOneTextAtThePress) {
     Command(ID_ADD_TEXT);
     Click(QPoint(300, 200));
-    ASSERT_EQ(m_pDoc->m_commentList.GetCount(), 1);
-    const CComment* pComment = m_pDoc->m_commentList.GetHead();
+    ASSERT_EQ(m_pDoc->GetCommentList().GetCount(), 1);
+    const CComment* pComment = m_pDoc->GetCommentList().GetHead();
     EXPECT_EQ(pComment->m_strText, CString("comment"));
     EXPECT_EQ(pComment->GetRect().TopLeft(), CPoint(300, 200));
     Click(QPoint(600, 500));
-    EXPECT_EQ(m_pDoc->m_commentList.GetCount(), 1);
+    EXPECT_EQ(m_pDoc->GetCommentList().GetCount(), 1);
 }
 
 TEST_F(PlacingToolTest, PlacingPressSelectsTheNewIconAndDragsItOnWithoutRelease) {
     Command(ID_ADD_CLASS);
     Press(QPoint(200, 150));
-    ASSERT_EQ(m_pDoc->m_iconList.GetCount(), 1);
-    CClassIcon* pIcon = m_pDoc->m_iconList.GetHead();
+    ASSERT_EQ(m_pDoc->GetIconList().GetCount(), 1);
+    CClassIcon* pIcon = m_pDoc->GetIconList().GetHead();
     const CRect rcBefore = pIcon->GetRect();
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
     ASSERT_EQ(Sel().m_icons.GetCount(), 1);
@@ -91,7 +91,7 @@ TEST_F(PlacingToolTest, PlacingPressOverATextSelectsTheTextInstead) {
     Command(ID_ADD_CLASS);
     Press(QPoint(195, 145));
     Release(QPoint(195, 145));
-    EXPECT_EQ(m_pDoc->m_iconList.GetCount(), 1);
+    EXPECT_EQ(m_pDoc->GetIconList().GetCount(), 1);
     ASSERT_EQ(Sel().m_comments.GetCount(), 1);
     EXPECT_EQ(Sel().m_comments.GetHead(), pComment);
     EXPECT_TRUE(Sel().m_icons.IsEmpty());
@@ -121,14 +121,14 @@ TEST_F(LinkToolTest, PressOnEmptyCanvasEndsTheToolAtTheRelease) {
     EXPECT_FALSE(m_pView->IsSelectModeCurrent());
     Release(QPoint(300, 400));
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
-    EXPECT_TRUE(m_pDoc->m_linkList.IsEmpty());
+    EXPECT_TRUE(m_pDoc->GetLinkList().IsEmpty());
 }
 
 TEST_F(LinkToolTest, DragFromSourceToTargetDrawsAStraightLine) {
     Command(ID_ADD_ASSOCIATION);
     Drag(m_ptA, m_ptB);
-    ASSERT_EQ(m_pDoc->m_linkList.GetCount(), 1);
-    const CLinkLine* pLink = m_pDoc->m_linkList.GetHead();
+    ASSERT_EQ(m_pDoc->GetLinkList().GetCount(), 1);
+    const CLinkLine* pLink = m_pDoc->GetLinkList().GetHead();
     EXPECT_EQ(pLink->m_endA.m_pIcon, m_pA);
     EXPECT_EQ(pLink->m_endB.m_pIcon, m_pB);
     EXPECT_EQ(pLink->m_pPath->m_points.GetCount(), 2);
@@ -139,10 +139,10 @@ TEST_F(LinkToolTest, OneClickOnEmptyCanvasGivesOneBendPoint) {
     Command(ID_ADD_ASSOCIATION);
     Click(m_ptA);
     Click(QPoint(300, 300));
-    EXPECT_TRUE(m_pDoc->m_linkList.IsEmpty());
+    EXPECT_TRUE(m_pDoc->GetLinkList().IsEmpty());
     Click(m_ptB);
-    ASSERT_EQ(m_pDoc->m_linkList.GetCount(), 1);
-    std::vector<CPoint> points = Points(m_pDoc->m_linkList.GetHead()->m_pPath->m_points);
+    ASSERT_EQ(m_pDoc->GetLinkList().GetCount(), 1);
+    std::vector<CPoint> points = Points(m_pDoc->GetLinkList().GetHead()->m_pPath->m_points);
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[1], CPoint(300, 300));
 }
@@ -153,8 +153,8 @@ TEST_F(LinkToolTest, DragOverEmptyCanvasGivesBendPointsAtPressAndRelease) {
     Drag(m_ptA, QPoint(300, 350));
     Press(m_ptB);
     Release(m_ptB);
-    ASSERT_EQ(m_pDoc->m_linkList.GetCount(), 1);
-    std::vector<CPoint> points = Points(m_pDoc->m_linkList.GetHead()->m_pPath->m_points);
+    ASSERT_EQ(m_pDoc->GetLinkList().GetCount(), 1);
+    std::vector<CPoint> points = Points(m_pDoc->GetLinkList().GetHead()->m_pPath->m_points);
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[1], CPoint(300, 350));
 
@@ -163,8 +163,8 @@ TEST_F(LinkToolTest, DragOverEmptyCanvasGivesBendPointsAtPressAndRelease) {
     Click(m_ptA);
     Drag(QPoint(250, 400), QPoint(350, 420));
     Click(m_ptB);
-    ASSERT_EQ(m_pDoc->m_linkList.GetCount(), 2);
-    points = Points(m_pDoc->m_linkList.GetTail()->m_pPath->m_points);
+    ASSERT_EQ(m_pDoc->GetLinkList().GetCount(), 2);
+    points = Points(m_pDoc->GetLinkList().GetTail()->m_pPath->m_points);
     ASSERT_EQ(points.size(), 4u);
     EXPECT_EQ(points[1], CPoint(250, 400));
     EXPECT_EQ(points[2], CPoint(350, 420));
@@ -173,11 +173,11 @@ TEST_F(LinkToolTest, DragOverEmptyCanvasGivesBendPointsAtPressAndRelease) {
 TEST_F(LinkToolTest, ClickingTheSourceTwiceMakesASelfLinkWithItsLoop) {
     Command(ID_ADD_AGGREGATION);
     Click(m_ptA);
-    EXPECT_TRUE(m_pDoc->m_linkList.IsEmpty());
+    EXPECT_TRUE(m_pDoc->GetLinkList().IsEmpty());
     Press(m_ptA);
-    ASSERT_EQ(m_pDoc->m_linkList.GetCount(), 1);
+    ASSERT_EQ(m_pDoc->GetLinkList().GetCount(), 1);
     Release(m_ptA);
-    const CLinkLine* pLink = m_pDoc->m_linkList.GetHead();
+    const CLinkLine* pLink = m_pDoc->GetLinkList().GetHead();
     EXPECT_EQ(pLink->m_endA.m_pIcon, m_pA);
     EXPECT_EQ(pLink->m_endB.m_pIcon, m_pA);
     EXPECT_EQ(pLink->GetKindA(), END_AGGREGATION);
@@ -201,11 +201,11 @@ TEST_F(LinkToolTest, EachLineCommandSetsTheSourceEndAndStyle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nID);
-        const int nBefore = m_pDoc->m_linkList.GetCount();
+        const int nBefore = m_pDoc->GetLinkList().GetCount();
         Command(c.nID);
         Drag(m_ptA, m_ptB);
-        ASSERT_EQ(m_pDoc->m_linkList.GetCount(), nBefore + 1);
-        const CLinkLine* pLink = m_pDoc->m_linkList.GetTail();
+        ASSERT_EQ(m_pDoc->GetLinkList().GetCount(), nBefore + 1);
+        const CLinkLine* pLink = m_pDoc->GetLinkList().GetTail();
         EXPECT_EQ(pLink->GetKindA(), c.nKind);
         EXPECT_EQ(pLink->GetKindB(), END_ASSOCIATION);
         EXPECT_EQ(pLink->m_nLineStyle, c.nStyle);
@@ -234,8 +234,8 @@ TEST_F(PlacingToolTest, FreeLineCollectsClicksAndEndsWithADoubleClick) {
     Click(QPoint(100, 100));
     Click(QPoint(200, 120));
     DoubleClick(QPoint(300, 300));
-    ASSERT_EQ(m_pDoc->m_freeLineList.GetCount(), 1);
-    const CFreeLine* pLine = m_pDoc->m_freeLineList.GetHead();
+    ASSERT_EQ(m_pDoc->GetFreeLineList().GetCount(), 1);
+    const CFreeLine* pLine = m_pDoc->GetFreeLineList().GetHead();
     EXPECT_EQ(pLine->m_bArrowStart, FALSE);
     EXPECT_EQ(pLine->m_bArrowEnd, TRUE);
     EXPECT_EQ(Points(pLine->m_pPath->m_points),
@@ -249,7 +249,7 @@ TEST_F(PlacingToolTest, FreeLineCollectsClicksAndEndsWithADoubleClick) {
 TEST_F(PlacingToolTest, FreeLineDoubleClickOnItsOnlyPointCreatesNothing) {
     Command(ID_ADD_FREELINE);
     DoubleClick(QPoint(100, 100));
-    EXPECT_TRUE(m_pDoc->m_freeLineList.IsEmpty());
+    EXPECT_TRUE(m_pDoc->GetFreeLineList().IsEmpty());
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
 }
 
@@ -260,10 +260,10 @@ TEST_F(PlacingToolTest, FreeLineTakesTheSameSpotOnce) {
     EXPECT_EQ(m_pView->m_addFreeLineMode.m_points.GetCount(), 1);
     Click(QPoint(150, 100));
     Command(ID_DELETE);
-    ASSERT_EQ(m_pDoc->m_freeLineList.GetCount(), 1);
-    EXPECT_EQ(Points(m_pDoc->m_freeLineList.GetHead()->m_pPath->m_points),
+    ASSERT_EQ(m_pDoc->GetFreeLineList().GetCount(), 1);
+    EXPECT_EQ(Points(m_pDoc->GetFreeLineList().GetHead()->m_pPath->m_points),
               (std::vector<CPoint>{{100, 100}, {150, 100}}));
-    const CFreeLine* pLine = m_pDoc->m_freeLineList.GetHead();
+    const CFreeLine* pLine = m_pDoc->GetFreeLineList().GetHead();
     EXPECT_EQ(pLine->m_bArrowStart, FALSE);
     EXPECT_EQ(pLine->m_bArrowEnd, FALSE);
 }
@@ -273,12 +273,12 @@ TEST_F(PlacingToolTest, DeleteCommandFinishesAFreeLineOrKeepsTheToolWhenTooShort
     Click(QPoint(100, 100));
     Command(ID_DELETE);
     // One point makes no line, and the command ignores that the tool would end.
-    EXPECT_TRUE(m_pDoc->m_freeLineList.IsEmpty());
+    EXPECT_TRUE(m_pDoc->GetFreeLineList().IsEmpty());
     EXPECT_EQ(m_pView->m_pMode, &m_pView->m_addFreeLineMode);
 
     Click(QPoint(200, 200));
     Command(ID_DELETE);
-    ASSERT_EQ(m_pDoc->m_freeLineList.GetCount(), 1);
+    ASSERT_EQ(m_pDoc->GetFreeLineList().GetCount(), 1);
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
 }
 
@@ -289,6 +289,6 @@ TEST_F(PlacingToolTest, AnyKeyButTabAndEscapeFinishesAFreeLine) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(m_pView->m_pMode, &m_pView->m_addFreeLineMode);
     Key(Qt::Key_Space);
-    EXPECT_EQ(m_pDoc->m_freeLineList.GetCount(), 1);
+    EXPECT_EQ(m_pDoc->GetFreeLineList().GetCount(), 1);
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
 }

@@ -1,4 +1,5 @@
 #include "ReportCapture.h"
+#include "TesseraDocAccess.h"
 #include "TestFiles.h"
 #include "ViewTestSupport.h"
 
@@ -36,7 +37,7 @@ protected:
         ViewTest::SetUp();
         // Content from about (90, 90) to (1610, 1210): wider and taller than an A4 page at
         // 100 %, whose printable part is about 720 x 1050 units.
-        m_pDoc->m_sizeCanvas = CSize(2000, 1500);
+        CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(2000, 1500));
         CClassIcon* pA = AddClass(100, 100, "Customer");
         CClassIcon* pB = AddClass(1500, 1100, "Invoice");
         AddLink(pA, pB, {CPoint(1500, 100)});
@@ -93,7 +94,7 @@ TEST_F(PrintTest, PrintsTheContentFittedOnOnePageOrTiledAtFullSize) {
 
 TEST_F(PrintTest, NothingToPrintIsSaidAndPrintsNothing) {
     m_pDoc->DeleteContents();
-    m_pDoc->m_sizeCanvas = CSize(2000, 1500);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(2000, 1500));
     QString strError;
     EXPECT_FALSE(PrintDiagram(m_pSession->GetPrinter(), m_pDoc.get(), false, &strError));
     EXPECT_EQ(strError, QString::fromUtf8("印刷する図がありません。"));

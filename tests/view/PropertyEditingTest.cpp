@@ -258,42 +258,43 @@ TEST_F(PropertyEditingTest, IconDialogsRememberWhereTheyWereClosedPerKindGroup) 
         CModalScript script(moveAndCancel);
         m_pView->EditIconProperties(pClass);
     }
-    EXPECT_EQ(m_pDoc->m_rcDlgClass, rcMoved);
+    EXPECT_EQ(m_pDoc->GetDialogRect(ICON_PLACE_CLASS), rcMoved);
     // The state dialog shares the class dialog's place.
     EXPECT_EQ(openedAt(pState), rcMoved);
 
-    const CRect rcUseCaseBefore = m_pDoc->m_rcDlgUseCase;
+    const CRect rcUseCaseBefore = m_pDoc->GetDialogRect(ICON_PLACE_USECASE);
     {
         CModalScript script(moveAndCancel);
         m_pView->EditIconProperties(pPackage);
     }
-    EXPECT_EQ(m_pDoc->m_rcDlgPackage, rcMoved);
-    EXPECT_EQ(m_pDoc->m_rcDlgUseCase, rcUseCaseBefore);
+    EXPECT_EQ(m_pDoc->GetDialogRect(ICON_PLACE_PACKAGE), rcMoved);
+    EXPECT_EQ(m_pDoc->GetDialogRect(ICON_PLACE_USECASE), rcUseCaseBefore);
     EXPECT_NE(openedAt(pUseCase), rcMoved);
 }
 
 TEST_F(PropertyEditingTest, EveryKindOpensAndClosesAtTheRectangleOfItsDialogGroup) {
-    CRect* places[] = {&m_pDoc->m_rcDlgClass, &m_pDoc->m_rcDlgObject, &m_pDoc->m_rcDlgPackage,
-                       &m_pDoc->m_rcDlgUseCase, &m_pDoc->m_rcDlgNote};
-    CRect* const pClass = places[0];
+    const IconDialogPlace places[] = {ICON_PLACE_CLASS, ICON_PLACE_OBJECT, ICON_PLACE_PACKAGE,
+                                      ICON_PLACE_USECASE, ICON_PLACE_NOTE};
+    const IconDialogPlace nClass = ICON_PLACE_CLASS;
     const struct {
         IconKind nKind;
-        CRect* pPlace;
+        IconDialogPlace nPlace;
     } cases[] = {
-        {ICON_CLASS, pClass},      {ICON_INTERFACE, pClass}, {ICON_ACTOR, pClass},
+        {ICON_CLASS, nClass},      {ICON_INTERFACE, nClass}, {ICON_ACTOR, nClass},
         {ICON_PACKAGE, places[2]}, {ICON_NOTE, places[4]},   {ICON_USECASE, places[3]},
-        {ICON_OBJECT, places[1]},  {ICON_INITIAL, pClass},   {ICON_FINAL, pClass},
-        {ICON_STATE, pClass},      {ICON_DECISION, pClass},  {ICON_SEND, pClass},
-        {ICON_RECEIVE, pClass},    {ICON_FORK_V, pClass},    {ICON_FORK_H, pClass},
+        {ICON_OBJECT, places[1]},  {ICON_INITIAL, nClass},   {ICON_FINAL, nClass},
+        {ICON_STATE, nClass},      {ICON_DECISION, nClass},  {ICON_SEND, nClass},
+        {ICON_RECEIVE, nClass},    {ICON_FORK_V, nClass},    {ICON_FORK_H, nClass},
     };
     const CRect rcMoved(40, 50, 400, 520);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nKind);
         // Apart from each other, so that opening at the wrong one shows.
         for (int i = 0; i < 5; ++i) {
-            *places[i] = CRect(100 + 20 * i, 60 + 10 * i, 460 + 20 * i, 530 + 10 * i);
+            m_pDoc->SetDialogRect(places[i],
+                                  CRect(100 + 20 * i, 60 + 10 * i, 460 + 20 * i, 530 + 10 * i));
         }
-        const CRect rcExpected = *c.pPlace;
+        const CRect rcExpected = m_pDoc->GetDialogRect(c.nPlace);
         m_pDoc->DeleteAllElements();
         CClassIcon* pIcon = m_pDoc->AddIcon(CString("x"), 300, 300, c.nKind, FALSE);
         Screen();
@@ -309,9 +310,10 @@ TEST_F(PropertyEditingTest, EveryKindOpensAndClosesAtTheRectangleOfItsDialogGrou
         }
         EXPECT_EQ(rcOpened, rcExpected);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(*places[i], places[i] == c.pPlace ? rcMoved
-                                                        : CRect(100 + 20 * i, 60 + 10 * i,
-                                                                460 + 20 * i, 530 + 10 * i))
+            EXPECT_EQ(m_pDoc->GetDialogRect(places[i]),
+                      places[i] == c.nPlace
+                          ? rcMoved
+                          : CRect(100 + 20 * i, 60 + 10 * i, 460 + 20 * i, 530 + 10 * i))
                 << "place " << i;
         }
     }
@@ -341,7 +343,7 @@ TEST_F(PropertyEditingTest, EmptiedTextIsDeletedAndNoViewKeepsItSelected) {
         DoubleClick(Inside(pText->GetRect()));
         EXPECT_EQ(script.m_nDialogs, 1);
     }
-    EXPECT_TRUE(m_pDoc->m_commentList.IsEmpty());
+    EXPECT_TRUE(m_pDoc->GetCommentList().IsEmpty());
     EXPECT_FALSE(Sel(pOther).HasSelection());
     EXPECT_FALSE(Sel().HasSelection());
     EXPECT_EQ(redPixels(pOther), 0);
@@ -358,7 +360,7 @@ TEST_F(PropertyEditingTest, TextDialogSetsTextAndKeepsColours) {
         });
         m_pView->EditCommentProperties(pText);
     }
-    ASSERT_EQ(m_pDoc->m_commentList.GetCount(), 1);
+    ASSERT_EQ(m_pDoc->GetCommentList().GetCount(), 1);
     EXPECT_EQ(pText->m_strText, CString("world"));
     EXPECT_EQ(pText->m_crColor, RGB(1, 2, 3));
 }

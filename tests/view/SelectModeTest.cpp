@@ -237,7 +237,7 @@ TEST_F(SelectTest, EachArrowKeyIsOneHistoryStepEvenWithNothingSelected) {
     EXPECT_EQ(m_pA->GetRect().TopLeft(), CPoint(rc.left + 2, rc.top - 1));
     EXPECT_EQ(HistoryCount(), nSteps + 7);
     Command(ID_EDIT_UNDO);
-    EXPECT_EQ(m_pDoc->m_iconList.GetHead()->GetRect().top, rc.top - 2);
+    EXPECT_EQ(m_pDoc->GetIconList().GetHead()->GetRect().top, rc.top - 2);
 }
 
 TEST_F(SelectTest, DeleteTakesTheSelectionAndTheLinksOfDeletedIcons) {
@@ -245,8 +245,8 @@ TEST_F(SelectTest, DeleteTakesTheSelectionAndTheLinksOfDeletedIcons) {
     Screen();
     Click(AtA());
     Key(Qt::Key_Delete);
-    EXPECT_EQ(m_pDoc->m_iconList.GetCount(), 1);
-    EXPECT_TRUE(m_pDoc->m_linkList.IsEmpty());
+    EXPECT_EQ(m_pDoc->GetIconList().GetCount(), 1);
+    EXPECT_TRUE(m_pDoc->GetLinkList().IsEmpty());
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
     EXPECT_FALSE(Sel().HasSelection());
     // With nothing selected it is still a document step.
@@ -276,8 +276,8 @@ TEST_F(SelectTest, SelectionMarksAreRed) {
 TEST_F(SelectTest, CopySelectionTakesALinkOnlyWithBothIcons) {
     CLinkLine* pLink = AddLink(m_pA, m_pB, {});
     Screen();
-    m_pView->SelectElements(m_pDoc->m_iconList, m_pDoc->m_linkList, m_pDoc->m_commentList,
-                            m_pDoc->m_freeLineList);
+    m_pView->SelectElements(m_pDoc->GetIconList(), m_pDoc->GetLinkList(), m_pDoc->GetCommentList(),
+                            m_pDoc->GetFreeLineList());
     Sel().m_icons.RemoveAt(Sel().m_icons.Find(m_pB));
     CElementLists lists;
     m_pView->CopySelection(&lists);

@@ -1,3 +1,4 @@
+#include "TesseraDocAccess.h"
 #include "TestFiles.h"
 #include "dialogs/DialogTestUtil.h"
 #include "document/DocumentTestSupport.h"
@@ -82,9 +83,9 @@ TEST_F(SettingsCommandsTest, OkAppliesTheValuesAndWritesThemInOrder) {
         Click(*p, IDOK);
     });
 
-    EXPECT_EQ(m_doc.m_history.m_bFiniteUndo, FALSE);
-    EXPECT_EQ(m_doc.m_history.m_nMaxUndo, 5);
-    EXPECT_EQ(m_doc.m_sizeCanvas, CSize(640, 480));
+    EXPECT_EQ(m_doc.GetHistory().m_bFiniteUndo, FALSE);
+    EXPECT_EQ(m_doc.GetHistory().m_nMaxUndo, 5);
+    EXPECT_EQ(m_doc.GetCanvasSize(), CSize(640, 480));
     for (CFakeView* pView : {&m_view1, &m_view2}) {
         EXPECT_EQ(pView->m_sizeCanvas, CSize(640, 480));
         EXPECT_EQ(pView->m_nUpdates, 1);
@@ -105,9 +106,9 @@ TEST_F(SettingsCommandsTest, OkAppliesTheValuesAndWritesThemInOrder) {
 
     CTestDoc next(m_strIni);
     ASSERT_TRUE(next.OnNewDocument());
-    EXPECT_EQ(next.m_sizeCanvas, CSize(640, 480));
-    EXPECT_EQ(next.m_history.m_bFiniteUndo, FALSE);
-    EXPECT_EQ(next.m_history.m_nMaxUndo, 5);
+    EXPECT_EQ(next.GetCanvasSize(), CSize(640, 480));
+    EXPECT_EQ(next.GetHistory().m_bFiniteUndo, FALSE);
+    EXPECT_EQ(next.GetHistory().m_nMaxUndo, 5);
 }
 
 TEST_F(SettingsCommandsTest, DeletedStereotypesEndTheStoredListEarlier) {
@@ -138,9 +139,9 @@ TEST_F(SettingsCommandsTest, DeletedStereotypesEndTheStoredListEarlier) {
 }
 
 TEST_F(SettingsCommandsTest, DialogStartsFromTheDocumentAndCancelChangesNothing) {
-    m_doc.m_history.m_bFiniteUndo = FALSE;
-    m_doc.m_history.m_nMaxUndo = 7;
-    m_doc.m_sizeCanvas = CSize(300, 400);
+    CTesseraDocTestAccess::History(m_doc).m_bFiniteUndo = FALSE;
+    CTesseraDocTestAccess::History(m_doc).m_nMaxUndo = 7;
+    CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(300, 400));
     for (const bool bExistingFile : {false, true}) {
         if (bExistingFile) {
             ASSERT_TRUE(WriteUndoMax(m_strIni, 9));
@@ -156,9 +157,9 @@ TEST_F(SettingsCommandsTest, DialogStartsFromTheDocumentAndCancelChangesNothing)
             Click(*p, IDCANCEL);
         });
         EXPECT_EQ(ReadBytes(m_strIni), strBefore);
-        EXPECT_EQ(m_doc.m_history.m_bFiniteUndo, FALSE);
-        EXPECT_EQ(m_doc.m_history.m_nMaxUndo, 7);
-        EXPECT_EQ(m_doc.m_sizeCanvas, CSize(300, 400));
+        EXPECT_EQ(m_doc.GetHistory().m_bFiniteUndo, FALSE);
+        EXPECT_EQ(m_doc.GetHistory().m_nMaxUndo, 7);
+        EXPECT_EQ(m_doc.GetCanvasSize(), CSize(300, 400));
         EXPECT_EQ(m_view1.m_nUpdates, 0);
     }
 }
@@ -168,7 +169,7 @@ TEST_F(SettingsCommandsTest, NewCanvasAndLimitAreNoHistoryStepAndLeaveTheFlag) {
     m_doc.AddIcon("b", 200, 100, ICON_CLASS, TRUE);
     m_doc.AddIcon("c", 300, 100, ICON_CLASS, TRUE);
     m_doc.SetModifiedFlag(FALSE);
-    ASSERT_EQ(m_doc.m_history.GetCount(), 4);
+    ASSERT_EQ(m_doc.GetHistory().GetCount(), 4);
 
     Settings([](CSettingsDlg* p) {
         Type(*p, 1000, "1");
@@ -176,18 +177,18 @@ TEST_F(SettingsCommandsTest, NewCanvasAndLimitAreNoHistoryStepAndLeaveTheFlag) {
         Click(*p, IDOK);
     });
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_doc.m_history.GetCount(), 4);
+    EXPECT_EQ(m_doc.GetHistory().GetCount(), 4);
     EXPECT_EQ(m_view2.m_sizeCanvas, CSize(1500, 2000));
     ExpectScrollSizes(m_canvas, CSize(1500, 2000));
 
     m_doc.Undo();
-    EXPECT_EQ(m_doc.m_iconList.GetCount(), 2);
-    EXPECT_EQ(m_doc.m_sizeCanvas, CSize(1500, 2000));
+    EXPECT_EQ(m_doc.GetIconList().GetCount(), 2);
+    EXPECT_EQ(m_doc.GetCanvasSize(), CSize(1500, 2000));
     EXPECT_FALSE(m_doc.IsModified());
 
     // The lower limit trims at the next step.
     m_doc.AddIcon("d", 400, 100, ICON_CLASS, TRUE);
-    EXPECT_EQ(m_doc.m_history.GetCount(), 2);
+    EXPECT_EQ(m_doc.GetHistory().GetCount(), 2);
 }
 
 TEST_F(SettingsCommandsTest, WidthOutOfRangeKeepsTheDialogOpenUntilCorrected) {
@@ -206,7 +207,7 @@ TEST_F(SettingsCommandsTest, WidthOutOfRangeKeepsTheDialogOpenUntilCorrected) {
         EXPECT_TRUE(bStayedOpen) << pszWidth;
         EXPECT_NE(strPrompt.find("1 から 10000 の間の整数を入力してください。"), std::string::npos)
             << pszWidth << ": " << strPrompt;
-        EXPECT_EQ(m_doc.m_sizeCanvas, CSize(800, 2000));
+        EXPECT_EQ(m_doc.GetCanvasSize(), CSize(800, 2000));
         EXPECT_EQ(ReadDefaultCanvasSize(m_strIni), CSize(800, 2000));
     }
 }
@@ -214,7 +215,7 @@ TEST_F(SettingsCommandsTest, WidthOutOfRangeKeepsTheDialogOpenUntilCorrected) {
 TEST_F(SettingsCommandsTest, LimitOutOfRangeInTheFileIsReportedWhenTheDialogOpens) {
     ASSERT_TRUE(WriteUndoMax(m_strIni, 0));
     ASSERT_TRUE(m_doc.OnNewDocument());
-    ASSERT_EQ(m_doc.m_history.m_nMaxUndo, 0);
+    ASSERT_EQ(m_doc.GetHistory().m_nMaxUndo, 0);
 
     std::string strPrompt;
     bool bStayedOpen = false;
@@ -230,7 +231,7 @@ TEST_F(SettingsCommandsTest, LimitOutOfRangeInTheFileIsReportedWhenTheDialogOpen
     EXPECT_NE(strPrompt.find("1 から 1000 の間の整数を入力してください。"), std::string::npos)
         << strPrompt;
     EXPECT_TRUE(bStayedOpen);
-    EXPECT_EQ(m_doc.m_history.m_nMaxUndo, 3);
+    EXPECT_EQ(m_doc.GetHistory().m_nMaxUndo, 3);
     EXPECT_EQ(ReadUndoMax(m_strIni), 3);
 }
 
@@ -253,29 +254,29 @@ TEST_F(SettingsCommandsTest, FontKeepsOnlyFaceAndSize) {
     EXPECT_EQ(strShownFace, "System");
     EXPECT_EQ(nShownSize, 140);
 
-    EXPECT_EQ(m_doc.m_strFontName, U("ＭＳ ゴシック"));
-    EXPECT_EQ(m_doc.m_nFontSize, 120);
+    EXPECT_EQ(m_doc.GetFontName(), U("ＭＳ ゴシック"));
+    EXPECT_EQ(m_doc.GetFontSize(), 120);
     EXPECT_EQ(ReadBytes(m_strIni),
               "[config]\r\nfontName=" + U("ＭＳ ゴシック").Bytes() + "\r\nfontSize=120\r\n");
     EXPECT_EQ(m_view1.m_nUpdates, 1);
     EXPECT_EQ(m_view2.m_nUpdates, 1);
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_doc.m_history.GetCount(), 2);
+    EXPECT_EQ(m_doc.GetHistory().GetCount(), 2);
 
     CTestDoc next(m_strIni);
-    EXPECT_EQ(next.m_strFontName, U("ＭＳ ゴシック"));
-    EXPECT_EQ(next.m_nFontSize, 120);
+    EXPECT_EQ(next.GetFontName(), U("ＭＳ ゴシック"));
+    EXPECT_EQ(next.GetFontSize(), 120);
 }
 
 TEST_F(SettingsCommandsTest, FontDialogRunsModallyAndCancelKeepsTheFont) {
-    m_doc.m_nFontSize = 90;
+    CTesseraDocTestAccess::SetFontSize(m_doc, 90);
     WhenModal<QFontDialog>([](QFontDialog* p) {
         EXPECT_EQ(p->currentFont().pointSize(), 9);
         p->reject();
     });
     Font();
-    EXPECT_EQ(m_doc.m_nFontSize, 90);
-    EXPECT_EQ(m_doc.m_strFontName, "System");
+    EXPECT_EQ(m_doc.GetFontSize(), 90);
+    EXPECT_EQ(m_doc.GetFontName(), "System");
     EXPECT_EQ(ReadBytes(m_strIni), "<missing>");
     EXPECT_EQ(m_view1.m_nUpdates, 0);
 
@@ -286,9 +287,9 @@ TEST_F(SettingsCommandsTest, FontDialogRunsModallyAndCancelKeepsTheFont) {
         p->accept();
     });
     Font();
-    EXPECT_EQ(m_doc.m_nFontSize, 160);
+    EXPECT_EQ(m_doc.GetFontSize(), 160);
     // The face shown for "System" is its installed substitute; keeping it keeps the name.
-    EXPECT_EQ(m_doc.m_strFontName, "System");
+    EXPECT_EQ(m_doc.GetFontName(), "System");
     EXPECT_EQ(ReadIniString(m_strIni, "config", "fontSize", ""), "160");
     EXPECT_EQ(ReadIniString(m_strIni, "config", "fontName", ""), "System");
 
@@ -297,8 +298,8 @@ TEST_F(SettingsCommandsTest, FontDialogRunsModallyAndCancelKeepsTheFont) {
         p->accept();
     });
     Font();
-    EXPECT_EQ(m_doc.m_strFontName, "System");
-    EXPECT_EQ(m_doc.m_nFontSize, 160);
+    EXPECT_EQ(m_doc.GetFontName(), "System");
+    EXPECT_EQ(m_doc.GetFontSize(), 160);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(SettingsWriteFailureTest, FullDiskKeepsTheFileAndSaysSo) {
         EXPECT_NE(strMessage.find("ディスクの空き領域が不足しています"), std::string::npos)
             << strMessage;
         // The values hold for this document even so.
-        EXPECT_EQ(m_doc.m_sizeCanvas.cx, nWidth);
+        EXPECT_EQ(m_doc.GetCanvasSize().cx, nWidth);
         EXPECT_EQ(ReadAll(m_strIni), old);
         EXPECT_EQ(m_fs.Files(), QStringList{"tessera.ini"});
 

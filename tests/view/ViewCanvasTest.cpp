@@ -1,3 +1,4 @@
+#include "TesseraDocAccess.h"
 #include "ViewTestSupport.h"
 
 #include "resources/Resource.h"
@@ -13,7 +14,7 @@
 class ViewCanvasTest : public ViewTest {};
 
 TEST_F(ViewCanvasTest, CanvasBoundaryIsDottedOneUnitOutsideOnTheRightAndBottom) {
-    m_pDoc->m_sizeCanvas = CSize(300, 200);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(300, 200));
     m_pView->OnInitialUpdate();
     const QImage& screen = Screen();
     auto blackIn = [&](int x0, int y0, int x1, int y1) {
@@ -43,7 +44,7 @@ TEST_F(ViewCanvasTest, CanvasBoundaryIsDottedOneUnitOutsideOnTheRightAndBottom) 
 
 TEST_F(ViewCanvasTest, AScrollPageIsWhatTheWindowShowsAndALineATenthOfIt) {
     // A canvas of the size that skipped content with steps of a tenth of the canvas.
-    m_pDoc->m_sizeCanvas = CSize(16040, 16040);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(16040, 16040));
     m_pView->OnInitialUpdate();
     QScrollBar* pH = m_pView->horizontalScrollBar();
     QScrollBar* pV = m_pView->verticalScrollBar();
@@ -85,14 +86,14 @@ TEST_F(ViewCanvasTest, AScrollPageIsWhatTheWindowShowsAndALineATenthOfIt) {
 }
 
 TEST_F(ViewCanvasTest, ToolsGetCanvasCoordinatesOfAScrolledView) {
-    m_pDoc->m_sizeCanvas = CSize(2000, 2000);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(2000, 2000));
     m_pView->OnInitialUpdate();
     m_pView->ScrollToPosition(CPoint(300, 500));
     ASSERT_EQ(m_pView->GetScrollPosition(), CPoint(300, 500));
     Command(ID_ADD_TEXT);
     Click(QPoint(40, 60));
-    ASSERT_EQ(m_pDoc->m_commentList.GetCount(), 1);
-    EXPECT_EQ(m_pDoc->m_commentList.GetHead()->GetRect().TopLeft(), CPoint(340, 560));
+    ASSERT_EQ(m_pDoc->GetCommentList().GetCount(), 1);
+    EXPECT_EQ(m_pDoc->GetCommentList().GetHead()->GetRect().TopLeft(), CPoint(340, 560));
     // The new text is selected through the same scrolled press.
     EXPECT_EQ(Sel().m_comments.GetCount(), 1);
 }
@@ -118,7 +119,7 @@ TEST_F(ViewCanvasTest, EscapeAbandonsALineAndRepaintsWithAnEmptySelection) {
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
     EXPECT_EQ(Screen(), before);
     Click(QPoint(300, 300));
-    EXPECT_TRUE(m_pDoc->m_linkList.IsEmpty());
+    EXPECT_TRUE(m_pDoc->GetLinkList().IsEmpty());
 
     // During a rubber band.
     Press(QPoint(500, 300));
@@ -174,7 +175,7 @@ TEST_F(ViewCanvasTest, TwoViewsKeepTheirOwnToolsAndBothResetOnAChange) {
     EXPECT_TRUE(pOther->IsSelectModeCurrent());
 
     Click(QPoint(400, 400));
-    EXPECT_EQ(m_pDoc->m_iconList.GetCount(), 2);
+    EXPECT_EQ(m_pDoc->GetIconList().GetCount(), 2);
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
     EXPECT_TRUE(pOther->IsSelectModeCurrent());
     // The element was added: the other view's selection went with the reset.
@@ -186,7 +187,7 @@ TEST_F(ViewCanvasTest, DoubleClickReleaseDoesNotReachTheTool) {
     Click(QPoint(100, 100));
     SendMouse(nullptr, QEvent::MouseButtonDblClick, QPoint(200, 100), Qt::LeftButton,
               Qt::LeftButton, Qt::NoModifier);
-    ASSERT_EQ(m_pDoc->m_freeLineList.GetCount(), 1);
+    ASSERT_EQ(m_pDoc->GetFreeLineList().GetCount(), 1);
     EXPECT_FALSE(m_pView->m_bButtonDown);
     // The selection tool got the double click's press; its release changes nothing.
     const int nSteps = HistoryCount();

@@ -138,16 +138,16 @@ TEST_F(CommandsTest, UndoAndRedoResetBothViewsAndFollowTheHistory) {
     Select({m_pA});
     Command(ID_ADD_NOTE, pOther);
     Command(ID_EDIT_UNDO);
-    EXPECT_EQ(m_pDoc->m_freeLineList.GetCount(), 0);
+    EXPECT_EQ(m_pDoc->GetFreeLineList().GetCount(), 0);
     EXPECT_TRUE(IsEnabled(ID_EDIT_REDO));
     for (CTesseraView* pView : {m_pView, pOther}) {
         EXPECT_TRUE(pView->IsSelectModeCurrent());
         EXPECT_FALSE(Sel(pView).HasSelection());
     }
-    Select({m_pDoc->m_iconList.GetHead()});
+    Select({m_pDoc->GetIconList().GetHead()});
     Command(ID_ADD_NOTE, pOther);
     Command(ID_EDIT_REDO, pOther);
-    EXPECT_EQ(m_pDoc->m_freeLineList.GetCount(), 1);
+    EXPECT_EQ(m_pDoc->GetFreeLineList().GetCount(), 1);
     EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
     for (CTesseraView* pView : {m_pView, pOther}) {
         EXPECT_TRUE(pView->IsSelectModeCurrent());
@@ -253,7 +253,7 @@ TEST_F(CommandsTest, DeleteAndPropertiesCommandsActAsTheirKeys) {
     }
     Select({m_pText});
     Command(ID_DELETE);
-    EXPECT_TRUE(m_pDoc->m_commentList.IsEmpty());
+    EXPECT_TRUE(m_pDoc->GetCommentList().IsEmpty());
     EXPECT_TRUE(m_pView->IsSelectModeCurrent());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TesseraDocAccess.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
@@ -92,9 +93,9 @@ protected:
         m_pDoc = std::make_unique<CTesseraDoc>(m_dir.filePath("tessera.ini"));
         // The fixture owns the document; it must not delete itself with its last view.
         m_pDoc->m_bAutoDelete = FALSE;
-        m_pDoc->m_sizeCanvas = CSize(1000, 1000);
+        CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(1000, 1000));
         // Every step stays countable.
-        m_pDoc->m_history.m_bFiniteUndo = FALSE;
+        CTesseraDocTestAccess::History(*m_pDoc).m_bFiniteUndo = FALSE;
         m_pView = AddView();
     }
 
@@ -179,7 +180,7 @@ protected:
     }
 
     CSelectMode& Sel(CTesseraView* pView = nullptr) { return View(pView)->m_selectMode; }
-    int HistoryCount() const { return m_pDoc->m_history.GetCount(); }
+    int HistoryCount() const { return m_pDoc->GetHistory().GetCount(); }
 
     // Elements added directly; the document lays them out on the next paint.
     CClassIcon* AddClass(int x, int y, const char* pszName = "class") {

@@ -1,3 +1,4 @@
+#include "TesseraDocAccess.h"
 #include "ViewTestSupport.h"
 
 #include "document/DocumentDump.h"
@@ -61,7 +62,7 @@ TEST_F(ZoomTest, StepsInAndOutStopAtTheEndsAndCtrlZeroGoesBackTo100) {
 }
 
 TEST_F(ZoomTest, CtrlWheelKeepsTheCanvasPointUnderThePointerAndPlainWheelScrolls) {
-    m_pDoc->m_sizeCanvas = CSize(4000, 3000);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(4000, 3000));
     m_pView->OnInitialUpdate();
     m_pView->ScrollToPosition(CPoint(700, 500));
     const CPoint ptMouse(260, 170);
@@ -87,7 +88,7 @@ TEST_F(ZoomTest, CtrlWheelKeepsTheCanvasPointUnderThePointerAndPlainWheelScrolls
 }
 
 TEST_F(ZoomTest, ScrollRangeAndStepsFollowTheZoom) {
-    m_pDoc->m_sizeCanvas = CSize(3000, 2000);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(3000, 2000));
     m_pView->OnInitialUpdate();
     QScrollBar* pH = m_pView->horizontalScrollBar();
     QScrollBar* pV = m_pView->verticalScrollBar();
@@ -110,7 +111,7 @@ TEST_F(ZoomTest, ScrollRangeAndStepsFollowTheZoom) {
 }
 
 TEST_F(ZoomTest, FitCanvasAndFitContent) {
-    m_pDoc->m_sizeCanvas = CSize(2000, 1500);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(2000, 1500));
     m_pView->OnInitialUpdate();
     auto fits = [&](const CRect& rc) {
         const CPoint a = m_pView->LogicalToClient(rc.TopLeft());
@@ -196,7 +197,7 @@ TEST_F(ZoomTest, ToolsGiveTheSameDocumentAtEveryZoom) {
         m_views.clear();
         m_pDoc = std::make_unique<CTesseraDoc>(m_dir.filePath("tessera.ini"));
         m_pDoc->m_bAutoDelete = FALSE;
-        m_pDoc->m_sizeCanvas = CSize(1000, 1000);
+        CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(1000, 1000));
         m_pView = AddView();
         m_pView->SetZoom(nZoom, CPoint(0, 0));
         m_pView->ScrollToPosition(CPoint(0, 0));
@@ -214,13 +215,13 @@ TEST_F(ZoomTest, ToolsGiveTheSameDocumentAtEveryZoom) {
         Click(At(180, 180));
         Click(At(300, 60));
         Screen();
-        EXPECT_EQ(m_pDoc->m_linkList.GetCount(), 1);
+        EXPECT_EQ(m_pDoc->GetLinkList().GetCount(), 1);
 
         // The bend dragged to 2 units beside the free line's end, where it snaps.
         Click(At(120, 120)); // on the link's first segment, selecting it alone
         Drag(At(180, 180), At(202, 248));
         Screen();
-        const std::vector<CPoint> path = Points(m_pDoc->m_linkList.GetHead()->m_pPath->m_points);
+        const std::vector<CPoint> path = Points(m_pDoc->GetLinkList().GetHead()->m_pPath->m_points);
         EXPECT_NE(std::find(path.begin(), path.end(), CPoint(200, 250)), path.end()) << nZoom;
 
         // A band over the first class; back to its start it has left nothing on screen.

@@ -32,8 +32,8 @@ void CheckDocument(const uint8_t* pData, size_t nSize) {
     try {
         doc.ReadDocument(&file);
     } catch (const CArchiveException&) {
-        if (!doc.m_iconList.IsEmpty() || !doc.m_linkList.IsEmpty() ||
-            !doc.m_commentList.IsEmpty() || !doc.m_freeLineList.IsEmpty()) {
+        if (!doc.GetIconList().IsEmpty() || !doc.GetLinkList().IsEmpty() ||
+            !doc.GetCommentList().IsEmpty() || !doc.GetFreeLineList().IsEmpty()) {
             Broken("a failed read left elements behind");
         }
         return;
@@ -92,10 +92,7 @@ void CheckElementLists(const uint8_t* pData, size_t nSize) {
         return;
     }
     // Loaded elements belong to the caller: hand them to the document, which destroys them.
-    doc.m_iconList.AddTail(lists.m_icons);
-    doc.m_linkList.AddTail(lists.m_links);
-    doc.m_commentList.AddTail(lists.m_comments);
-    doc.m_freeLineList.AddTail(lists.m_freeLines);
+    doc.LoadElements(doc.GetCanvasSize(), lists);
 }
 
 } // namespace
