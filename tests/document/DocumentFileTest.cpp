@@ -562,7 +562,7 @@ TEST_F(DocumentFileTest, BytesAfterTheDocumentAreRefusedWithTheirOffset) {
             EXPECT_TRUE(e.GetReason().contains(QString::fromUtf8("%1 バイト目").arg(c.nEnd)))
                 << e.GetReason().toStdString();
         }
-        EXPECT_EQ(doc.m_iconList.GetCount(), 0);
+        EXPECT_EQ(doc.GetIconList().GetCount(), 0);
     }
     // Every file the program keeps as an example still reads.
     for (const char* pszFile : {TESSERA_TEST_DATA "/sample.cdg", TESSERA_EXAMPLES_CDG}) {

@@ -519,7 +519,7 @@ TEST_F(RecoveryJournalTest, JournalsAreReadOnlyWhenRestoredAndMustEndWithTheirDo
     const QString strWhy = CRecoveryJournal::ReadInto(&doc, data);
     EXPECT_TRUE(strWhy.contains(QString::fromUtf8("%1 バイト目").arg(nSize)))
         << strWhy.toStdString();
-    EXPECT_EQ(doc.m_iconList.GetCount(), 0);
+    EXPECT_EQ(doc.GetIconList().GetCount(), 0);
 }
 
 // Whatever the lock of a dead editor is, its journals are listed: offered when the lock can be

@@ -390,7 +390,7 @@ TEST_F(RecoveryTest, ARestoredJournalGoesWithTheSaveEvenWhenNoJournalCanBeWritte
     ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
     ASSERT_EQ(m_offered.size(), 1u);
     CTesseraDoc* pDoc = m_pApp->Documents().front();
-    ASSERT_EQ(pDoc->m_iconList.GetCount(), 12);
+    ASSERT_EQ(pDoc->GetIconList().GetCount(), 12);
     AddClasses(pDoc, 12, 13);
     ASSERT_TRUE(pDoc->DoFileSave());
     m_pApp->m_answers.clear();
@@ -402,7 +402,7 @@ TEST_F(RecoveryTest, ARestoredJournalGoesWithTheSaveEvenWhenNoJournalCanBeWritte
     CTesseraDoc saved;
     saved.m_bAutoDelete = FALSE;
     saved.LoadFile(strPath);
-    EXPECT_EQ(saved.m_iconList.GetCount(), 13);
+    EXPECT_EQ(saved.GetIconList().GetCount(), 13);
     fs.Free();
 }
 
@@ -423,7 +423,7 @@ TEST_F(RecoveryTest, WithTheJournalOffARestoredJournalStaysUntilTheSave) {
     ASSERT_EQ(m_offered.size(), 1u);
     CTesseraDoc* pDoc = m_pApp->Document(QStringLiteral("a.cdg"));
     ASSERT_NE(pDoc, nullptr);
-    EXPECT_EQ(pDoc->m_iconList.GetCount(), 4);
+    EXPECT_EQ(pDoc->GetIconList().GetCount(), 4);
     EXPECT_FALSE(JournalFiles().isEmpty());
     ASSERT_TRUE(pDoc->DoFileSave());
     EXPECT_EQ(JournalFiles(), QStringList());

@@ -323,7 +323,7 @@ public:
 
 TEST_F(PrintTest, ManyTiledPagesAreAskedForBeforeAnyIsDrawn) {
     // About 28 pages across and 10 down.
-    m_pDoc->m_sizeCanvas = CSize(20000, 10000);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(20000, 10000));
     AddClass(19800, 9800, "Far");
     const int nPages = CountPrintPages(m_pSession->GetPrinter(), m_pDoc.get(), true);
     ASSERT_GT(nPages, ASK_PRINT_PAGES);
@@ -364,7 +364,7 @@ TEST_F(PrintTest, ManyTiledPagesAreAskedForBeforeAnyIsDrawn) {
     }
 
     // A diagram of few pages is printed without a question.
-    m_pDoc->m_sizeCanvas = CSize(2000, 1500);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(2000, 1500));
     CAnsweringApp app(IDNO);
     CModalScript script(acceptPrintDialog);
     Command(ID_FILE_PRINT);
