@@ -6,13 +6,14 @@
 
 namespace {
 
-template <QByteArray (*Export)(const CTesseraDoc&)> void BM_TextExport(benchmark::State& state) {
+template <QByteArray (*Export)(const CTesseraDoc&, bool)>
+void BM_TextExport(benchmark::State& state) {
     CTesseraDoc doc(QStringLiteral("/nonexistent/tessera.ini"));
     doc.m_bAutoDelete = FALSE;
     GenerateDiagram(&doc, static_cast<int>(state.range(0)));
     qsizetype nBytes = 0;
     for (auto _ : state) {
-        const QByteArray out = Export(doc);
+        const QByteArray out = Export(doc, true);
         nBytes = out.size();
         benchmark::DoNotOptimize(out.constData());
     }

@@ -80,12 +80,12 @@ void AppendLayoutBlock(std::string& out, const std::string& strPrefix, const CTe
                        const CTextSpans& spans) {
     const std::string strLead = strPrefix + LAYOUT_BLOCK_WORD + ' ';
     out += strLead + "v" + std::to_string(LAYOUT_BLOCK_VERSION) +
-           " canvas=" + std::to_string(doc.m_sizeCanvas.cx) + ',' +
-           std::to_string(doc.m_sizeCanvas.cy) + '\n';
+           " canvas=" + std::to_string(doc.GetCanvasSize().cx) + ',' +
+           std::to_string(doc.GetCanvasSize().cy) + '\n';
     std::unordered_map<const CClassIcon*, int> ids;
     std::size_t i = 0;
-    for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos; ++i) {
-        const CClassIcon* p = doc.m_iconList.GetNext(pos);
+    for (POSITION pos = doc.GetIconList().GetHeadPosition(); pos; ++i) {
+        const CClassIcon* p = doc.GetIconList().GetNext(pos);
         ids.emplace(p, static_cast<int>(i) + 1);
         out += strLead + 'E' + std::to_string(i + 1);
         Span(out, spans.icons, i);
@@ -101,8 +101,8 @@ void AppendLayoutBlock(std::string& out, const std::string& strPrefix, const CTe
         out += '\n';
     }
     i = 0;
-    for (POSITION pos = doc.m_linkList.GetHeadPosition(); pos; ++i) {
-        const CLinkLine* p = doc.m_linkList.GetNext(pos);
+    for (POSITION pos = doc.GetLinkList().GetHeadPosition(); pos; ++i) {
+        const CLinkLine* p = doc.GetLinkList().GetNext(pos);
         const auto a = ids.find(p->m_endA.m_pIcon);
         const auto b = ids.find(p->m_endB.m_pIcon);
         if (a == ids.end() || b == ids.end()) {
@@ -119,8 +119,8 @@ void AppendLayoutBlock(std::string& out, const std::string& strPrefix, const CTe
         out += '\n';
     }
     i = 0;
-    for (POSITION pos = doc.m_commentList.GetHeadPosition(); pos; ++i) {
-        const CComment* p = doc.m_commentList.GetNext(pos);
+    for (POSITION pos = doc.GetCommentList().GetHeadPosition(); pos; ++i) {
+        const CComment* p = doc.GetCommentList().GetNext(pos);
         out += strLead + 'T' + std::to_string(i + 1);
         Span(out, spans.comments, i);
         out += " r=" + Rect(p->m_rect) + " c=" + Hex(p->m_crColor) + ',' + Hex(p->m_crTextColor);
@@ -128,8 +128,8 @@ void AppendLayoutBlock(std::string& out, const std::string& strPrefix, const CTe
         out += '\n';
     }
     i = 0;
-    for (POSITION pos = doc.m_freeLineList.GetHeadPosition(); pos; ++i) {
-        const CFreeLine* p = doc.m_freeLineList.GetNext(pos);
+    for (POSITION pos = doc.GetFreeLineList().GetHeadPosition(); pos; ++i) {
+        const CFreeLine* p = doc.GetFreeLineList().GetNext(pos);
         out += strLead + 'F' + std::to_string(i + 1) + " y=" + std::to_string(p->m_nStyle) +
                " w=" + std::to_string(p->m_bArrowStart) + ',' + std::to_string(p->m_bArrowEnd) +
                " p=" + Points(p->m_pPath) + '\n';

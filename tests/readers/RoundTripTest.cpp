@@ -1,6 +1,7 @@
 // Our own diagram texts carry a block of what the language cannot hold; reading them back must
 // give the document that was written, field for field.
 #include "ReaderTestSupport.h"
+#include "TesseraDocAccess.h"
 
 #include "document/DiagramTextExport.h"
 #include "document/DocumentDump.h"
@@ -51,7 +52,7 @@ void FillHostile(CTesseraDoc& doc) {
         p->m_crColor = RGB(10 * nKind, 200, 30);
         p->m_crTextColor = RGB(0, 0, 8 * nKind);
         p->m_strDocument = "C:\\docs\\spec.txt";
-        doc.m_iconList.AddTail(p);
+        Adopt(doc, p);
         icons.push_back(p);
     }
     icons[3]->m_strName = CString(std::string("bad\x81\x20"
@@ -66,21 +67,21 @@ void FillHostile(CTesseraDoc& doc) {
             pLink->m_nLineStyle = nStyle;
             pLink->m_endA.m_strText = CString::FromUtf8("[k] \"@enduml\"");
             pLink->m_endB.m_strText = nLink % 2 ? CString("0..*") : CString();
-            doc.m_linkList.AddTail(pLink);
+            Adopt(doc, pLink);
             ++nLink;
         }
     }
     // A link between two notes, and one of an icon to itself.
     CList<CPoint> none;
-    doc.m_linkList.AddTail(
-        new CLinkLine(0, icons[IconKindCode(ICON_NOTE)], 0, icons[IconKindCode(ICON_NOTE)], none));
-    doc.m_linkList.AddTail(new CLinkLine(1, icons[0], 0, icons[0], none));
+    Adopt(doc, new CLinkLine(0, icons[IconKindCode(ICON_NOTE)], 0, icons[IconKindCode(ICON_NOTE)],
+                             none));
+    Adopt(doc, new CLinkLine(1, icons[0], 0, icons[0], none));
     auto* pText = new CComment(CString::FromUtf8("free \"text\"\r\n@enduml"), 400, 700);
     pText->m_crTextColor = RGB(200, 0, 0);
-    doc.m_commentList.AddTail(pText);
-    doc.m_freeLineList.AddTail(new CFreeLine(
-        LINE_DOTTED, TRUE, FALSE, Points({CPoint(1, 2), CPoint(50, 2), CPoint(50, 90)})));
-    doc.m_sizeCanvas = CSize(1400, 1100);
+    Adopt(doc, pText);
+    Adopt(doc, new CFreeLine(LINE_DOTTED, TRUE, FALSE,
+                             Points({CPoint(1, 2), CPoint(50, 2), CPoint(50, 90)})));
+    CTesseraDocTestAccess::SetCanvasSize(doc, CSize(1400, 1100));
 }
 
 void ExpectSameAfterRoundTrip(CTesseraDoc& original, const char* pszWhat) {
@@ -116,7 +117,7 @@ TEST(RoundTrip, AMermaidTextOverItsLimitStartsOneLineLaterAndStillComesBack) {
         auto* p = new CClassIcon(CString("Class") + CString(std::to_string(i)), 40 + 60 * (i % 30),
                                  40 + 80 * (i / 30), ICON_CLASS, TRUE);
         p->m_strAttributes = "-attribute: String\r\n-other: int";
-        doc.m_iconList.AddTail(p);
+        Adopt(doc, p);
     }
     ASSERT_TRUE(ExportMermaid(doc, true).startsWith("%% "));
     ExpectSameAfterRoundTrip(doc, "large");
@@ -139,8 +140,8 @@ TEST(RoundTrip, HandEditsKeepThePlacedElementsAndLayOutTheNewOnes) {
     const CClassIcon* pRenamed = imported.Icon("発注");
     ASSERT_TRUE(pRenamed);
     CClassIcon* pOld = nullptr;
-    for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
-        CClassIcon* p = doc.m_iconList.GetNext(pos);
+    for (POSITION pos = doc.GetIconList().GetHeadPosition(); pos;) {
+        CClassIcon* p = doc.GetIconList().GetNext(pos);
         if (p->m_strName == CString::FromUtf8("注文")) {
             pOld = p;
         }
@@ -154,8 +155,8 @@ TEST(RoundTrip, HandEditsKeepThePlacedElementsAndLayOutTheNewOnes) {
             EXPECT_FALSE(Overlap(p->m_rect, pAdded->m_rect)) << p->m_strName.GetString();
         }
     }
-    EXPECT_EQ(imported.pDoc->m_iconList.GetCount(), doc.m_iconList.GetCount() + 1);
-    EXPECT_EQ(imported.pDoc->m_linkList.GetCount(), doc.m_linkList.GetCount() + 1);
+    EXPECT_EQ(imported.pDoc->GetIconList().GetCount(), doc.GetIconList().GetCount() + 1);
+    EXPECT_EQ(imported.pDoc->GetLinkList().GetCount(), doc.GetLinkList().GetCount() + 1);
 }
 
 TEST(RoundTrip, WithoutTheBlockTheTextIsLaidOutAndABlockOfAnotherVersionIsIgnored) {
@@ -167,15 +168,16 @@ TEST(RoundTrip, WithoutTheBlockTheTextIsLaidOutAndABlockOfAnotherVersionIsIgnore
         EXPECT_FALSE(bare.contains("tessera v1")) << l.pszName;
         const CImported imported = Import(bare, l.language);
         ASSERT_TRUE(imported.bOk);
-        EXPECT_EQ(imported.pDoc->m_iconList.GetCount(), doc.m_iconList.GetCount()) << l.pszName;
-        EXPECT_TRUE(imported.pDoc->m_freeLineList.IsEmpty()) << l.pszName;
+        EXPECT_EQ(imported.pDoc->GetIconList().GetCount(), doc.GetIconList().GetCount())
+            << l.pszName;
+        EXPECT_TRUE(imported.pDoc->GetFreeLineList().IsEmpty()) << l.pszName;
 
         QByteArray later = l.fnExport(doc, true);
         later.replace("tessera v1 ", "tessera v99 ");
         const CImported ignored = Import(later, l.language);
         ASSERT_TRUE(ignored.bOk);
         EXPECT_TRUE(ignored.Reported(-1, "版")) << l.pszName;
-        EXPECT_TRUE(ignored.pDoc->m_freeLineList.IsEmpty()) << l.pszName;
+        EXPECT_TRUE(ignored.pDoc->GetFreeLineList().IsEmpty()) << l.pszName;
     }
 }
 
