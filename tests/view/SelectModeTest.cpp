@@ -331,8 +331,8 @@ TEST_F(SelectTest, ARightPressSelectsAnUnselectedElementAloneBeforeTheMenu) {
     Sel().m_icons.AddTail(m_pA);
     rightPress(AtB());
     Command(ID_DELETE);
-    ASSERT_EQ(m_pDoc->m_iconList.GetCount(), 1);
-    EXPECT_EQ(m_pDoc->m_iconList.GetHead(), m_pA);
+    ASSERT_EQ(m_pDoc->GetIconList().GetCount(), 1);
+    EXPECT_EQ(m_pDoc->GetIconList().GetHead(), m_pA);
 
     // Another tool keeps what it is doing.
     Command(ID_ADD_FREELINE);
