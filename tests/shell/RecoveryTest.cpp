@@ -537,7 +537,7 @@ TEST_F(RecoveryTest, AJournalThatDoesNotReadWhenRestoredLeavesTheOpenDocumentAlo
     CTesseraDoc* pDoc = m_pApp->Document(QStringLiteral("a.cdg"));
     ASSERT_NE(pDoc, nullptr);
     EXPECT_FALSE(pDoc->IsModified());
-    EXPECT_EQ(pDoc->m_iconList.GetCount(), 1);
+    EXPECT_EQ(pDoc->GetIconList().GetCount(), 1);
     ASSERT_EQ(reports.m_reports.size(), 1);
     EXPECT_TRUE(reports.m_reports[0].contains(U("バイト目"))) << reports.m_reports[0].toStdString();
     m_pApp.reset();
