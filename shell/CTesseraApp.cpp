@@ -229,12 +229,12 @@ CDocument* CTesseraApp::ImportDiagramText(const QString& strPath) {
     }
     snapshot.SeekToBegin();
     pDoc->RestoreSnapshot(snapshot);
-    pDoc->m_sizeCanvas = scratch.m_sizeCanvas;
+    pDoc->GetCanvasSize() = scratch.GetCanvasSize();
     // Save proposes the text's name as a document.
     pDoc->SetTitle(QFileInfo(strPath).completeBaseName() + QStringLiteral(".cdg"));
     for (POSITION pos = pDoc->GetFirstViewPosition(); pos;) {
         if (auto* pView = dynamic_cast<CTesseraView*>(pDoc->GetNextView(pos))) {
-            pView->SetCanvasSize(pDoc->m_sizeCanvas);
+            pView->SetCanvasSize(pDoc->GetCanvasSize());
         }
     }
     pDoc->SetModifiedFlag(TRUE);
