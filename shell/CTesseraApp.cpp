@@ -4,6 +4,7 @@
 #include "core/CCommandLineInfo.h"
 #include "core/CMemFile.h"
 #include "core/ErrorReport.h"
+#include "document/CElementLists.h"
 #include "document/CTesseraDoc.h"
 #include "framework/CMultiDocTemplate.h"
 #include "headless/CClipboardPictureRenderer.h"
@@ -227,9 +228,10 @@ CDocument* CTesseraApp::ImportDiagramText(const QString& strPath) {
     if (!pDoc) {
         return nullptr;
     }
-    snapshot.SeekToBegin();
-    pDoc->RestoreSnapshot(snapshot);
-    pDoc->GetCanvasSize() = scratch.GetCanvasSize();
+    // The new document takes the elements and the canvas they were laid out on.
+    CElementLists lists;
+    lists.Load(&snapshot, pDoc);
+    pDoc->LoadElements(scratch.GetCanvasSize(), lists);
     // Save proposes the text's name as a document.
     pDoc->SetTitle(QFileInfo(strPath).completeBaseName() + QStringLiteral(".cdg"));
     for (POSITION pos = pDoc->GetFirstViewPosition(); pos;) {
