@@ -29,7 +29,7 @@ void CheckText(const QByteArray& bytes, EDiagramText language) {
     CImportReport report;
     QString strReason;
     if (!ImportDiagramText(bytes, language, doc, report, &strReason)) {
-        if (!doc.m_iconList.IsEmpty() || !doc.m_linkList.IsEmpty()) {
+        if (!doc.GetIconList().IsEmpty() || !doc.GetLinkList().IsEmpty()) {
             Broken("a refused text left elements behind");
         }
         if (strReason.isEmpty()) {
@@ -37,10 +37,10 @@ void CheckText(const QByteArray& bytes, EDiagramText language) {
         }
         return;
     }
-    for (POSITION pos = doc.m_linkList.GetHeadPosition(); pos;) {
-        const CLinkLine* pLink = doc.m_linkList.GetNext(pos);
-        if (!doc.m_iconList.Find(pLink->m_endA.m_pIcon) ||
-            !doc.m_iconList.Find(pLink->m_endB.m_pIcon)) {
+    for (POSITION pos = doc.GetLinkList().GetHeadPosition(); pos;) {
+        const CLinkLine* pLink = doc.GetLinkList().GetNext(pos);
+        if (!doc.GetIconList().Find(pLink->m_endA.m_pIcon) ||
+            !doc.GetIconList().Find(pLink->m_endB.m_pIcon)) {
             Broken("a link joins an icon the document does not hold");
         }
     }
