@@ -378,5 +378,6 @@ void CDC::PaintLine(int x, int y, const CString& line, const CSize& size, const 
     cell.nAscent = m_nDeviceAscent;
     cell.nHeight = m_nDeviceHeight;
     cell.rcClip = pClip != nullptr ? *pClip : m_pBackEnd->GetDeviceRect();
+    cell.bFitWidth = m_bScaled;
     m_pBackEnd->TextCell(m_attrs, cell, line);
 }

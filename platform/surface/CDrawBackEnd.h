@@ -51,6 +51,10 @@ struct CTextCell {
     int nAscent = 0;
     int nHeight = 0;
     CRect rcClip;
+    // Drawn at a zoom: the font is rounded to a whole pixel size, whose glyphs run wider or
+    // narrower than the layout measured; they are fitted to size.cx, so that text stays in
+    // its box as at 100 %.
+    bool bFitWidth = false;
 };
 
 // A cosmetic pen's pattern advances one step per pixel along the line's major axis.

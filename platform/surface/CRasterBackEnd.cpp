@@ -576,8 +576,32 @@ void CRasterBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cel
     PaintGlyphs(attrs, cell, line.ToUnicode());
 }
 
+// The horizontal scale that fits the glyphs of text in font to nWidth; 1 when they fit already.
+double CRasterBackEnd::FitScale(const QFont& font, const QString& text, int nWidth) {
+    if (!m_fitMetrics || !(m_fitFont == font)) {
+        m_fitFont = font;
+        m_fitMetrics.emplace(font);
+    }
+    const int nNatural = m_fitMetrics->horizontalAdvance(text);
+    return nNatural > 0 && nNatural != nWidth ? static_cast<double>(nWidth) / nNatural : 1.0;
+}
+
+// Text at (x, baseline), squeezed or stretched horizontally by dScale.
+static void DrawFitted(QPainter& p, QPoint ptBaseline, const QString& text, double dScale) {
+    if (dScale == 1.0) {
+        p.drawText(ptBaseline, text);
+        return;
+    }
+    const QTransform old = p.transform();
+    p.translate(ptBaseline.x(), ptBaseline.y());
+    p.scale(dScale, 1.0);
+    p.drawText(QPoint(0, 0), text);
+    p.setTransform(old);
+}
+
 void CRasterBackEnd::PaintGlyphs(const CDrawAttributes& attrs, const CTextCell& cell,
                                  const QString& text) {
+    const double dFit = cell.bFitWidth ? FitScale(attrs.m_font.m_font, text, cell.size.cx) : 1.0;
     const int x = cell.x;
     const int y = cell.y;
     const int nWidth = cell.size.cx;
@@ -600,7 +624,7 @@ void CRasterBackEnd::PaintGlyphs(const CDrawAttributes& attrs, const CTextCell& 
             p.setRenderHint(QPainter::TextAntialiasing, false);
             p.setFont(attrs.m_font.m_font);
             p.setPen(Qt::white);
-            p.drawText(QPoint(x - l, y - t + cell.nAscent), text);
+            DrawFitted(p, QPoint(x - l, y - t + cell.nAscent), text, dFit);
         }
         QRgb crText = ToRgb(attrs.m_crText);
         for (int yy = t; yy < b; ++yy) {
@@ -631,7 +655,7 @@ void CRasterBackEnd::PaintGlyphs(const CDrawAttributes& attrs, const CTextCell& 
     if (bClip) {
         p.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
     }
-    p.drawText(QPoint(x, y + cell.nAscent), text);
+    DrawFitted(p, QPoint(x, y + cell.nAscent), text, dFit);
     if (bClip) {
         p.setClipping(false);
     }

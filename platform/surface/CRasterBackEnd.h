@@ -3,8 +3,10 @@
 #include "surface/CDrawBackEnd.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -62,6 +64,7 @@ private:
     bool BeginMask(const Bounds& bounds);
     void EndMask();
     void PaintGlyphs(const CDrawAttributes& attrs, const CTextCell& cell, const QString& text);
+    double FitScale(const QFont& font, const QString& text, int nWidth);
 
     // Begun on first use; inactive when another painter holds the image.
     QPainter& Painter();
@@ -88,4 +91,7 @@ private:
     COLORREF m_crPainterPen = 0;
     bool m_bPainterFontSet = false;
     QFont m_painterFont;
+    // The drawn font's metrics, for fitting texts at a zoom.
+    QFont m_fitFont;
+    std::optional<QFontMetrics> m_fitMetrics;
 };
