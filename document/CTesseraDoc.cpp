@@ -439,6 +439,33 @@ void CTesseraDoc::ReverseLinks(const CLinkList& links) {
     Step([&] { ForEachMember(links, m_linkList, [](CLinkLine* p) { p->Reverse(); }); }, false);
 }
 
+void CTesseraDoc::ArrangeElements(
+    const std::vector<std::pair<CClassIcon*, CPoint>>& icons,
+    const std::vector<std::pair<CLinkLine*, std::vector<CPoint>>>& links) {
+    if (icons.empty() && links.empty()) {
+        return;
+    }
+    Step(
+        [&] {
+            for (const auto& [pIcon, pt] : icons) {
+                if (pIcon && m_iconList.Find(pIcon)) {
+                    const CRect rc = pIcon->GetRect();
+                    pIcon->Offset(pt.x - rc.left, pt.y - rc.top);
+                }
+            }
+            for (const auto& [pLink, points] : links) {
+                if (pLink && points.size() >= 2 && m_linkList.Find(pLink)) {
+                    CLinePath path;
+                    for (const CPoint& pt : points) {
+                        path.m_points.AddTail(pt);
+                    }
+                    pLink->SetPath(&path);
+                }
+            }
+        },
+        false);
+}
+
 void CTesseraDoc::SetFreeLinePath(CFreeLine* pFreeLine, const CLinePath* pPath) {
     if (!pFreeLine || !pPath || pPath->m_points.GetCount() < 2 || !m_freeLineList.Find(pFreeLine)) {
         return;

@@ -16,6 +16,8 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class CArchive;
 class CClassIcon;
@@ -71,6 +73,10 @@ public:
                            const CString& strFromText, int nToKind, const CString& strToText);
     // One step that swaps the ends of every given link; none given changes nothing.
     void ReverseLinks(const CLinkList& links);
+    // One step: each icon's top left corner moves to its point, each link gets its points
+    // (ends included; they attach again when drawn). Elements not in the document are skipped.
+    void ArrangeElements(const std::vector<std::pair<CClassIcon*, CPoint>>& icons,
+                         const std::vector<std::pair<CLinkLine*, std::vector<CPoint>>>& links);
     void SetFreeLinePath(CFreeLine* pFreeLine, const CLinePath* pPath);
     void SetFreeLineProperties(CFreeLine* pFreeLine, int nStyle, BOOL bArrowStart, BOOL bArrowEnd);
     // An empty text deletes the comment.

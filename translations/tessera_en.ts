@@ -251,6 +251,12 @@ About</translation>
         <translation>Quit the application; prompts to save documents
 Exit</translation>
     </message>
+    <message id="ID_ARRANGE">
+        <source>選択したｱｲｺﾝ(選択がなければすべて)を自動配置
+自動配置</source>
+        <translation>Lay out the selected icons (all when nothing is selected) automatically
+Arrange</translation>
+    </message>
     <message id="ID_BITMAP_EXPORT">
         <source>作業中のﾌｧｲﾙをﾋﾞｯﾄﾏｯﾌﾟで保存</source>
         <translation>Save the active document as a bitmap</translation>
@@ -475,6 +481,22 @@ New Window</translation>
         <translation>Arrange the windows as tiles
 Tile</translation>
     </message>
+    <message id="arrange.leftToRight">
+        <source>左から右</source>
+        <translation>Left to right</translation>
+    </message>
+    <message id="arrange.prompt">
+        <source>向き:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message id="arrange.title">
+        <source>自動配置</source>
+        <translation>Arrange</translation>
+    </message>
+    <message id="arrange.topToBottom">
+        <source>上から下</source>
+        <translation>Top to bottom</translation>
+    </message>
     <message id="export.mermaidTooLong">
         <source>Mermaid のテキストは %1 文字で、Mermaid が既定で描く %2 文字を超えています。描くには Mermaid の maxTextSize を大きくしてください。</source>
         <translation>The Mermaid text has %1 characters, more than the %2 Mermaid draws by default. Raise Mermaid’s maxTextSize to draw it.</translation>
@@ -586,6 +608,10 @@ Tile</translation>
     <message id="menu.ID_APP_EXIT">
         <source>ｱﾌﾟﾘｹｰｼｮﾝの終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
+    </message>
+    <message id="menu.ID_ARRANGE">
+        <source>自動配置(&amp;Y)...</source>
+        <translation>Arran&amp;ge...</translation>
     </message>
     <message id="menu.ID_BITMAP_EXPORT">
         <source>ﾋﾞｯﾄﾏｯﾌﾟ出力(&amp;B)...</source>

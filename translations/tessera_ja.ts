@@ -251,6 +251,12 @@ Tessera Document</translation>
         <translation>ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示
 終了</translation>
     </message>
+    <message id="ID_ARRANGE">
+        <source>選択したｱｲｺﾝ(選択がなければすべて)を自動配置
+自動配置</source>
+        <translation>選択したｱｲｺﾝ(選択がなければすべて)を自動配置
+自動配置</translation>
+    </message>
     <message id="ID_BITMAP_EXPORT">
         <source>作業中のﾌｧｲﾙをﾋﾞｯﾄﾏｯﾌﾟで保存</source>
         <translation>作業中のﾌｧｲﾙをﾋﾞｯﾄﾏｯﾌﾟで保存</translation>
@@ -475,6 +481,22 @@ Tessera Document</translation>
         <translation>ｳｨﾝﾄﾞｳを並べて表示
 並べて表示</translation>
     </message>
+    <message id="arrange.leftToRight">
+        <source>左から右</source>
+        <translation>左から右</translation>
+    </message>
+    <message id="arrange.prompt">
+        <source>向き:</source>
+        <translation>向き:</translation>
+    </message>
+    <message id="arrange.title">
+        <source>自動配置</source>
+        <translation>自動配置</translation>
+    </message>
+    <message id="arrange.topToBottom">
+        <source>上から下</source>
+        <translation>上から下</translation>
+    </message>
     <message id="export.mermaidTooLong">
         <source>Mermaid のテキストは %1 文字で、Mermaid が既定で描く %2 文字を超えています。描くには Mermaid の maxTextSize を大きくしてください。</source>
         <translation>Mermaid のテキストは %1 文字で、Mermaid が既定で描く %2 文字を超えています。描くには Mermaid の maxTextSize を大きくしてください。</translation>
@@ -586,6 +608,10 @@ Tessera Document</translation>
     <message id="menu.ID_APP_EXIT">
         <source>ｱﾌﾟﾘｹｰｼｮﾝの終了(&amp;X)</source>
         <translation>ｱﾌﾟﾘｹｰｼｮﾝの終了(&amp;X)</translation>
+    </message>
+    <message id="menu.ID_ARRANGE">
+        <source>自動配置(&amp;Y)...</source>
+        <translation>自動配置(&amp;Y)...</translation>
     </message>
     <message id="menu.ID_BITMAP_EXPORT">
         <source>ﾋﾞｯﾄﾏｯﾌﾟ出力(&amp;B)...</source>

@@ -14,6 +14,7 @@
 #include "view/CAddUseCaseMode.h"
 #include "view/CSelectMode.h"
 
+#include <functional>
 #include <memory>
 
 class CCmdUI;
@@ -88,6 +89,7 @@ public:
     void OnAlignTop();
     void OnAlignBottom();
     void OnLinkReverse();
+    void OnArrange();
     void OnEditSelectAll();
     // The document's Settings and Font commands, asking through the editor's dialogs.
     void OnSettings();
@@ -123,6 +125,7 @@ public:
     void OnUpdateEditPaste(CCmdUI* pCmdUI);
     void OnUpdateAlign(CCmdUI* pCmdUI);
     void OnUpdateLinkReverse(CCmdUI* pCmdUI);
+    void OnUpdateArrange(CCmdUI* pCmdUI);
     void OnUpdateZoomIn(CCmdUI* pCmdUI);
     void OnUpdateZoomOut(CCmdUI* pCmdUI);
     void OnUpdateZoom100(CCmdUI* pCmdUI);
@@ -131,6 +134,9 @@ public:
     // The tools, in construction order; m_pMode always points at one of them.
     CEditMode* m_pMode = nullptr;
     CSelectMode m_selectMode;
+    // Asks Arrange's direction, with the last one chosen in *pbLeftToRight; false cancels.
+    // Unset, a small list asks; tests answer without a window.
+    std::function<bool(bool* pbLeftToRight)> m_pfnAskArrangeDirection;
     CAddIconMode m_addIconMode;
     CAddLinkMode m_addLinkMode;
     CAddCommentMode m_addCommentMode;

@@ -1,17 +1,22 @@
 // The view's command handlers and their enabling rules.
 
+#include "core/CCatalogue.h"
 #include "core/VirtualKeys.h"
 #include "document/CClipboardCommands.h"
 #include "document/CSettingsCommands.h"
 #include "document/CTesseraDoc.h"
+#include "elements/CClassIcon.h"
 #include "elements/IconKindTable.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDialog.h"
 #include "framework/CommonDialogs.h"
 #include "resources/Resource.h"
+#include "view/ArrangeLayout.h"
 #include "view/CSettingsDialogs.h"
 #include "view/CTesseraView.h"
 #include "view/IconKindCommands.h"
+
+#include <QInputDialog>
 
 void CTesseraView::MapCommands() {
     for (const IconKind nKind : ALL_ICON_KINDS) {
@@ -37,6 +42,7 @@ void CTesseraView::MapCommands() {
     MapCommand(ID_ALIGN_TOP, &CTesseraView::OnAlignTop);
     MapCommand(ID_ALIGN_BOTTOM, &CTesseraView::OnAlignBottom);
     MapCommand(ID_LINK_REVERSE, &CTesseraView::OnLinkReverse);
+    MapCommand(ID_ARRANGE, &CTesseraView::OnArrange);
     MapCommand(ID_EDIT_SELECT_ALL, &CTesseraView::OnEditSelectAll);
     MapCommand(ID_EDIT_UNDO, &CTesseraView::OnEditUndo);
     MapCommand(ID_EDIT_REDO, &CTesseraView::OnEditRedo);
@@ -55,6 +61,7 @@ void CTesseraView::MapCommands() {
     MapUpdateCommandUI(ID_ALIGN_TOP, &CTesseraView::OnUpdateAlign);
     MapUpdateCommandUI(ID_ALIGN_BOTTOM, &CTesseraView::OnUpdateAlign);
     MapUpdateCommandUI(ID_LINK_REVERSE, &CTesseraView::OnUpdateLinkReverse);
+    MapUpdateCommandUI(ID_ARRANGE, &CTesseraView::OnUpdateArrange);
 }
 
 // ---- Tools --------------------------------------------------------------------------------
@@ -185,6 +192,45 @@ void CTesseraView::OnLinkReverse() {
         // The selection keeps the same links, now running the other way.
         GetDocument()->ReverseLinks(m_selectMode.m_links);
     }
+}
+
+void CTesseraView::OnArrange() {
+    CTesseraDoc* pDoc = GetDocument();
+    if (!pDoc || pDoc->m_iconList.IsEmpty()) {
+        return;
+    }
+    // The direction chosen last, for the rest of the session.
+    static bool s_bLeftToRight = false;
+    bool bLeftToRight = s_bLeftToRight;
+    if (m_pfnAskArrangeDirection) {
+        if (!m_pfnAskArrangeDirection(&bLeftToRight)) {
+            return;
+        }
+    } else {
+        const QStringList directions{Tr("arrange.topToBottom"), Tr("arrange.leftToRight")};
+        bool bOk = false;
+        const QString strChosen =
+            QInputDialog::getItem(this, Tr("arrange.title"), Tr("arrange.prompt"), directions,
+                                  bLeftToRight ? 1 : 0, false, &bOk);
+        if (!bOk) {
+            return;
+        }
+        bLeftToRight = strChosen == directions[1];
+    }
+    s_bLeftToRight = bLeftToRight;
+    std::vector<CClassIcon*> icons;
+    if (IsSelectModeCurrent()) {
+        for (POSITION pos = m_selectMode.m_icons.GetHeadPosition(); pos;) {
+            icons.push_back(m_selectMode.m_icons.GetNext(pos));
+        }
+    }
+    const CArrangement plan = PlanArrangement(*pDoc, icons, bLeftToRight);
+    pDoc->ArrangeElements(plan.icons, plan.links);
+}
+
+void CTesseraView::OnUpdateArrange(CCmdUI* pCmdUI) {
+    const CTesseraDoc* pDoc = GetDocument();
+    pCmdUI->Enable(pDoc && !pDoc->m_iconList.IsEmpty());
 }
 
 void CTesseraView::OnEditSelectAll() {

@@ -61,3 +61,5 @@ constexpr UINT ID_INDICATOR_ZOOM = 32965;
 
 // Tidying by hand: reversing links.
 constexpr UINT ID_LINK_REVERSE = 32980;
+// Lays out the selected icons, or all, with the layout engine.
+constexpr UINT ID_ARRANGE = 32985;

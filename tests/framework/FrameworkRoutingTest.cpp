@@ -163,7 +163,7 @@ TEST_F(FrameworkRoutingTest, PopupMenuUsesTheFramesActions) {
     ASSERT_TRUE(menu.LoadMenu(IDR_TESSERATYPE));
     CMenu* pEdit = menu.GetSubMenu(1);
     ASSERT_NE(pEdit, nullptr);
-    EXPECT_EQ(pEdit->GetMenuItemCount(), 21);
+    EXPECT_EQ(pEdit->GetMenuItemCount(), 22);
     EXPECT_EQ(menu.GetSubMenu(99), nullptr);
     std::unique_ptr<QMenu> pPopup(pEdit->CreatePopup(m_pView));
     ASSERT_NE(pPopup, nullptr);

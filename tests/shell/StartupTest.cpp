@@ -146,7 +146,8 @@ TEST_F(StartupTest, MenusHoldEveryItemWithItsShortcutText) {
                                              U("-"),
                                              U("プロパティ(&P)\tCtrl+P"),
                                              U("関連ドキュメント(&B)\tCtrl+D"),
-                                             U("向きを反転(&I)")}));
+                                             U("向きを反転(&I)"),
+                                             U("自動配置(&Y)...")}));
     EXPECT_EQ(ItemTexts(MenuBarPopup(Main(), 2)),
               (QStringList{U("設定(&I)..."), U("フォント(&F)...")}));
     EXPECT_EQ(ItemTexts(MenuBarPopup(Main(), 3)),
@@ -218,7 +219,7 @@ TEST_F(StartupTest, ToolbarsAndStatusBarAreBuilt) {
         int nSeparators;
         Qt::ToolBarArea area;
     } const bars[] = {
-        {&Main()->m_wndToolBar, 15, 3, Qt::TopToolBarArea},
+        {&Main()->m_wndToolBar, 16, 3, Qt::TopToolBarArea},
         {&Main()->m_wndIconBar, 15, 1, Qt::LeftToolBarArea},
         {&Main()->m_wndLineBar, 9, 1, Qt::LeftToolBarArea},
     };

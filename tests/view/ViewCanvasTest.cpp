@@ -250,7 +250,8 @@ TEST_F(ViewCanvasTest, ContextMenuIsTheEditPopupRoutedLikeTheMenuBar) {
                                         0,
                                         ID_PROPERTIES,
                                         ID_RELATED_DOCUMENT,
-                                        ID_LINK_REVERSE};
+                                        ID_LINK_REVERSE,
+                                        ID_ARRANGE};
     EXPECT_EQ(ids, expected);
     // The chosen command reached the active view.
     EXPECT_EQ(Sel().m_icons.GetCount(), 2);

@@ -263,6 +263,16 @@ void DrawCommand(CImagePen& pen, UINT nID) {
         pen.Box(2, 1, 6, 11, NAVY, AQUA);
         pen.Box(9, 6, 13, 11, NAVY, AQUA);
         break;
+    case ID_ARRANGE:
+        // A parent above two children, joined.
+        pen.Box(5, 0, 10, 4, NAVY, AQUA);
+        pen.Line(7, 4, 7, 7, BLACK);
+        pen.Line(3, 7, 12, 7, BLACK);
+        pen.Line(3, 7, 3, 9, BLACK);
+        pen.Line(12, 7, 12, 9, BLACK);
+        pen.Box(0, 9, 6, 13, NAVY, AQUA);
+        pen.Box(9, 9, 15, 13, NAVY, AQUA);
+        break;
     case ID_APP_ABOUT:
         pen.Ellipse(1, 0, 15, 14, NAVY, QColor(YELLOW));
         pen.Text(5, 12, "?", NAVY, 12);
