@@ -43,8 +43,8 @@ CArrangement PlanArrangement(const CTesseraDoc& doc, const std::vector<CClassIco
                              bool bLeftToRight) {
     std::vector<CClassIcon*> icons = given;
     if (icons.empty()) {
-        for (POSITION pos = doc.m_iconList.GetHeadPosition(); pos;) {
-            icons.push_back(doc.m_iconList.GetNext(pos));
+        for (POSITION pos = doc.GetIconList().GetHeadPosition(); pos;) {
+            icons.push_back(doc.GetIconList().GetNext(pos));
         }
     }
     CArrangement plan;
@@ -68,8 +68,8 @@ CArrangement PlanArrangement(const CTesseraDoc& doc, const std::vector<CClassIco
     }
     std::vector<CLinkLine*> routed;
     std::vector<bool> aAbove;
-    for (POSITION pos = doc.m_linkList.GetHeadPosition(); pos;) {
-        CLinkLine* pLink = doc.m_linkList.GetNext(pos);
+    for (POSITION pos = doc.GetLinkList().GetHeadPosition(); pos;) {
+        CLinkLine* pLink = doc.GetLinkList().GetNext(pos);
         const auto a = nodeOf.find(pLink->m_endA.m_pIcon);
         const auto b = nodeOf.find(pLink->m_endB.m_pIcon);
         if (a == nodeOf.end() && b == nodeOf.end()) {

@@ -196,7 +196,7 @@ void CTesseraView::OnLinkReverse() {
 
 void CTesseraView::OnArrange() {
     CTesseraDoc* pDoc = GetDocument();
-    if (!pDoc || pDoc->m_iconList.IsEmpty()) {
+    if (!pDoc || pDoc->GetIconList().IsEmpty()) {
         return;
     }
     // The direction chosen last, for the rest of the session.
@@ -230,7 +230,7 @@ void CTesseraView::OnArrange() {
 
 void CTesseraView::OnUpdateArrange(CCmdUI* pCmdUI) {
     const CTesseraDoc* pDoc = GetDocument();
-    pCmdUI->Enable(pDoc && !pDoc->m_iconList.IsEmpty());
+    pCmdUI->Enable(pDoc && !pDoc->GetIconList().IsEmpty());
 }
 
 void CTesseraView::OnEditSelectAll() {

@@ -56,8 +56,8 @@ TEST_F(ArrangeTest, AllIconsWithoutOverlapParentsAboveAndOneUndoRestoresExactly)
             EXPECT_FALSE(Overlap(icons[i]->m_rect, icons[j]->m_rect)) << i << " " << j;
         }
     }
-    for (POSITION pos = m_pDoc->m_linkList.GetHeadPosition(); pos;) {
-        const CLinkLine* pLink = m_pDoc->m_linkList.GetNext(pos);
+    for (POSITION pos = m_pDoc->GetLinkList().GetHeadPosition(); pos;) {
+        const CLinkLine* pLink = m_pDoc->GetLinkList().GetNext(pos);
         const CLinkEnd& parent =
             pLink->m_endA.m_nKind == END_GENERALIZATION ? pLink->m_endA : pLink->m_endB;
         const CLinkEnd& child = &parent == &pLink->m_endA ? pLink->m_endB : pLink->m_endA;
