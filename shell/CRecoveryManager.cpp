@@ -1,12 +1,12 @@
 #include "shell/CRecoveryManager.h"
 
 #include "core/CCatalogue.h"
+#include "core/CDocument.h"
 #include "core/CDocumentHost.h"
 #include "core/ErrorReport.h"
 #include "core/MessageBoxIds.h"
 #include "document/CTesseraDoc.h"
 #include "document/Settings.h"
-#include "framework/CDocument.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
 #include "shell/CTesseraApp.h"

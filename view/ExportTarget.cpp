@@ -1,8 +1,8 @@
 #include "view/ExportTarget.h"
 
 #include "core/CCatalogue.h"
+#include "core/CDocument.h"
 #include "core/FileIdentity.h"
-#include "framework/CDocument.h"
 #include "framework/CWinApp.h"
 
 QString OpenDocumentInTheWay(const CDocument* pOwn, const QString& strFile) {

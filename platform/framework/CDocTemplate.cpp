@@ -1,7 +1,7 @@
 #include "framework/CDocTemplate.h"
 
+#include "core/CDocument.h"
 #include "framework/CCreateContext.h"
-#include "framework/CDocument.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CResources.h"
 #include "framework/CView.h"

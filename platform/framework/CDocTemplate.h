@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/CCmdTarget.h"
 #include "core/CDocumentHost.h"
 #include "core/CList.h"
-#include "framework/CCmdTarget.h"
 
 #include <QString>
 #include <QStringList>

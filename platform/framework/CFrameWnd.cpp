@@ -1,16 +1,16 @@
 #include "framework/CFrameWnd.h"
 
+#include "core/CDocument.h"
+#include "core/FrameworkIds.h"
 #include "core/GuardedCall.h"
 #include "framework/CCmdUI.h"
 #include "framework/CCreateContext.h"
-#include "framework/CDocument.h"
 #include "framework/CFrameworkDocumentHost.h"
 #include "framework/CResources.h"
 #include "framework/CStatusBar.h"
 #include "framework/CToolBar.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
-#include "framework/FrameworkIds.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CCmdTarget.h"
+#include "core/CCmdTarget.h"
 
 #include <QMainWindow>
 #include <map>

@@ -1,13 +1,13 @@
 #include "framework/CMDIChildWnd.h"
 
+#include "core/CDocument.h"
+#include "core/FrameworkIds.h"
 #include "framework/CCreateContext.h"
-#include "framework/CDocument.h"
 #include "framework/CFrameworkDocumentHost.h"
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CResources.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
-#include "framework/FrameworkIds.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,16 +1,16 @@
 #include "framework/CMDIFrameWnd.h"
 
+#include "core/CDocument.h"
+#include "core/FrameworkIds.h"
 #include "core/GuardedCall.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDocTemplate.h"
-#include "framework/CDocument.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CRecentFileList.h"
 #include "framework/CResources.h"
 #include "framework/CStatusBar.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
-#include "framework/FrameworkIds.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "framework/CMultiDocTemplate.h"
 
-#include "framework/CDocument.h"
+#include "core/CDocument.h"
 #include "framework/CFrameWnd.h"
 
 CDocument* CMultiDocTemplate::OpenDocumentFile(const QString& strPathName, BOOL bMakeVisible) {

@@ -1,10 +1,10 @@
 #include "framework/CStatusBar.h"
 
+#include "core/FrameworkIds.h"
 #include "framework/CCmdUI.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CResources.h"
 #include "framework/CToolBar.h"
-#include "framework/FrameworkIds.h"
 
 #include <QLabel>
 

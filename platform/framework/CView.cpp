@@ -1,8 +1,8 @@
 #include "framework/CView.h"
 
+#include "core/CDocument.h"
 #include "core/CException.h"
 #include "core/GuardedCall.h"
-#include "framework/CDocument.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CFrameworkDocumentHost.h"
 #include "surface/CDC.h"

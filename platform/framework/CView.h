@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/CCmdTarget.h"
 #include "core/CPoint.h"
 #include "core/CViewBase.h"
 #include "core/Cursors.h"
 #include "core/VirtualKeys.h"
-#include "framework/CCmdTarget.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>

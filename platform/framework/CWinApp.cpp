@@ -1,16 +1,16 @@
 #include "framework/CWinApp.h"
 
 #include "core/CCommandLineInfo.h"
+#include "core/CDocument.h"
 #include "core/ErrorReport.h"
 #include "core/FileIdentity.h"
+#include "core/FrameworkIds.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDocTemplate.h"
-#include "framework/CDocument.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CFrameworkDocumentHost.h"
 #include "framework/CRecentFileList.h"
 #include "framework/CResources.h"
-#include "framework/FrameworkIds.h"
 
 #include <QApplication>
 #include <QFileDialog>

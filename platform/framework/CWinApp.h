@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/CCmdTarget.h"
 #include "core/MessageBoxIds.h"
-#include "framework/CCmdTarget.h"
 #include "framework/CDialog.h"   // IDOK, IDCANCEL, SW_HIDE, SW_SHOW
 #include "framework/CFrameWnd.h" // so that the main window converts to a dialog parent
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/FrameworkIds.h"
+#include "core/FrameworkIds.h"
 
 // Command, string and resource ids. The framework's ids keep their customary values because
 // menus, accelerators and the string table are keyed by them.

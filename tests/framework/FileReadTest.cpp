@@ -3,9 +3,9 @@
 #include "ReportCapture.h"
 #include "TestFiles.h"
 #include "core/CArchive.h"
+#include "core/CDocument.h"
 #include "core/CException.h"
 #include "core/CProfile.h"
-#include "framework/CDocument.h"
 
 #include <QFile>
 #include <QFileInfo>

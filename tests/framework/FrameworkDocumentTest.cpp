@@ -1,7 +1,7 @@
 #include "TestFiles.h"
 #include "core/CArchive.h"
+#include "core/CDocument.h"
 #include "core/CException.h"
-#include "framework/CDocument.h"
 #include "framework/CView.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ReportCapture.h"
+#include "core/CDocument.h"
 #include "core/CException.h"
 #include "framework/CCmdUI.h"
-#include "framework/CDocument.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CMenu.h"

@@ -1,5 +1,5 @@
+#include "core/CDocument.h"
 #include "framework/CClientDC.h"
-#include "framework/CDocument.h"
 #include "framework/CScrollView.h"
 #include "surface/CDC.h"
 

@@ -2,8 +2,8 @@
 
 #include "ReportCapture.h"
 #include "core/CArchive.h"
+#include "core/CDocument.h"
 #include "framework/CCmdUI.h"
-#include "framework/CDocument.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CScrollView.h"
 #include "resources/Resource.h"

@@ -1,5 +1,6 @@
-"""tools/check-layers on a small tree of its own: the clean tree passes, and each planted
-dependency up the layer order fails it at its file and line.
+"""tools/check-layers on a small tree of its own: the clean tree passes, each planted
+dependency up the layer order fails it at its file and line, and so does a CMake target or a
+README diagram that says less or other than the table.
 
 usage: CheckLayersTest.py PATH/TO/tools/check-layers
 """
@@ -29,10 +30,10 @@ CLEAN_TREE = {
     "readers": ("readers", "tessera_document tessera_layout",
                 ['"document/CValue.h"', '"layout/CValue.h"']),
     "headless": ("headless", "tessera_readers", ['"document/CValue.h"', '"readers/CValue.h"']),
-    "dialogs": ("dialogs", "tessera_links tessera_framework tessera_resources",
-                ['"framework/CValue.h"', '"links/CValue.h"']),
-    "view": ("view", "tessera_document tessera_dialogs", ['"dialogs/CValue.h"']),
-    "shell": ("shell", "tessera_view", ['"view/CValue.h"', '"document/CValue.h"']),
+    "dialogs": ("dialogs", "tessera_elements tessera_framework",
+                ['"framework/CValue.h"', '"elements/CValue.h"']),
+    "view": ("view", "tessera_headless tessera_dialogs tessera_resources", ['"dialogs/CValue.h"']),
+    "shell": ("shell", "tessera_view tessera_resources", ['"view/CValue.h"', '"document/CValue.h"']),
 }
 QT_HEADERS = {"QtCore": ["QString"], "QtGui": ["QImage", "QAction"],
               "QtWidgets": ["QWidget", "QDialog", "qwidget.h"]}
@@ -46,6 +47,8 @@ PLANTED = [
      '#include "framework/CValue.h"\n', "platform/surface/CValue.cpp:1"),
     ("include by a relative path", "document/CValue.cpp",
      '#include "../platform/framework/CValue.h"\n', "document/CValue.cpp:1"),
+    ("include of links in dialogs", "dialogs/CValue.cpp", '#include "links/CValue.h"\n',
+     "dialogs/CValue.cpp:1"),
     ("include of a name only a higher layer has", "links/CValue.cpp",
      '#include "CDialogsOnly.h"\n', "links/CValue.cpp:1"),
     ("Qt Widgets class header", "document/CValue.h", "#include <QWidget>\n",
@@ -69,6 +72,21 @@ PLANTED = [
      "target_link_libraries(tessera_surface PUBLIC tessera_framework)\n",
      "tests/CMakeLists.txt:1"),
 ]
+
+
+# The architecture diagram of a README: each layer's folder and what it points at.
+DIAGRAM = [
+    ("platform/core", ""), ("platform/surface", "core"), ("platform/framework", "surface"),
+    ("platform/resources", "framework"), ("elements", "surface"), ("links", "elements"),
+    ("layout", "core"), ("document", "links"), ("readers", "document, layout"),
+    ("headless", "readers"), ("dialogs", "elements, framework"),
+    ("view", "headless, dialogs, resources"), ("shell", "view, resources"),
+]
+
+
+def readme(rows):
+    lines = [f"{folder:20}{'-> ' + uses if uses else '':32}what it owns" for folder, uses in rows]
+    return "# Fixture\n\n## Architecture\n\n```\n" + "\n".join(lines) + "\n```\n"
 
 
 class CheckLayersTest(unittest.TestCase):
@@ -140,6 +158,41 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertEqual(lines, ["export/CMakeLists.txt:1: "
                                  "layer export is not in the table of tools/check-layers"])
+
+    # The build and the README say what the table says.
+
+    def test_a_target_that_links_less_than_the_table_fails(self):
+        self.write(os.path.join(self.root, "dialogs", "CMakeLists.txt"),
+                   "tessera_layer(dialogs DEPS tessera_elements)\n")
+        self.assertEqual(self.check(), (1, [
+            "dialogs/CMakeLists.txt:1: dialogs may use framework by the table, "
+            "but its target does not link them"]))
+
+    def test_readme_diagram_matches_the_table(self):
+        self.write(os.path.join(self.root, "README.md"), readme(DIAGRAM))
+        self.assertEqual(self.check(), (0, []))
+
+    def test_readme_diagram_that_differs_fails_at_its_line(self):
+        wrong_arrow = list(DIAGRAM)
+        wrong_arrow[10] = ("dialogs", "links, framework")
+        swapped = list(DIAGRAM)
+        swapped[4], swapped[5] = swapped[5], swapped[4]
+        cases = [
+            ("an arrow the table does not have", wrong_arrow, "README.md:16: dialogs's arrows"),
+            ("a layer left out", DIAGRAM[:-1], "README.md:5: the diagram's lines are"),
+            ("two layers swapped", swapped, "README.md:5: the diagram's lines are"),
+        ]
+        for what, rows, where in cases:
+            with self.subTest(what):
+                self.write(os.path.join(self.root, "README.md"), readme(rows))
+                code, lines = self.check()
+                self.assertEqual(code, 1, lines)
+                self.assertTrue(lines and lines[0].startswith(where), lines)
+
+    def test_readme_without_the_section_fails(self):
+        self.write(os.path.join(self.root, "README.md"), "# Fixture\n")
+        self.assertEqual(self.check(), (1, [
+            'README.md: no "## Architecture" section with the layer diagram']))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,0 @@
-#pragma once
-
-// The document lives in the core; its window services come from CFrameworkDocumentHost.
-#include "core/CDocument.h"
