@@ -4,7 +4,8 @@
 #include "elements/IconKinds.h"
 #include "view/CEditMode.h"
 
-// Places one icon of a chosen kind (class, interface, actor and the state symbols) at a press.
+// Places one icon of a kind at a press: the view's icon tool takes the kind its command sets,
+// the single-kind tools (CAddKindMode) keep theirs.
 class CAddIconMode : public CEditMode {
 public:
     CAddIconMode();

@@ -7,11 +7,8 @@
 #include "view/CAddCommentMode.h"
 #include "view/CAddFreeLineMode.h"
 #include "view/CAddIconMode.h"
+#include "view/CAddKindMode.h"
 #include "view/CAddLinkMode.h"
-#include "view/CAddNoteMode.h"
-#include "view/CAddObjectMode.h"
-#include "view/CAddPackageMode.h"
-#include "view/CAddUseCaseMode.h"
 #include "view/CSelectMode.h"
 
 #include <functional>

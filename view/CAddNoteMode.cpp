@@ -1,3 +1,0 @@
-#include "view/CAddNoteMode.h"
-
-CAddNoteMode::CAddNoteMode() : CAddIconMode(ICON_NOTE) {}

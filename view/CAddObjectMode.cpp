@@ -1,3 +1,0 @@
-#include "view/CAddObjectMode.h"
-
-CAddObjectMode::CAddObjectMode() : CAddIconMode(ICON_OBJECT) {}

@@ -1,3 +1,0 @@
-#include "view/CAddPackageMode.h"
-
-CAddPackageMode::CAddPackageMode() : CAddIconMode(ICON_PACKAGE) {}

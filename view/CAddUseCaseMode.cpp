@@ -1,3 +1,0 @@
-#include "view/CAddUseCaseMode.h"
-
-CAddUseCaseMode::CAddUseCaseMode() : CAddIconMode(ICON_USECASE) {}
