@@ -1,14 +1,10 @@
 #pragma once
 
-#include "core/CRect.h"
 #include "core/CString.h"
 #include "core/CStringList.h"
 #include "core/Types.h"
 #include "dialogs/CIconPropDlg.h"
 #include "elements/IconKinds.h"
-#include "framework/CTabCtrl.h"
-
-class CClassIcon;
 
 // Properties of a class, interface or actor icon, on the pages basic, display and document.
 // The icon is only read; the caller takes the results from the members after IDOK.
@@ -27,24 +23,12 @@ public:
 
     BOOL OnInitDialog() override;
 
-    const CClassIcon* m_pIcon = nullptr;
-    BOOL m_bInitialized = FALSE;
-    CRect m_rcWindow;
     const CStringList* m_pStereotypes = nullptr;
-    CTabCtrl m_tab;
     BOOL m_bShowAttributes = FALSE;
     BOOL m_bShowOperations = FALSE;
-    CString m_strName;
     CString m_strAttributes;
     CString m_strOperations;
-    int m_nRed = 0;
-    int m_nGreen = 0;
-    int m_nBlue = 0;
-    int m_nTextRed = 0;
-    int m_nTextGreen = 0;
-    int m_nTextBlue = 0;
     CString m_strStereotype;
-    CString m_strDocument;
     int m_nKindRadio = -1;
 
 protected:

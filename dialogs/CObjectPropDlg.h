@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/CRect.h"
 #include "core/CString.h"
 #include "core/Types.h"
 #include "dialogs/CIconPropDlg.h"
-#include "framework/CTabCtrl.h"
-
-class CClassIcon;
 
 // Properties of an object icon: "name : class", attributes, operations, which compartments
 // show, colours and related document.
@@ -21,24 +17,12 @@ public:
 
     BOOL OnInitDialog() override;
 
-    const CClassIcon* m_pIcon = nullptr;
-    BOOL m_bInitialized = FALSE;
-    CRect m_rcWindow;
-    CTabCtrl m_tab;
     // The icon's m_strStereotype, which an object shows after the colon.
     CString m_strClassName;
-    CString m_strName;
     CString m_strAttributes;
     CString m_strOperations;
     BOOL m_bShowAttributes = FALSE;
     BOOL m_bShowOperations = FALSE;
-    int m_nRed = 0;
-    int m_nGreen = 0;
-    int m_nBlue = 0;
-    int m_nTextRed = 0;
-    int m_nTextGreen = 0;
-    int m_nTextBlue = 0;
-    CString m_strDocument;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,39 +1,16 @@
 #pragma once
 
-#include "core/CRect.h"
 #include "core/CString.h"
-#include "core/Types.h"
-#include "dialogs/CIconPropDlg.h"
-#include "framework/CTabCtrl.h"
+#include "dialogs/CNamePropDlg.h"
 
-class CClassIcon;
-
-// Properties of a package or use case icon: name, colours and related document.
-class CPackagePropDlg : public CIconPropDlg<CPackagePropDlg> {
+// Properties of a package or use case icon: name, colours and related document, under the
+// title the caller gives.
+class CPackagePropDlg : public CNamePropDlg {
 public:
     explicit CPackagePropDlg(QWidget* pParentWnd = nullptr);
 
-    void ShowBasicPage(int nCmdShow);
-    void ShowDisplayPage(int nCmdShow);
-    void ShowDocumentPage(int nCmdShow);
-    void LayoutControls(int cx, int cy);
-
-    BOOL OnInitDialog() override;
-
-    const CClassIcon* m_pIcon = nullptr;
-    BOOL m_bInitialized = FALSE;
-    CRect m_rcWindow;
     CString m_strTitle;
-    CTabCtrl m_tab;
-    CString m_strDocument;
-    int m_nRed = 0;
-    int m_nGreen = 0;
-    int m_nBlue = 0;
-    int m_nTextRed = 0;
-    int m_nTextGreen = 0;
-    int m_nTextBlue = 0;
-    CString m_strName;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
+    void OnTemplateRead() override;
 };
