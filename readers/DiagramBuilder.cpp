@@ -450,7 +450,7 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
     graph.bLeftToRight = model.bLeftToRight;
     for (std::size_t i = 0; i < nIcons; ++i) {
         const CModelIcon& m = model.icons[i];
-        if (placed[i].from != EFrom::NEW || m.nKind != ICON_PACKAGE || memberCount[i] == 0) {
+        if (placed[i].from != EFrom::NEW || memberCount[i] == 0) {
             continue;
         }
         CLayoutGroup group;

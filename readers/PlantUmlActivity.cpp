@@ -1,10 +1,5 @@
 #include "readers/PlantUmlActivity.h"
 
-bool ReadPlantUmlState(const QStringList&, int, CModel&, CImportReport&, QString* pstrRefusal) {
-    *pstrRefusal = QString::fromUtf8("状態図はまだ取り込めません");
-    return false;
-}
-
 bool ReadPlantUmlActivity(const QStringList&, int, CModel&, CImportReport&, QString* pstrRefusal) {
     *pstrRefusal = QString::fromUtf8("アクティビティ図はまだ取り込めません");
     return false;

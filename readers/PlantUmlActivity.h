@@ -6,7 +6,5 @@ class CImportReport;
 struct CModel;
 
 // The diagram's lines after @startuml, numbered from nFirstLine.
-bool ReadPlantUmlState(const QStringList& lines, int nFirstLine, CModel& model,
-                       CImportReport& report, QString* pstrRefusal);
 bool ReadPlantUmlActivity(const QStringList& lines, int nFirstLine, CModel& model,
                           CImportReport& report, QString* pstrRefusal);

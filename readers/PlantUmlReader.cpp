@@ -75,6 +75,7 @@ const CKeyword DECLARATIONS[] = {
     {"diamond", ICON_DECISION, nullptr},
     {"rectangle", ICON_CLASS, nullptr},
     {"label", std::nullopt, nullptr},
+    {"state", ICON_STATE, nullptr},
 };
 
 // Containers drawn as packages.
@@ -132,7 +133,8 @@ struct CScope {
 
 class CClassFamilyReader {
 public:
-    CClassFamilyReader(CModel& model, CImportReport& report) : m_model(model), m_report(report) {}
+    CClassFamilyReader(CModel& model, CImportReport& report, bool bStates = false)
+        : m_model(model), m_report(report), m_bStates(bStates) {}
 
     void Read(const QStringList& lines, int nFirstLine);
 
@@ -165,6 +167,11 @@ private:
     QHash<QString, int> m_keys;
     std::vector<CScope> m_scopes;
     bool m_bBlockComment = false;
+    // A state diagram: [*] starts and ends each level, names are states, "S : text" is the
+    // state's action text.
+    bool m_bStates = false;
+    // Which side of an arrow the endpoint being read stands on.
+    bool m_bRightSide = false;
     struct CHide {
         int nIcon;
         QString strWhat;
@@ -333,7 +340,22 @@ int CClassFamilyReader::Endpoint(QStringView line, qsizetype& i, int nLine) {
     }
     const QChar c = line[i];
     QString strName;
-    IconKind nKind = ICON_CLASS;
+    IconKind nKind = m_bStates ? ICON_STATE : ICON_CLASS;
+    if (m_bStates && line.mid(i).startsWith(u"[*]")) {
+        // One start and one end for each level of nesting.
+        i += 3;
+        const QString strKey =
+            (m_bRightSide ? QStringLiteral("[*]end@") : QStringLiteral("[*]start@")) +
+            QString::number(CurrentPackage());
+        const int nFound = Find(strKey);
+        return nFound >= 0
+                   ? nFound
+                   : NewIcon(strKey, QString(), m_bRightSide ? ICON_FINAL : ICON_INITIAL, nLine);
+    }
+    if (m_bStates && (line.mid(i).startsWith(u"[H]") || line.mid(i).startsWith(u"[H*]"))) {
+        m_report.Add(nLine, Tr("履歴状態([H])は取り込みません"));
+        return -1;
+    }
     if (c == QLatin1Char('(')) {
         const qsizetype nEnd = line.indexOf(QLatin1Char(')'), i + 1);
         if (nEnd < 0) {
@@ -402,6 +424,7 @@ bool CClassFamilyReader::Relation(QStringView line, int nLine) {
     if (j == 0 || !m.hasMatch()) {
         return false;
     }
+    m_bRightSide = false;
     const int nB = Endpoint(line, i, nLine);
     if (nB < 0) {
         return false;
@@ -417,7 +440,9 @@ bool CClassFamilyReader::Relation(QStringView line, int nLine) {
     if (i < line.size() && line[i] == QLatin1Char('"')) {
         link.strTextA = UnescapePlantUml(NameAt(line, i), true);
     }
+    m_bRightSide = true;
     const int nA = Endpoint(line, i, nLine);
+    m_bRightSide = false;
     if (nA < 0) {
         m_report.Add(nLine, Tr("関連の相手がありません"));
         return true;
@@ -564,6 +589,38 @@ bool CClassFamilyReader::Declaration(QStringView line, int nLine) {
             icon.nKind = ICON_FINAL;
             icon.strStereotype.clear();
         }
+    } else if (std::strcmp(pKeyword->pszWord, "state") == 0) {
+        static const struct {
+            const char* pszStereotype;
+            IconKind nKind;
+        } STATE_KINDS[] = {{"choice", ICON_DECISION},    {"fork", ICON_FORK_H},
+                           {"join", ICON_FORK_H},        {"end", ICON_FINAL},
+                           {"start", ICON_INITIAL},      {"sdlreceive", ICON_RECEIVE},
+                           {"entryPoint", ICON_INITIAL}, {"exitPoint", ICON_FINAL}};
+        for (const auto& entry : STATE_KINDS) {
+            if (strStereo.compare(QLatin1String(entry.pszStereotype), Qt::CaseInsensitive) == 0) {
+                icon.nKind = entry.nKind;
+                icon.strStereotype.clear();
+                if (entry.nKind != ICON_DECISION) {
+                    icon.strName.clear();
+                }
+            }
+        }
+        icon.bShowOperations = false;
+        i = SkipSpace(line, i);
+        if (i < line.size() && line[i] == QLatin1Char(':')) {
+            icon.attributes.append(UnescapePlantUml(line.mid(i + 1).trimmed().toString(), true));
+            i = line.size();
+        }
+        if (i < line.size() && line[i] == QLatin1Char('{')) {
+            // A composite state frames the states inside it.
+            CScope scope;
+            scope.nType = CScope::PACKAGE;
+            scope.nIndex = nIcon;
+            scope.nLine = nLine;
+            m_scopes.push_back(scope);
+            i = line.size();
+        }
     } else if (std::strcmp(pKeyword->pszWord, "rectangle") == 0) {
         icon.bShowAttributes = icon.bShowOperations = false;
         if (strStereo == u"state") {
@@ -708,12 +765,13 @@ bool CClassFamilyReader::MemberLine(QStringView line, int nLine) {
     }
     int nIcon = Find(strName);
     if (nIcon < 0) {
-        nIcon = NewIcon(strName, UnescapePlantUml(strName, true), ICON_CLASS, nLine);
+        nIcon = NewIcon(strName, UnescapePlantUml(strName, true),
+                        m_bStates ? ICON_STATE : ICON_CLASS, nLine);
     }
     CModelIcon& icon = m_model.icons[static_cast<std::size_t>(nIcon)];
     const QString strMember = line.mid(i + 1).trimmed().toString();
-    const bool bMethod =
-        strMember.contains(QLatin1Char('(')) || strMember.contains(QStringLiteral("{method}"));
+    const bool bMethod = !m_bStates && (strMember.contains(QLatin1Char('(')) ||
+                                        strMember.contains(QStringLiteral("{method}")));
     const QString strText = UnescapePlantUml(strMember, false);
     if (icon.nKind == ICON_USECASE || icon.nKind == ICON_ACTOR || icon.nKind == ICON_NOTE) {
         m_report.Add(nLine, Tr("この図形には属性も操作もありません"));
@@ -1035,6 +1093,10 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
         m_scopes.push_back(scope);
         return;
     }
+    if (m_bStates && (line == u"--" || line == u"||")) {
+        m_report.Add(nLine, Tr("並行領域の区切りは取り込みません(状態はそのまま取り込みます)"));
+        return;
+    }
     if (HideShow(line, nLine) || Note(line, nLine)) {
         return;
     }
@@ -1108,6 +1170,10 @@ void CClassFamilyReader::Read(const QStringList& lines, int nFirstLine) {
         if (icon.nKind == ICON_NOTE) {
             icon.attributes.clear();
         }
+        if (m_bStates && icon.nKind == ICON_STATE) {
+            icon.bShowAttributes = !icon.attributes.isEmpty();
+            icon.bShowOperations = false;
+        }
     }
 }
 
@@ -1151,6 +1217,12 @@ bool IsActivity(const QStringList& lines, bool* pOld) {
 }
 
 } // namespace
+
+void ReadStateLines(const QStringList& lines, int nFirstLine, CModel& model,
+                    CImportReport& report) {
+    CClassFamilyReader reader(model, report, true);
+    reader.Read(lines, nFirstLine);
+}
 
 bool ReadPlantUml(const QString& strText, CModel& model, CImportReport& report,
                   QString* pstrRefusal) {
@@ -1209,7 +1281,9 @@ bool ReadPlantUml(const QString& strText, CModel& model, CImportReport& report,
         return false;
     }
     if (IsState(lines)) {
-        return ReadPlantUmlState(lines, nFirstLine, model, report, pstrRefusal);
+        CClassFamilyReader reader(model, report, true);
+        reader.Read(lines, nFirstLine);
+        return true;
     }
     CClassFamilyReader reader(model, report);
     reader.Read(lines, nFirstLine);

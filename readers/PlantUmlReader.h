@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CImportReport;
 struct CModel;
@@ -11,3 +12,7 @@ struct CModel;
 // False with the reason, naming the kind, for a diagram of another kind.
 bool ReadPlantUml(const QString& strText, CModel& model, CImportReport& report,
                   QString* pstrRefusal);
+
+// The lines of a state diagram in the syntax PlantUML and Mermaid's stateDiagram-v2 share,
+// numbered from nFirstLine.
+void ReadStateLines(const QStringList& lines, int nFirstLine, CModel& model, CImportReport& report);

@@ -312,3 +312,47 @@ TEST(PlantUmlReader, AForeignClassDiagramIsLaidOutTidily) {
 }
 
 } // namespace
+
+namespace {
+
+// The same state diagram in both languages: starts and ends per level, action texts, the
+// choice and fork symbols, a composite state framing its own start.
+TEST(StateDiagrams, BothLanguagesGiveTheStateSymbols) {
+    const std::pair<const char*, EDiagramText> cases[] = {
+        {"@startuml\n[*] --> Idle\nIdle --> Run : go\nRun : entry / begin\n"
+         "state Pick <<choice>>\nRun --> Pick\nstate Bar <<fork>>\nPick --> Bar\n"
+         "state Outer {\n  [*] --> Inner\n}\nBar --> Outer\nInner --> [*]\n@enduml\n",
+         EDiagramText::PLANTUML},
+        {"stateDiagram-v2\n[*] --> Idle\nIdle --> Run : go\nRun : entry / begin\n"
+         "state Pick <<choice>>\nRun --> Pick\nstate Bar <<fork>>\nPick --> Bar\n"
+         "state Outer {\n  [*] --> Inner\n}\nBar --> Outer\nInner --> [*]\n%% done\n",
+         EDiagramText::MERMAID},
+    };
+    for (const auto& [pszText, language] : cases) {
+        const CImported imported = Import(QByteArray(pszText), language);
+        ASSERT_TRUE(imported.bOk) << pszText << imported.strReason.toStdString();
+        EXPECT_TRUE(imported.report.IsEmpty()) << imported.report.Text().toStdString();
+        int nInitial = 0;
+        int nFinal = 0;
+        for (const CClassIcon* p : imported.Icons()) {
+            nInitial += p->m_nKind == ICON_INITIAL ? 1 : 0;
+            nFinal += p->m_nKind == ICON_FINAL ? 1 : 0;
+        }
+        EXPECT_EQ(nInitial, 2) << pszText; // one at the top, one inside Outer
+        EXPECT_EQ(nFinal, 1) << pszText;
+        const CClassIcon* pRun = imported.Icon("Run");
+        ASSERT_TRUE(pRun);
+        EXPECT_EQ(pRun->m_nKind, ICON_STATE);
+        EXPECT_EQ(pRun->m_strAttributes, U("entry / begin"));
+        EXPECT_TRUE(pRun->m_bShowAttributes);
+        EXPECT_EQ(imported.Icon("Pick")->m_nKind, ICON_DECISION);
+        EXPECT_EQ(imported.pDoc->GetCommentList().GetCount(), 1);  // "go"
+        EXPECT_EQ(imported.pDoc->GetFreeLineList().GetCount(), 1); // Outer's frame
+        const CRect rcFrame = imported.pDoc->GetFreeLineList().GetHead()->GetBounds();
+        const CRect rcInner = imported.Icon("Inner")->m_rect;
+        EXPECT_TRUE(rcInner.left >= rcFrame.left && rcInner.right <= rcFrame.right &&
+                    rcInner.top >= rcFrame.top && rcInner.bottom <= rcFrame.bottom);
+    }
+}
+
+} // namespace
