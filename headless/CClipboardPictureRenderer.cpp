@@ -4,21 +4,25 @@
 #include "document/CTesseraDoc.h"
 #include "headless/Picture.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
-double CClipboardPictureRenderer::PngScale(const CRect& rcArea) {
+double CClipboardPictureRenderer::PngScale(const CRect& rcArea, double dPixelRatio) {
     const long long nPixels = static_cast<long long>(rcArea.Width()) * rcArea.Height();
     if (nPixels <= 0) {
         return 0.0;
     }
-    if (nPixels <= MAX_PNG_PIXELS) {
-        return 1.0;
+    const double dWanted = std::clamp(dPixelRatio, 1.0, MAX_PICTURE_SCALE);
+    if (nPixels * dWanted * dWanted <= MAX_PNG_PIXELS) {
+        return dWanted;
     }
     // Rounded down to a hundredth, so that the rounded pixel size stays within the budget.
     const double dScale =
         std::floor(std::sqrt(static_cast<double>(MAX_PNG_PIXELS) / nPixels) * 100.0) / 100.0;
-    return dScale >= MIN_PICTURE_SCALE ? dScale : 0.0;
+    return dScale >= MIN_PICTURE_SCALE ? std::min(dScale, dWanted) : 0.0;
 }
 
 void CClipboardPictureRenderer::MakePictures(CTesseraDoc* pDoc, const std::vector<BYTE>& lists,
@@ -46,7 +50,10 @@ void CClipboardPictureRenderer::MakePictures(CTesseraDoc* pDoc, const std::vecto
             return data;
         };
     };
-    if (const double dScale = PngScale(rcArea); dScale > 0.0) {
+    // Drawn at the screen's pixel ratio, as sharp as the view shows it there.
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    if (const double dScale = PngScale(rcArea, pScreen ? pScreen->devicePixelRatio() : 1.0);
+        dScale > 0.0) {
         pPictures->m_pfnPng = pfnDraw(EPictureFormat::PNG, dScale);
     }
     if (lists.size() <= MAX_SVG_LIST_BYTES) {

@@ -13,9 +13,9 @@ public:
     void MakePictures(CTesseraDoc* pDoc, const std::vector<BYTE>& lists,
                       CClipboardPictures* pPictures) override;
 
-    // The PNG's scale for an area: 1 up to MAX_PNG_PIXELS, less beyond, and 0 (no PNG) when
-    // even MIN_PICTURE_SCALE is too large.
-    static double PngScale(const CRect& rcArea);
+    // The PNG's scale for an area: the screen's pixel ratio (at least 1) up to MAX_PNG_PIXELS,
+    // less beyond, and 0 (no PNG) when even MIN_PICTURE_SCALE is too large.
+    static double PngScale(const CRect& rcArea, double dPixelRatio = 1.0);
 
     // Pixels of a clipboard PNG: a screenful of pixels and then some, drawn and encoded in a
     // fraction of a second.

@@ -65,6 +65,9 @@ BOOL CFont::CreatePointFont(int nPointSize, const CString& strFaceName, CDC* /*p
     font.setPixelSize(PixelSizeFromTenths(nPointSize));
     // Glyphs must be all or nothing: inverted text has to come back exactly when drawn twice.
     font.setStyleStrategy(QFont::NoAntialias);
+    // Named, not left to the session: a high-density screen turns hinting off, and the same
+    // diagram must give the same glyphs, and pictures, on every screen.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     m_font = font;
     m_strFaceName = strFaceName;
     m_nPointSize = nPointSize;
@@ -82,6 +85,7 @@ BOOL CFont::CreateFromQFont(const QFont& font) {
     }
     f.setPixelSize(PixelSizeFromTenths(nTenths));
     f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     m_font = f;
     m_strFaceName = CString::FromUnicode(font.family());
     m_nPointSize = nTenths;

@@ -2,6 +2,10 @@
 
 #include "../view/ViewTestSupport.h"
 
+#include "core/CMemFile.h"
+#include "headless/CClipboardPictureRenderer.h"
+#include "headless/Picture.h"
+
 #include <climits>
 #include <vector>
 
@@ -57,4 +61,31 @@ TEST_F(HighDensityViewTest, TheCanvasIsDrawnAtDevicePixelsNotEnlargedAfterwards)
         }
     }
     EXPECT_GE(nInkBottom - nInkTop, 16);
+}
+
+// Pictures are the same on every screen: the glyphs must not follow the screen's hinting. The
+// clipboard's PNG alone is drawn at the screen's pixel ratio, as sharp as the view shows it.
+TEST_F(HighDensityViewTest, PicturesAreThoseOfAScreenOfScaleOne) {
+    CTesseraDoc doc(m_dir.filePath("none.ini"));
+    doc.m_bAutoDelete = FALSE;
+    doc.LoadFile(QStringLiteral(TESSERA_EXAMPLES "/showcase.cdg"));
+    const QString strPng = m_dir.filePath("showcase.png");
+    QString strError;
+    ASSERT_TRUE(ExportPicture(strPng, &doc, EPictureFormat::PNG, {}, &strError))
+        << strError.toStdString();
+    // The checked-in bitmap export, drawn at scale 1 with the same default font.
+    const QImage expected(QStringLiteral(TESSERA_EXAMPLES "/showcase.png"));
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_TRUE(QImage(strPng).convertToFormat(QImage::Format_RGB32) ==
+                expected.convertToFormat(QImage::Format_RGB32));
+
+    CClipboardPictureRenderer renderer;
+    CClipboardPictures pictures;
+    renderer.MakePictures(&doc, doc.TakeSnapshot().Detach(), &pictures);
+    ASSERT_TRUE(pictures.m_pfnPng);
+    CPictureOptions crop;
+    crop.bContentOnly = true;
+    const CRect rcContent = PictureArea(&doc, crop);
+    EXPECT_EQ(QImage::fromData(pictures.m_pfnPng()).size(),
+              QSize(2 * rcContent.Width(), 2 * rcContent.Height()));
 }
