@@ -356,3 +356,54 @@ TEST(StateDiagrams, BothLanguagesGiveTheStateSymbols) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ActivityDiagrams, TheFlowBecomesSymbolsJoinedByArrows) {
+    const CImported imported = ImportPlantUml("@startuml\n"
+                                              "start\n"
+                                              ":Read;\n"
+                                              "if (ok?) then (yes)\n"
+                                              "  fork\n"
+                                              "    :Ship;\n"
+                                              "  fork again\n"
+                                              "    :Bill>\n"
+                                              "  end fork\n"
+                                              "else (no)\n"
+                                              "  :Wait<\n"
+                                              "endif\n"
+                                              "while (more?) is (yes)\n"
+                                              "  :Next\n  item;\n"
+                                              "endwhile (no)\n"
+                                              "|Lane|\n"
+                                              "stop\n"
+                                              "@enduml\n");
+    ASSERT_TRUE(imported.bOk) << imported.strReason.toStdString();
+    int nKinds[ICON_KIND_COUNT] = {};
+    for (const CClassIcon* p : imported.Icons()) {
+        ++nKinds[IconKindCode(p->m_nKind)];
+    }
+    EXPECT_EQ(nKinds[IconKindCode(ICON_INITIAL)], 1);
+    EXPECT_EQ(nKinds[IconKindCode(ICON_FINAL)], 1);
+    EXPECT_EQ(nKinds[IconKindCode(ICON_FORK_H)], 2);
+    EXPECT_EQ(nKinds[IconKindCode(ICON_SEND)], 1);
+    EXPECT_EQ(nKinds[IconKindCode(ICON_RECEIVE)], 1);
+    // The if, its merge and the while.
+    EXPECT_EQ(nKinds[IconKindCode(ICON_DECISION)], 3);
+    EXPECT_TRUE(imported.Icon("Next\r\nitem"));
+    EXPECT_EQ(imported.Icon("ok?")->m_nKind, ICON_DECISION);
+    // Every arrow points at its end A; the loop goes back to the while.
+    const CClassIcon* pWhile = imported.Icon("more?");
+    const CClassIcon* pNext = imported.Icon("Next\r\nitem");
+    bool bBack = false;
+    for (const CLinkLine* pLink : imported.Links()) {
+        EXPECT_EQ(pLink->m_endA.m_nKind, END_DIRECTED);
+        bBack = bBack || (pLink->m_endB.m_pIcon == pNext && pLink->m_endA.m_pIcon == pWhile);
+    }
+    EXPECT_TRUE(bBack);
+    EXPECT_TRUE(imported.Reported(17, "スイムレーン"));
+    // Branch labels become free texts.
+    EXPECT_GE(imported.pDoc->GetCommentList().GetCount(), 4);
+}
+
+} // namespace
