@@ -1,12 +1,12 @@
 #include "DocumentTestSupport.h"
 
+#include "CFixedMetricsDC.h"
 #include "core/FrameworkIds.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "surface/CFixedMetricsDC.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

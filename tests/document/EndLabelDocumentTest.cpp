@@ -1,9 +1,9 @@
 #include "DocumentTestSupport.h"
 
+#include "CFixedMetricsDC.h"
 #include "document/Settings.h"
 #include "elements/CClassIcon.h"
 #include "links/CLinkLine.h"
-#include "surface/CFixedMetricsDC.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
+#include "CFixedMetricsDC.h"
 #include "IconKindPrint.h"
 #include "elements/CClassIcon.h"
-#include "surface/CFixedMetricsDC.h"
 
 #include <gtest/gtest.h>
 

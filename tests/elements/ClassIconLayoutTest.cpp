@@ -1,10 +1,10 @@
+#include "CFixedMetricsDC.h"
 #include "IconKindPrint.h"
 #include "core/CArchive.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "elements/CClassIcon.h"
 #include "elements/TextMeasure.h"
-#include "surface/CFixedMetricsDC.h"
 
 #include <gtest/gtest.h>
 

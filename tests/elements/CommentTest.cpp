@@ -1,8 +1,8 @@
+#include "CFixedMetricsDC.h"
 #include "core/CArchive.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "elements/CComment.h"
-#include "surface/CFixedMetricsDC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "CFixedMetricsDC.h"
 #include "elements/CClassIcon.h"
-#include "surface/CFixedMetricsDC.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

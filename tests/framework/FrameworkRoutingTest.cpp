@@ -4,8 +4,8 @@
 #include "framework/CCmdUI.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMDIFrameWnd.h"
-#include "framework/CMenu.h"
 #include "framework/CMultiDocTemplate.h"
+#include "framework/CResources.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
 #include "resources/Resource.h"
@@ -159,14 +159,12 @@ TEST_F(FrameworkRoutingTest, AHandlerMayCloseItsOwnDocument) {
 TEST_F(FrameworkRoutingTest, PopupMenuUsesTheFramesActions) {
     bool ran = false;
     m_pView->MapCommand(ID_EDIT_COPY, ID_EDIT_COPY, [&](UINT) { ran = true; });
-    CMenu menu;
-    ASSERT_TRUE(menu.LoadMenu(IDR_TESSERATYPE));
-    CMenu* pEdit = menu.GetSubMenu(1);
-    ASSERT_NE(pEdit, nullptr);
-    EXPECT_EQ(pEdit->GetMenuItemCount(), 22);
-    EXPECT_EQ(menu.GetSubMenu(99), nullptr);
-    std::unique_ptr<QMenu> pPopup(pEdit->CreatePopup(m_pView));
+    const std::vector<CMenuItem>* pMenuBar = CResources::GetMenu(IDR_TESSERATYPE);
+    ASSERT_NE(pMenuBar, nullptr);
+    ASSERT_GE(pMenuBar->size(), 2u);
+    std::unique_ptr<QMenu> pPopup(CResources::BuildMenu((*pMenuBar)[1], m_pMain));
     ASSERT_NE(pPopup, nullptr);
+    m_pMain->UpdateMenuCmdUI(pPopup.get());
     QAction* pCopy = m_pMain->GetCommandAction(ID_EDIT_COPY);
     ASSERT_TRUE(pPopup->actions().contains(pCopy));
     EXPECT_TRUE(pCopy->isEnabled());

@@ -1,7 +1,7 @@
+#include "CFixedMetricsDC.h"
 #include "elements/CClassIcon.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "surface/CFixedMetricsDC.h"
 
 #include <gtest/gtest.h>
 

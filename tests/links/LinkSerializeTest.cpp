@@ -1,10 +1,10 @@
+#include "CFixedMetricsDC.h"
 #include "core/CArchive.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "elements/CClassIcon.h"
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
-#include "surface/CFixedMetricsDC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "CFixedMetricsDC.h"
 #include "surface/CDC.h"
-#include "surface/CFixedMetricsDC.h"
 
 #include <QFontMetrics>
 #include <climits>

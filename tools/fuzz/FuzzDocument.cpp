@@ -1,13 +1,13 @@
 // libFuzzer target: the bytes as a .cdg file read by a document, and as clipboard data read
 // into staging lists. Whatever loads must draw, snapshot, dump and save to bytes that load
 // again; whatever fails must fail with a CArchiveException and leave nothing behind.
+#include "CFixedMetricsDC.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "document/CElementLists.h"
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
 #include "elements/CClassIcon.h"
-#include "surface/CFixedMetricsDC.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "surface/CFixedMetricsDC.h"
+#include "CFixedMetricsDC.h"
 
 #include <algorithm>
 #include <climits>
