@@ -1,6 +1,7 @@
 #include "bench/DiagramGenerator.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
+#include "resources/Resource.h"
 #include "view/CTesseraView.h"
 
 #include <QApplication>
@@ -147,6 +148,27 @@ void BM_CtrlWheelStep(benchmark::State& state) {
 
 } // namespace
 
+// Arrange of every icon, all selected, from the command to the repainted view; each
+// iteration's undo runs outside the timing.
+void BM_ArrangeSelected(benchmark::State& state) {
+    CBenchView bench(static_cast<int>(state.range(0)));
+    CheckVisibleArea(state, bench);
+    bench.m_view.m_pfnAskArrangeDirection = [](bool* pbLeftToRight) {
+        *pbLeftToRight = false;
+        return true;
+    };
+    bench.m_doc.SelectAll();
+    for (auto _ : state) {
+        bench.m_view.ExecuteCommand(ID_ARRANGE);
+        bench.m_view.UpdateWindow();
+        state.PauseTiming();
+        bench.m_doc.Undo();
+        bench.m_doc.SelectAll();
+        bench.Repaint();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_RepaintZoomed)
     ->Args({1000, 400})
     ->Args({10000, 25})
@@ -154,6 +176,11 @@ BENCHMARK(BM_RepaintZoomed)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CtrlWheelStep)->Arg(10000)->ArgName("N")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragSelectionMove)->Arg(1000)->ArgName("N")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrangeSelected)
+    ->Arg(1000)
+    ->ArgName("N")
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 // Each iteration also repaints twice outside the timing, so a few suffice.
 BENCHMARK(BM_RubberBandRelease)
     ->Arg(10000)

@@ -84,6 +84,10 @@ CArrangement PlanArrangement(const CTesseraDoc& doc, const std::vector<CClassIco
         CLayoutEdge edge;
         edge.nTail = bAAbove ? a->second : b->second;
         edge.nHead = bAAbove ? b->second : a->second;
+        // A plain association says nothing of above and below: it may join neighbours.
+        if (pLink->m_endA.m_nKind == END_ASSOCIATION && pLink->m_endB.m_nKind == END_ASSOCIATION) {
+            edge.nMinLength = 0;
+        }
         graph.edges.push_back(edge);
         routed.push_back(pLink);
         aAbove.push_back(bAAbove);
