@@ -1,5 +1,7 @@
 #include "dialogs/CClassPropDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
@@ -26,13 +28,13 @@ CClassPropDlg::CClassPropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_CLASS_PROP,
     AddMultiLineEdit(IDC_ATTRIBUTES, 0, 0, 0, 0);
     AddMultiLineEdit(IDC_OPERATIONS, 0, 0, 0, 0);
     AddColorRows(this);
-    AddGroupBox(IDC_ICON_GROUP, "ｱｲｺﾝ", 9, 72, 67, 48);
+    AddGroupBox(IDC_ICON_GROUP, Tr("dlg.iconGroup"), 9, 72, 67, 48);
     for (int i = 0; i < KIND_RADIOS; ++i) {
-        AddRadioButton(IDC_KIND_FIRST + i, IconKindOfRadio(ICON_DIALOG_CLASS, i)->pszTitle, 17,
+        AddRadioButton(IDC_KIND_FIRST + i, Tr(IconKindOfRadio(ICON_DIALOG_CLASS, i)->pszTitle), 17,
                        83 + 12 * i, 55, 10, i == 0);
     }
-    AddCheckBox(IDC_SHOW_ATTRIBUTES, "属性の表示", 11, 126, 52, 10);
-    AddCheckBox(IDC_SHOW_OPERATIONS, "操作の表示", 11, 139, 52, 10);
+    AddCheckBox(IDC_SHOW_ATTRIBUTES, Tr("dlg.showAttributes"), 11, 126, 52, 10);
+    AddCheckBox(IDC_SHOW_OPERATIONS, Tr("dlg.showOperations"), 11, 139, 52, 10);
     AddDocumentPage(this);
     AddFrameButtons(this);
 

@@ -1,5 +1,7 @@
 #include "dialogs/CCommentPropDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
@@ -13,8 +15,8 @@ CCommentPropDlg::CCommentPropDlg(QWidget* pParentWnd) : CDialog(IDD_COMMENT_PROP
     AddTabControl(IDC_TAB, 4, 4, 156, 70);
     AddEdit(IDC_NAME, 10, 24, 144, 14);
     AddColorRows(this);
-    AddButton(IDOK, "OK", 52, 77, 50, 14, TRUE);
-    AddButton(IDCANCEL, "ｷｬﾝｾﾙ", 107, 77, 50, 14);
+    AddButton(IDOK, Tr("button.ok"), 52, 77, 50, 14, TRUE);
+    AddButton(IDCANCEL, Tr("button.cancel"), 107, 77, 50, 14);
 
     connect(qobject_cast<QTabWidget*>(GetDlgItem(IDC_TAB)), &QTabWidget::currentChanged, this,
             [this] { RunHandler([this] { OnSelChangeTab(); }); });

@@ -1,5 +1,7 @@
 #include "dialogs/CFreeLinePropDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include "dialogs/DialogResources.h"
 #include "framework/DataExchange.h"
 
@@ -14,12 +16,12 @@ constexpr int IDC_ARROW_END = 1029;
 
 CFreeLinePropDlg::CFreeLinePropDlg(QWidget* pParentWnd) : CDialog(IDD_FREELINE_PROP, pParentWnd) {
     SetTemplate(130, 47, DIALOG_FACE_GOTHIC, 12, FALSE);
-    AddCheckBox(IDC_ARROW_START, "←", 7, 7, 25, 10);
-    AddCheckBox(IDC_ARROW_END, "→", 34, 7, 25, 10);
-    AddRadioButton(IDC_LINE_SOLID, "実線", 7, 21, 28, 14, TRUE, TRUE);
-    AddRadioButton(IDC_LINE_DOTTED, "点線", 37, 21, 28, 14, FALSE, TRUE);
-    AddButton(IDOK, "OK", 73, 7, 50, 14, TRUE);
-    AddButton(IDCANCEL, "ｷｬﾝｾﾙ", 73, 24, 50, 14);
+    AddCheckBox(IDC_ARROW_START, Tr("dlg.arrowStart"), 7, 7, 25, 10);
+    AddCheckBox(IDC_ARROW_END, Tr("dlg.arrowEnd"), 34, 7, 25, 10);
+    AddRadioButton(IDC_LINE_SOLID, Tr("dlg.lineSolid"), 7, 21, 28, 14, TRUE, TRUE);
+    AddRadioButton(IDC_LINE_DOTTED, Tr("dlg.lineDotted"), 37, 21, 28, 14, FALSE, TRUE);
+    AddButton(IDOK, Tr("button.ok"), 73, 7, 50, 14, TRUE);
+    AddButton(IDCANCEL, Tr("button.cancel"), 73, 24, 50, 14);
 }
 
 void CFreeLinePropDlg::DoDataExchange(CDataExchange* pDX) {

@@ -1,5 +1,7 @@
 #include "dialogs/CLinkEndDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include "dialogs/DialogResources.h"
 #include "dialogs/EndKindRadios.h"
 #include "framework/DataExchange.h"
@@ -19,8 +21,8 @@ CLinkEndDlg::CLinkEndDlg(QWidget* pParentWnd) : CDialog(IDD_LINK_END, pParentWnd
     AddEdit(IDC_END_NAME, 7, 7, 110, 12, ES_READONLY);
     AddEndKindRadios(this, KIND_IDS, 7, 22);
     AddEdit(IDC_END_TEXT, 49, 45, 68, 14);
-    AddButton(IDOK, "OK", 7, 60, 50, 14, TRUE);
-    AddButton(IDCANCEL, "ｷｬﾝｾﾙ", 67, 60, 50, 14);
+    AddButton(IDOK, Tr("button.ok"), 7, 60, 50, 14, TRUE);
+    AddButton(IDCANCEL, Tr("button.cancel"), 67, 60, 50, 14);
 
     for (int i = 0; i < END_KIND_RADIOS; ++i) {
         OnClicked(KIND_IDS[i], [this] { OnKindClicked(); });

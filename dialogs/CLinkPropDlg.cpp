@@ -1,5 +1,7 @@
 #include "dialogs/CLinkPropDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include "dialogs/DialogResources.h"
 #include "dialogs/EndKindRadios.h"
 #include "framework/DataExchange.h"
@@ -27,11 +29,11 @@ CLinkPropDlg::CLinkPropDlg(QWidget* pParentWnd) : CDialog(IDD_LINK_PROP, pParent
     AddEdit(IDC_NAME_B, 3, 59, 110, 12, ES_READONLY);
     AddEndKindRadios(this, KIND_B_IDS, 3, 74);
     AddEdit(IDC_TEXT_B, 45, 97, 68, 14);
-    AddStatic(IDC_STATIC, "Line type:", 3, 114, 60, 8);
-    AddRadioButton(IDC_LINE_SOLID, "実線", 3, 124, 30, 12, TRUE, TRUE);
-    AddRadioButton(IDC_LINE_DOTTED, "点線", 35, 124, 30, 12, FALSE, TRUE);
-    AddButton(IDOK, "OK", 3, 137, 54, 14, TRUE);
-    AddButton(IDCANCEL, "ｷｬﾝｾﾙ", 59, 137, 54, 14);
+    AddStatic(IDC_STATIC, Tr("dlg.lineType"), 3, 114, 60, 8);
+    AddRadioButton(IDC_LINE_SOLID, Tr("dlg.lineSolid"), 3, 124, 30, 12, TRUE, TRUE);
+    AddRadioButton(IDC_LINE_DOTTED, Tr("dlg.lineDotted"), 35, 124, 30, 12, FALSE, TRUE);
+    AddButton(IDOK, Tr("button.ok"), 3, 137, 54, 14, TRUE);
+    AddButton(IDCANCEL, Tr("button.cancel"), 59, 137, 54, 14);
 
     for (int i = 0; i < END_KIND_RADIOS; ++i) {
         OnClicked(KIND_A_IDS[i], [this] { OnKindAClicked(); });

@@ -1,5 +1,7 @@
 #include "dialogs/CObjectPropDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
@@ -20,8 +22,8 @@ CObjectPropDlg::CObjectPropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_OBJECT_PR
     AddMultiLineEdit(IDC_ATTRIBUTES, 0, 0, 0, 0);
     AddMultiLineEdit(IDC_OPERATIONS, 0, 0, 0, 0);
     AddColorRows(this);
-    AddCheckBox(IDC_SHOW_ATTRIBUTES, "属性の表示", 11, 77, 52, 10);
-    AddCheckBox(IDC_SHOW_OPERATIONS, "操作の表示", 11, 90, 52, 10);
+    AddCheckBox(IDC_SHOW_ATTRIBUTES, Tr("dlg.showAttributes"), 11, 77, 52, 10);
+    AddCheckBox(IDC_SHOW_OPERATIONS, Tr("dlg.showOperations"), 11, 90, 52, 10);
     AddDocumentPage(this);
     AddFrameButtons(this);
 

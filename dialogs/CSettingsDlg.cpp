@@ -1,5 +1,7 @@
 #include "dialogs/CSettingsDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include "dialogs/CTextEntryDlg.h"
 #include "dialogs/DialogResources.h"
 #include "framework/DataExchange.h"
@@ -18,22 +20,22 @@ constexpr int IDC_STEREOTYPES = 1081;
 
 CSettingsDlg::CSettingsDlg(QWidget* pParentWnd) : CDialog(IDD_SETTINGS, pParentWnd) {
     SetTemplate(123, 207, DIALOG_FACE_PGOTHIC, 9, FALSE);
-    AddGroupBox(IDC_STATIC, "設定情報", 7, 7, 109, 81);
-    AddStatic(IDC_STATIC, "画面ｻｲｽﾞ:", 14, 19, 50, 8);
-    AddStatic(IDC_STATIC, "幅", 22, 32, 10, 8);
+    AddGroupBox(IDC_STATIC, Tr("settings.group"), 7, 7, 109, 81);
+    AddStatic(IDC_STATIC, Tr("settings.canvasSize"), 14, 19, 50, 8);
+    AddStatic(IDC_STATIC, Tr("settings.width"), 22, 32, 10, 8);
     AddEdit(IDC_WIDTH, 33, 30, 30, 12);
-    AddStatic(IDC_STATIC, "高さ", 68, 32, 14, 8);
+    AddStatic(IDC_STATIC, Tr("settings.height"), 68, 32, 14, 8);
     AddEdit(IDC_HEIGHT, 82, 30, 30, 12);
-    AddStatic(IDC_STATIC, "Undo回数:", 14, 47, 50, 8);
-    AddCheckBox(IDC_FINITE, "有限", 22, 58, 40, 10);
-    AddStatic(IDC_STATIC, "最大回数：", 22, 72, 40, 8);
+    AddStatic(IDC_STATIC, Tr("settings.undoCount"), 14, 47, 50, 8);
+    AddCheckBox(IDC_FINITE, Tr("settings.finite"), 22, 58, 40, 10);
+    AddStatic(IDC_STATIC, Tr("settings.undoMax"), 22, 72, 40, 8);
     AddEdit(IDC_UNDO_MAX, 62, 70, 30, 12, ES_RIGHT | ES_NUMBER);
-    AddGroupBox(IDC_STATIC, "ｽﾃﾚｵﾀｲﾌﾟ", 7, 93, 109, 85);
+    AddGroupBox(IDC_STATIC, Tr("settings.stereotypes"), 7, 93, 109, 85);
     AddListBox(IDC_STEREOTYPES, 14, 105, 62, 66);
-    AddButton(IDC_ADD, "追加", 81, 105, 30, 14);
-    AddButton(IDC_DELETE, "削除", 81, 123, 30, 14);
-    AddButton(IDOK, "OK", 7, 186, 50, 14, TRUE);
-    AddButton(IDCANCEL, "ｷｬﾝｾﾙ", 66, 186, 50, 14);
+    AddButton(IDC_ADD, Tr("settings.add"), 81, 105, 30, 14);
+    AddButton(IDC_DELETE, Tr("settings.delete"), 81, 123, 30, 14);
+    AddButton(IDOK, Tr("button.ok"), 7, 186, 50, 14, TRUE);
+    AddButton(IDCANCEL, Tr("button.cancel"), 66, 186, 50, 14);
 
     OnClicked(IDC_FINITE, [this] { OnFinite(); });
     OnClicked(IDC_ADD, [this] { OnAddStereotype(); });

@@ -1,5 +1,7 @@
 #include "dialogs/CStatePropDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include "dialogs/ColorRows.h"
 #include "dialogs/DialogResources.h"
 #include "dialogs/PropertyPages.h"
@@ -23,12 +25,12 @@ CStatePropDlg::CStatePropDlg(QWidget* pParentWnd) : CIconPropDlg(IDD_STATE_PROP,
     AddColorRows(this);
     // The group box ends inside the page from a client height of 381 and the two-line check box
     // from 411, the heights at which each of them appears.
-    AddGroupBox(IDC_ICON_GROUP, "ｱｲｺﾝ", 9, 71, 100, 95);
+    AddGroupBox(IDC_ICON_GROUP, Tr("dlg.iconGroup"), 9, 71, 100, 95);
     for (int i = 0; i < KIND_RADIOS; ++i) {
-        AddRadioButton(IDC_KIND_FIRST + i, IconKindOfRadio(ICON_DIALOG_STATE, i)->pszTitle, 17,
+        AddRadioButton(IDC_KIND_FIRST + i, Tr(IconKindOfRadio(ICON_DIALOG_STATE, i)->pszTitle), 17,
                        82 + 10 * i, 88, 10, i == 0);
     }
-    AddCheckBox(IDC_SHOW_ATTRIBUTES, "ｱｸｼｮﾝ/\nｱｸﾃｨﾋﾞﾃｨの表示", 11, 168, 90, 18);
+    AddCheckBox(IDC_SHOW_ATTRIBUTES, Tr("dlg.showActions"), 11, 168, 90, 18);
     AddDocumentPage(this);
     AddFrameButtons(this);
 

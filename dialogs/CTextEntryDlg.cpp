@@ -1,13 +1,15 @@
 #include "dialogs/CTextEntryDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include "dialogs/DialogResources.h"
 #include "framework/DataExchange.h"
 
 CTextEntryDlg::CTextEntryDlg(QWidget* pParentWnd) : CDialog(IDD_TEXT_ENTRY, pParentWnd) {
     SetTemplate(117, 47, DIALOG_FACE_PGOTHIC, 9, FALSE);
     AddEdit(IDC_NAME, 7, 7, 103, 14);
-    AddButton(IDOK, "OK", 7, 26, 50, 14, TRUE);
-    AddButton(IDCANCEL, "ｷｬﾝｾﾙ", 60, 26, 50, 14);
+    AddButton(IDOK, Tr("button.ok"), 7, 26, 50, 14, TRUE);
+    AddButton(IDCANCEL, Tr("button.cancel"), 60, 26, 50, 14);
 }
 
 void CTextEntryDlg::DoDataExchange(CDataExchange* pDX) {
@@ -16,7 +18,7 @@ void CTextEntryDlg::DoDataExchange(CDataExchange* pDX) {
     // A pasted line break would stay in the one-line field, and the settings file cannot
     // hold it: the name would be dropped when the list is saved.
     if (pDX->m_bSaveAndValidate && (m_strText.Find('\r') >= 0 || m_strText.Find('\n') >= 0)) {
-        ShowPrompt(CString::FromUtf8("名前に改行は使えません。"));
+        ShowPrompt(TrC("dlg.nameLineBreak"));
         pDX->Fail();
     }
     if (pDX->m_bSaveAndValidate && m_bRequireText) {
@@ -24,7 +26,7 @@ void CTextEntryDlg::DoDataExchange(CDataExchange* pDX) {
         CString strTrimmed = m_strText;
         strTrimmed.Trim();
         if (strTrimmed.IsEmpty()) {
-            ShowPrompt(CString::FromUtf8("名前を入力してください。"));
+            ShowPrompt(TrC("dlg.nameRequired"));
             pDX->Fail();
         }
     }

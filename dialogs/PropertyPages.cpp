@@ -1,5 +1,7 @@
 #include "dialogs/PropertyPages.h"
 
+#include "core/CCatalogue.h"
+
 #include "dialogs/DialogResources.h"
 #include "framework/CDialog.h"
 #include "framework/CTabCtrl.h"
@@ -45,12 +47,12 @@ void DDX_ColorPart(CDataExchange* pDX, int nIDC, int& nValue) {
 }
 
 void AddColorRows(CDialog* pDlg) {
-    pDlg->AddStatic(IDC_COLOR_LABEL, "ｶﾗｰ:", 9, 20, 17, 8);
+    pDlg->AddStatic(IDC_COLOR_LABEL, Tr("dlg.color"), 9, 20, 17, 8);
     pDlg->AddEdit(IDC_RED, 9, 29, 17, 14);
     pDlg->AddEdit(IDC_GREEN, 27, 29, 17, 14);
     pDlg->AddEdit(IDC_BLUE, 45, 29, 17, 14);
     pDlg->AddButton(IDC_COLOR_BUTTON, "...", 64, 29, 12, 14);
-    pDlg->AddStatic(IDC_TEXT_COLOR_LABEL, "ﾃｷｽﾄｶﾗｰ:", 9, 47, 33, 8);
+    pDlg->AddStatic(IDC_TEXT_COLOR_LABEL, Tr("dlg.textColor"), 9, 47, 33, 8);
     pDlg->AddEdit(IDC_TEXT_RED, 9, 55, 17, 14);
     pDlg->AddEdit(IDC_TEXT_GREEN, 27, 55, 17, 14);
     pDlg->AddEdit(IDC_TEXT_BLUE, 45, 55, 17, 14);
@@ -59,14 +61,14 @@ void AddColorRows(CDialog* pDlg) {
 
 void AddDocumentPage(CDialog* pDlg) {
     // The static keeps this width when it is laid out.
-    pDlg->AddStatic(IDC_DOCUMENT_LABEL, "関連ﾄﾞｷｭﾒﾝﾄ:", 10, 23, 60, 12);
+    pDlg->AddStatic(IDC_DOCUMENT_LABEL, Tr("dlg.relatedDocument"), 10, 23, 60, 12);
     pDlg->AddEdit(IDC_DOCUMENT, 0, 0, 0, 0);
     pDlg->AddButton(IDC_BROWSE_DOCUMENT, "...", 0, 0, 0, 0);
 }
 
 void AddFrameButtons(CDialog* pDlg) {
-    pDlg->AddButton(IDOK, "OK", 0, 0, 0, 0, TRUE);
-    pDlg->AddButton(IDCANCEL, "ｷｬﾝｾﾙ", 0, 0, 0, 0);
+    pDlg->AddButton(IDOK, Tr("button.ok"), 0, 0, 0, 0, TRUE);
+    pDlg->AddButton(IDCANCEL, Tr("button.cancel"), 0, 0, 0, 0);
 }
 
 void LayoutFrame(CDialog* pDlg, int cx, int cy) {
@@ -92,9 +94,9 @@ void LayoutFrame(CDialog* pDlg, int cx, int cy) {
 }
 
 void InsertPageTabs(CTabCtrl& tab, int nPages) {
-    static const char* const kPages[] = {"基本", "表示", "ﾄﾞｷｭﾒﾝﾄ"};
+    static const char* const kPages[] = {"dlg.tabBasic", "dlg.tabView", "dlg.tabDocument"};
     for (int i = 0; i < nPages && i < 3; ++i) {
-        tab.InsertItem(i, CString::FromUtf8(kPages[i]));
+        tab.InsertItem(i, TrC(kPages[i]));
     }
     tab.SetCurSel(0);
 }
@@ -145,8 +147,7 @@ BOOL BrowseDocument(CDialog* pDlg, CString& strDocument) {
     const QString strChosen = dlg.GetPathName();
     const CString strStored = CString::FromUnicode(strChosen);
     if (strStored.ToUnicode() != strChosen) {
-        pDlg->ShowPrompt(CString::FromUtf8("選んだファイルのパスには図に保存できない文字が"
-                                           "含まれています。\n別のファイルを選んでください。"));
+        pDlg->ShowPrompt(TrC("dlg.pathNotStorable"));
         return FALSE;
     }
     strDocument = strStored;

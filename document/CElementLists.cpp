@@ -1,5 +1,7 @@
 #include "document/CElementLists.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CArchive.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
@@ -24,9 +26,7 @@ void CheckLinkIcons(const CIconList& icons, const CLinkList& links) {
     for (POSITION pos = links.GetHeadPosition(); pos;) {
         const CLinkLine* pLink = links.GetNext(pos);
         if (!known.count(pLink->m_endA.m_pIcon) || !known.count(pLink->m_endB.m_pIcon)) {
-            throw CArchiveException(
-                CArchiveException::badIndex,
-                QString::fromUtf8("関連線がアイコンの一覧にないアイコンを指しています"));
+            throw CArchiveException(CArchiveException::badIndex, Tr("format.linkToMissingIcon"));
         }
     }
 }

@@ -38,10 +38,6 @@ constexpr qint64 MAX_DATA_BYTES = READ_MAX_DOCUMENT_SIZE;
 // The canvas size and four empty lists: nothing shorter is a document.
 constexpr qint64 MIN_DATA_BYTES = 16;
 
-QString U(const char* psz) {
-    return QString::fromUtf8(psz);
-}
-
 QByteArray Native(const QString& strPath) {
     return QFile::encodeName(strPath);
 }
@@ -64,10 +60,10 @@ QString CheckFolder(const QString& strFolder, bool* pbWasOpen = nullptr) {
         return DescribeSystemError(errno);
     }
     if (!S_ISDIR(st.st_mode)) {
-        return U("ﾌｫﾙﾀﾞではありません。");
+        return Tr("recovery.notFolder");
     }
     if (st.st_uid != ::geteuid()) {
-        return U("別のﾕｰｻﾞｰのﾌｫﾙﾀﾞです。");
+        return Tr("recovery.otherUsersFolder");
     }
     if (pbWasOpen) {
         *pbWasOpen = (st.st_mode & 022) != 0;
@@ -138,13 +134,13 @@ QString WritePrivately(const QString& strPath, const char* pData, qint64 nSize) 
 bool ReadRecord(const QString& strPath, QJsonObject& object, QString& strProblem) {
     QByteArray record;
     if (QString strWhy = ReadPrivateFile(strPath, MAX_RECORD_BYTES, record); !strWhy.isEmpty()) {
-        strProblem = U("記録: %1").arg(strWhy);
+        strProblem = Tr("recovery.record").arg(strWhy);
         return false;
     }
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(record, &error);
     if (error.error != QJsonParseError::NoError || !json.isObject()) {
-        strProblem = U("記録を読めません。");
+        strProblem = Tr("recovery.recordUnreadable");
         return false;
     }
     object = json.object();
@@ -429,7 +425,7 @@ bool CRecoveryJournal::Write(CDocument* pDoc) {
     if (!m_bFailing) {
         m_bFailing = true;
         if (m_fnReport) {
-            m_fnReport(U("回復用のﾌｧｲﾙを書き込めませんでした: %1").arg(strReason));
+            m_fnReport(Tr("recovery.writeFailed").arg(strReason));
         }
     }
     Schedule(*pTracked);
@@ -677,10 +673,10 @@ void CRecoveryJournal::CollectEditor(const QString& strEditor, const QStringList
                 entry.strTitle = object.value(QStringLiteral("title")).toString();
                 if (entry.strProblem.isEmpty() &&
                     !object.value(QStringLiteral("path")).isString()) {
-                    entry.strProblem = U("記録を読めません。");
+                    entry.strProblem = Tr("recovery.recordUnreadable");
                 } else if (entry.strProblem.isEmpty() && !entry.strPathName.isEmpty() &&
                            !QDir::isAbsolutePath(entry.strPathName)) {
-                    entry.strProblem = U("記録のﾊﾟｽが正しくありません。");
+                    entry.strProblem = Tr("recovery.recordBadPath");
                 }
             }
         }
@@ -714,7 +710,7 @@ void CRecoveryJournal::CollectEditor(const QString& strEditor, const QStringList
         const QString strTarget = object.value(QStringLiteral("target")).toString();
         const QString strStaged = object.value(QStringLiteral("staged")).toString();
         if (!QDir::isAbsolutePath(strTarget) || !CSafeFile::IsStagedNameOf(strStaged, strTarget)) {
-            entry.strProblem = U("記録を読めません。");
+            entry.strProblem = Tr("recovery.recordUnreadable");
             entries.push_back(std::move(entry));
             continue;
         }

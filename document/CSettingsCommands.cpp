@@ -1,5 +1,7 @@
 #include "document/CSettingsCommands.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CStringList.h"
 #include "core/ErrorReport.h"
 #include "document/CSettingsPrompt.h"
@@ -15,8 +17,8 @@ namespace {
 // A settings file that could not be written is said so: the values hold for this document
 // but not for the next one.
 void ReportWriteFailure(const QString& strIniPath, const QString& strReason) {
-    const QString strText = QString::fromUtf8("設定ファイル %1 を保存できませんでした。\n%2")
-                                .arg(QFileInfo(strIniPath).fileName(), strReason);
+    const QString strText =
+        Tr("settings.saveFailed").arg(QFileInfo(strIniPath).fileName(), strReason);
     ReportErrorText(strText);
 }
 

@@ -1,5 +1,7 @@
 #include "elements/CClassIcon.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CArchive.h"
 #include "core/CException.h"
 #include "elements/IconDrawing.h"
@@ -139,20 +141,16 @@ void CClassIcon::Serialize(CArchive& ar) {
     m_crColor = crColor;
     m_crTextColor = crTextColor;
     if (!IsIconKind(nKind)) {
-        throw CArchiveException(
-            CArchiveException::generic,
-            QString::fromUtf8("アイコンの種類 %1 は 0 から %2 のどれでもありません")
-                .arg(nKind)
-                .arg(ICON_KIND_COUNT - 1));
+        throw CArchiveException(CArchiveException::generic,
+                                Tr("format.iconKind").arg(nKind).arg(ICON_KIND_COUNT - 1));
     }
     m_nKind = IconKindAt(nKind);
     if (!IsSaneCoord(m_rect.left) || !IsSaneCoord(m_rect.top) || !IsSaneCoord(m_rect.right) ||
         !IsSaneCoord(m_rect.bottom)) {
-        throw CArchiveException(CArchiveException::generic,
-                                QString::fromUtf8("アイコンの位置 (%1, %2, %3, %4) が大きすぎます")
-                                    .arg(m_rect.left)
-                                    .arg(m_rect.top)
-                                    .arg(m_rect.right)
-                                    .arg(m_rect.bottom));
+        throw CArchiveException(CArchiveException::generic, Tr("format.iconPosition")
+                                                                .arg(m_rect.left)
+                                                                .arg(m_rect.top)
+                                                                .arg(m_rect.right)
+                                                                .arg(m_rect.bottom));
     }
 }

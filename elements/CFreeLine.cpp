@@ -1,5 +1,7 @@
 #include "elements/CFreeLine.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CArchive.h"
 #include "core/CException.h"
 #include "surface/CDC.h"
@@ -136,24 +138,20 @@ void CFreeLine::Serialize(CArchive& ar) {
     ar >> nStyle >> bArrowStart >> bArrowEnd;
     // Other values would be drawn as one of these and saved altered from the dialog.
     if (nStyle != LINE_SOLID && nStyle != LINE_DOTTED) {
-        throw CArchiveException(
-            CArchiveException::generic,
-            QString::fromUtf8("自由線の線種 %1 は 0 でも 1 でもありません").arg(nStyle));
+        throw CArchiveException(CArchiveException::generic, Tr("format.freeLineStyle").arg(nStyle));
     }
-    for (const auto& [nFlag, pszEnd] : {std::pair{bArrowStart, "始点"}, {bArrowEnd, "終点"}}) {
+    for (const auto& [nFlag, pszEnd] :
+         {std::pair{bArrowStart, "format.freeLineStart"}, {bArrowEnd, "format.freeLineEnd"}}) {
         if (nFlag != FALSE && nFlag != TRUE) {
-            throw CArchiveException(
-                CArchiveException::generic,
-                QString::fromUtf8("自由線の%1の矢印 %2 は 0 でも 1 でもありません")
-                    .arg(QString::fromUtf8(pszEnd))
-                    .arg(nFlag));
+            throw CArchiveException(CArchiveException::generic,
+                                    Tr("format.freeLineArrow").arg(Tr(pszEnd)).arg(nFlag));
         }
     }
     ar >> nCount;
     std::unique_ptr<CLinePath> pPath = CLinePath::LoadPoints(ar, nCount);
     if (pPath->m_points.GetCount() < 2) {
         throw CArchiveException(CArchiveException::generic,
-                                QString::fromUtf8("自由線の点が2つ未満です (%1 点)").arg(nCount));
+                                Tr("format.freeLinePoints").arg(nCount));
     }
     m_nStyle = nStyle;
     m_bArrowStart = bArrowStart;

@@ -30,7 +30,7 @@ enum IconDialogPlace {
 // Everything that differs between the kinds of an icon, one row per kind.
 struct CIconKind {
     IconKind nKind;
-    // What the interface calls the kind (UTF-8; convert with CString::FromUtf8).
+    // The catalogue id of what the interface calls the kind (Tr).
     const char* pszTitle;
     // The name and compartment switch of an icon placed by the kind's tool; the name is data,
     // stored as it stands.

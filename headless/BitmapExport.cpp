@@ -1,5 +1,7 @@
 #include "headless/BitmapExport.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "core/CSafeFile.h"
@@ -301,8 +303,7 @@ private:
             const QString strError = CurrentExceptionText();
             std::lock_guard lock(m_mutex);
             if (m_strError.isEmpty()) {
-                m_strError =
-                    strError.isEmpty() ? QString::fromUtf8("図を描画できませんでした。") : strError;
+                m_strError = strError.isEmpty() ? Tr("export.drawFailed") : strError;
             }
             m_ready.notify_all();
         }
@@ -340,7 +341,7 @@ BOOL WriteBandsInParallel(const QString& strFileName, CTesseraDoc* pDoc, const C
     };
     std::unique_ptr<BITMAPINFO> pInfo = BuildBitmapInfo(rcArea.Width(), rcArea.Height());
     if (pInfo->bmiHeader.biBitCount != 24) {
-        return fail(QString::fromUtf8("図を描画できませんでした。"));
+        return fail(Tr("export.drawFailed"));
     }
     CSafeFile file(strFileName);
     if (!file.Open() || !file.Write(BuildHeaders(*pInfo))) {
@@ -403,7 +404,7 @@ QString DrawBandsInParallel(CTesseraDoc* pDoc, const CRect& rcArea, int nBandRow
         return QString();
     } catch (...) {
         const QString strError = CurrentExceptionText();
-        return strError.isEmpty() ? QString::fromUtf8("図を描画できませんでした。") : strError;
+        return strError.isEmpty() ? Tr("export.drawFailed") : strError;
     }
 }
 
@@ -469,15 +470,12 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
     const BITMAPINFOHEADER& h = info.bmiHeader;
     const int nDepth = h.biBitCount;
     if (nDepth != 24 && nDepth != 32) {
-        return fail(
-            QString::fromUtf8("1 ピクセル %1 ビットのビットマップは書き込めません").arg(nDepth));
+        return fail(Tr("export.bitmapDepth").arg(nDepth));
     }
     const int nWidth = h.biWidth;
     const int nHeight = h.biHeight;
     if (nWidth <= 0 || nHeight <= 0) {
-        return fail(QString::fromUtf8("%1 x %2 のビットマップにはピクセルがありません")
-                        .arg(nWidth)
-                        .arg(nHeight));
+        return fail(Tr("export.bitmapEmpty").arg(nWidth).arg(nHeight));
     }
     const long long nRowSize = DibRowSize(nWidth, nDepth);
     if (nBandRows <= 0) {
@@ -497,7 +495,7 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
         const QImage& band = paint(nTop, nRows);
         if (band.width() < nWidth || band.height() < nRows) {
             file.Cancel();
-            return fail(QString::fromUtf8("図を描画できませんでした。"));
+            return fail(Tr("export.drawFailed"));
         }
         rows.resize(static_cast<qsizetype>(nRowSize * nRows));
         for (int y = nRows - 1, i = 0; y >= 0; --y, ++i) {
@@ -516,17 +514,14 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
 
 QString CheckBitmapCanvas(int nWidth, int nHeight) {
     if (nWidth <= 0 || nHeight <= 0) {
-        return QString::fromUtf8("キャンバス (%1 x %2) が空です。").arg(nWidth).arg(nHeight);
+        return Tr("export.canvasEmpty").arg(nWidth).arg(nHeight);
     }
     const int nDepth = DibDepth(EXPORT_SCREEN_PLANES, EXPORT_SCREEN_BITS_PIXEL);
     // Row size times height can pass what 64 bits hold for sizes a file may give, so the
     // limit is divided instead.
     const long long nMaxImage = BMP_MAX_FILE_SIZE - BMP_FILE_HEADER_SIZE - BMP_INFO_HEADER_SIZE;
     if (DibRowSize(nWidth, nDepth) > nMaxImage / nHeight) {
-        return QString::fromUtf8(
-                   "キャンバス (%1 x %2) が大きすぎてビットマップ ファイルにできません。")
-            .arg(nWidth)
-            .arg(nHeight);
+        return Tr("export.canvasTooLargeForBitmap").arg(nWidth).arg(nHeight);
     }
     return QString();
 }

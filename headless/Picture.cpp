@@ -46,7 +46,7 @@ BOOL Fail(QString* pstrError, const QString& strReason) {
 }
 
 QString EmptyReason(const CRect& rc) {
-    return QString::fromUtf8("キャンバス (%1 x %2) が空です。").arg(rc.Width()).arg(rc.Height());
+    return Tr("export.canvasEmpty").arg(rc.Width()).arg(rc.Height());
 }
 
 // The area options ask for; FALSE with the reason when the content is asked for and the
@@ -81,10 +81,7 @@ void DrawArea(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea) {
 
 QString CheckScale(double dScale) {
     if (!(dScale >= MIN_PICTURE_SCALE && dScale <= MAX_PICTURE_SCALE)) {
-        return QString::fromUtf8("倍率 %1 は %2 から %3 の範囲にありません。")
-            .arg(dScale)
-            .arg(MIN_PICTURE_SCALE)
-            .arg(MAX_PICTURE_SCALE);
+        return Tr("export.scaleRange").arg(dScale).arg(MIN_PICTURE_SCALE).arg(MAX_PICTURE_SCALE);
     }
     return QString();
 }
@@ -131,7 +128,7 @@ BOOL RenderPdf(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QStrin
     QPaintDevice* pDevice = &pdf;
     QPainter painter;
     if (!painter.begin(pDevice)) {
-        return Fail(pstrError, QString::fromUtf8("図を描画できませんでした。"));
+        return Fail(pstrError, Tr("export.drawFailed"));
     }
     {
         CPainterBackEnd backEnd(&painter, CRect(0, 0, nWidth, nHeight));
@@ -140,7 +137,7 @@ BOOL RenderPdf(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QStrin
         DrawArea(dc, pDoc, rcArea);
     }
     if (!painter.end()) {
-        return Fail(pstrError, QString::fromUtf8("図を描画できませんでした。"));
+        return Fail(pstrError, Tr("export.drawFailed"));
     }
     return TRUE;
 }
@@ -230,7 +227,7 @@ BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat fo
         case EPictureFormat::BMP:
             break;
         }
-        return Fail(pstrError, QString::fromUtf8("この形式はメモリーに描画できません。"));
+        return Fail(pstrError, Tr("export.notInMemory"));
     } catch (...) {
         return Fail(pstrError, CurrentExceptionText());
     }

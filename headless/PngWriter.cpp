@@ -1,5 +1,7 @@
 #include "headless/PngWriter.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CException.h"
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
@@ -227,24 +229,18 @@ QByteArray CPngEncoder::Trailer() const {
 
 QString CheckPngSize(const CRect& rcArea, double dScale) {
     if (rcArea.Width() <= 0 || rcArea.Height() <= 0) {
-        return QString::fromUtf8("キャンバス (%1 x %2) が空です。")
-            .arg(rcArea.Width())
-            .arg(rcArea.Height());
+        return Tr("export.canvasEmpty").arg(rcArea.Width()).arg(rcArea.Height());
     }
     const long long nWidth = std::llround(rcArea.Width() * dScale);
     const long long nHeight = std::llround(rcArea.Height() * dScale);
     if (nWidth <= 0 || nHeight <= 0) {
-        return QString::fromUtf8("画像 (%1 x %2) が小さすぎて PNG ファイルにできません。")
-            .arg(nWidth)
-            .arg(nHeight);
+        return Tr("export.pngTooSmall").arg(nWidth).arg(nHeight);
     }
     // As for a bitmap file: the stored rows within 32 bits, and a band image's row within what
     // an image can hold.
     if (nWidth > MAX_PNG_WIDTH ||
         DibRowSize(static_cast<int>(nWidth), 24) > MAX_PNG_DATA / nHeight) {
-        return QString::fromUtf8("画像 (%1 x %2) が大きすぎて PNG ファイルにできません。")
-            .arg(nWidth)
-            .arg(nHeight);
+        return Tr("export.pngTooLarge").arg(nWidth).arg(nHeight);
     }
     return QString();
 }
@@ -298,7 +294,7 @@ QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, i
         return sink(encoder.Trailer());
     } catch (...) {
         const QString strError = CurrentExceptionText();
-        return strError.isEmpty() ? QString::fromUtf8("図を描画できませんでした。") : strError;
+        return strError.isEmpty() ? Tr("export.drawFailed") : strError;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "links/CLinkEnd.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CArchive.h"
 #include "core/CException.h"
 #include "elements/ArrowGeometry.h"
@@ -126,14 +128,11 @@ void CLinkEnd::Serialize(CArchive& ar) {
     ar >> nKind;
     // The dialogs index their radio buttons with the kind; nothing else is ever written.
     if (nKind < END_ASSOCIATION || nKind > END_QUALIFIER) {
-        throw CArchiveException(
-            CArchiveException::generic,
-            QString::fromUtf8("関連線の端の種類 %1 は 0 から 5 のどれでもありません").arg(nKind));
+        throw CArchiveException(CArchiveException::generic, Tr("format.linkEndKind").arg(nKind));
     }
     CObject* pObject = ar.ReadObjectReference(RUNTIME_CLASS(CClassIcon));
     if (!pObject || !pObject->IsKindOf(RUNTIME_CLASS(CClassIcon))) {
-        throw CArchiveException(CArchiveException::badClass,
-                                QString::fromUtf8("関連線の端がアイコンを指していません"));
+        throw CArchiveException(CArchiveException::badClass, Tr("format.linkEndNoIcon"));
     }
     m_nKind = nKind;
     m_pIcon = static_cast<CClassIcon*>(pObject);

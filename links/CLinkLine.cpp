@@ -1,5 +1,7 @@
 #include "links/CLinkLine.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CArchive.h"
 #include "core/CException.h"
 #include "elements/ArrowGeometry.h"
@@ -428,17 +430,12 @@ void CLinkLine::Serialize(CArchive& ar) {
     int nLineStyle = LINE_SOLID;
     ar >> nLineStyle;
     if (nLineStyle != LINE_SOLID && nLineStyle != LINE_DOTTED) {
-        throw CArchiveException(
-            CArchiveException::generic,
-            QString::fromUtf8("関連線の線種 %1 は 0 でも 1 でもありません").arg(nLineStyle));
+        throw CArchiveException(CArchiveException::generic, Tr("format.linkStyle").arg(nLineStyle));
     }
     int nCount = 0;
     ar >> nCount;
     if (nCount < 2) {
-        throw CArchiveException(
-            CArchiveException::generic,
-            QString::fromUtf8("関連線には 2 点以上が必要ですが、記録には %1 点しかありません")
-                .arg(nCount));
+        throw CArchiveException(CArchiveException::generic, Tr("format.linkPoints").arg(nCount));
     }
     std::unique_ptr<CLinePath> pPath = CLinePath::LoadPoints(ar, nCount);
 

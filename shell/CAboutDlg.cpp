@@ -1,5 +1,7 @@
 #include "shell/CAboutDlg.h"
 
+#include "core/CCatalogue.h"
+
 #include "framework/CResources.h"
 #include "resources/Resource.h"
 
@@ -11,7 +13,7 @@ constexpr int IDC_APPICON = 1000;
 
 CAboutDlg::CAboutDlg(QWidget* pParentWnd) : CDialog(IDD_ABOUTBOX, pParentWnd) {
     SetTemplate(235, 55, "ＭＳ Ｐゴシック", 9, FALSE);
-    setWindowTitle(QString::fromUtf8("Tesseraのﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(Tr("about.title"));
     QLabel* pIcon = AddStatic(IDC_APPICON, "", 11, 17, 20, 20);
     pIcon->setPixmap(CResources::GetIcon(IDR_MAINFRAME).pixmap(32, 32));
     AddStatic(IDC_STATIC, "Tessera Version 0.03", 40, 10, 119, 8);

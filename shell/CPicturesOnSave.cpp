@@ -1,5 +1,7 @@
 #include "shell/CPicturesOnSave.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/ErrorReport.h"
 #include "document/CTesseraDoc.h"
 #include "document/Settings.h"
@@ -66,10 +68,7 @@ void CPicturesOnSave::DocumentSaved(CTesseraDoc& doc, const QString& strPathName
         if (!FormatOfExtension(strName, &format)) {
             if (!m_reportedUnknown.contains(strName)) {
                 m_reportedUnknown.insert(strName);
-                problems.append(
-                    QString::fromUtf8("exportOnSave の「%1」は出力できる形式ではないので"
-                                      "無視しました (%2)。")
-                        .arg(strName, KnownNames()));
+                problems.append(Tr("save.unknownFormat").arg(strName, KnownNames()));
             }
             continue;
         }
@@ -85,19 +84,17 @@ void CPicturesOnSave::DocumentSaved(CTesseraDoc& doc, const QString& strPathName
         if (SameFile(strPicture, strPathName)) {
             // The document was saved under a picture's name: writing the picture would
             // replace the document just saved.
-            strError = QString::fromUtf8("保存した文書と同じファイルなので出力しませんでした。");
+            strError = Tr("save.sameAsDocument");
         } else if (strError = OpenDocumentInTheWay(&doc, strPicture); !strError.isEmpty()) {
             // Another window's document under the picture's name.
         } else if (ExportPicture(strPicture, &doc, format, CPictureOptions(), &strError)) {
             continue;
         }
-        problems.append(
-            QString::fromUtf8("図を %1 に出力できませんでした。\n%2").arg(strShown, strError));
+        problems.append(Tr("export.pictureFailed").arg(strShown, strError));
     }
 
     if (!problems.isEmpty()) {
-        problems.prepend(
-            QString::fromUtf8("%1 は保存しました。").arg(QFileInfo(strPathName).fileName()));
+        problems.prepend(Tr("save.documentSaved").arg(QFileInfo(strPathName).fileName()));
         ReportErrorText(problems.join(QLatin1Char('\n')));
     }
 }

@@ -14,10 +14,6 @@
 #include <algorithm>
 
 namespace {
-QString U(const char* psz) {
-    return QString::fromUtf8(psz);
-}
-
 constexpr int ROLE_ENTRY = Qt::UserRole;
 
 QTreeWidget* MakeList(const QStringList& headers, QWidget* pParent) {
@@ -54,7 +50,7 @@ QString CRecoveryDlg::NameOf(const CRecoveryEntry& entry) {
 }
 
 QString CRecoveryDlg::PlaceOf(const CRecoveryEntry& entry) {
-    return entry.strPathName.isEmpty() ? U("(未保存の新規ﾌｧｲﾙ)") : entry.strPathName;
+    return entry.strPathName.isEmpty() ? Tr("recovery.unsavedNew") : entry.strPathName;
 }
 
 QString CRecoveryDlg::TimeOf(const CRecoveryEntry& entry) {
@@ -64,7 +60,7 @@ QString CRecoveryDlg::TimeOf(const CRecoveryEntry& entry) {
 CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryEntry>& entries, const QString& strFolder,
                            QWidget* pParent, const std::vector<bool>& checked)
     : QDialog(pParent), m_nEntries(entries.size()) {
-    setWindowTitle(U("Tessera - 変更の復元"));
+    setWindowTitle(Tr("recovery.title"));
     auto* pLayout = new QVBoxLayout(this);
     const auto isChecked = [&checked](std::size_t i) { return i >= checked.size() || checked[i]; };
     const std::size_t nBroken = static_cast<std::size_t>(
@@ -73,7 +69,8 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryEntry>& entries, const QSt
 
     if (nBroken < entries.size()) {
         pLayout->addWidget(new QLabel(Tr("recovery.offerText"), this));
-        m_pList = MakeList({U("名前"), U("場所"), U("日時")}, this);
+        m_pList =
+            MakeList({Tr("recovery.name"), Tr("recovery.location"), Tr("recovery.time")}, this);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].IsRestorable()) {
                 AddItem(m_pList, {NameOf(entries[i]), PlaceOf(entries[i]), TimeOf(entries[i])}, i,
@@ -89,7 +86,7 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryEntry>& entries, const QSt
         auto* pText = new QLabel(Tr("recovery.brokenText").arg(strFolder), this);
         pText->setWordWrap(true);
         pLayout->addWidget(pText);
-        m_pBrokenList = MakeList({U("ﾌｧｲﾙ"), U("理由")}, this);
+        m_pBrokenList = MakeList({Tr("recovery.file"), Tr("recovery.reason")}, this);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const CRecoveryEntry& entry = entries[i];
             if (!entry.IsRestorable()) {
@@ -104,9 +101,9 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryEntry>& entries, const QSt
     }
 
     auto* pButtons = new QDialogButtonBox(this);
-    m_pRestore = pButtons->addButton(U("復元(&R)"), QDialogButtonBox::AcceptRole);
-    m_pDiscard = pButtons->addButton(U("破棄(&D)"), QDialogButtonBox::DestructiveRole);
-    m_pLater = pButtons->addButton(U("後で(&L)"), QDialogButtonBox::RejectRole);
+    m_pRestore = pButtons->addButton(Tr("recovery.restore"), QDialogButtonBox::AcceptRole);
+    m_pDiscard = pButtons->addButton(Tr("recovery.discard"), QDialogButtonBox::DestructiveRole);
+    m_pLater = pButtons->addButton(Tr("recovery.later"), QDialogButtonBox::RejectRole);
     m_pRestore->setVisible(m_pList != nullptr);
     QPushButton* pDefault = m_pList ? m_pRestore : m_pLater;
     pDefault->setDefault(true);

@@ -182,8 +182,7 @@ CRecoveryDlg::Answer CRecoveryManager::Ask(const std::vector<CRecoveryEntry>& en
     }
     if (!m_app.IsRunning()) {
         // No one to ask: the journals stay for a later start.
-        ReportErrorText(
-            U("保存されていない変更が %1 に残っています。").arg(m_pJournal->GetFolder()));
+        ReportErrorText(Tr("recovery.pending").arg(m_pJournal->GetFolder()));
         return CRecoveryDlg::CHOICE_LATER;
     }
     CRecoveryDlg dlg(entries, m_pJournal->GetFolder(), m_app.m_pMainWnd, checked);

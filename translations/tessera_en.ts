@@ -481,6 +481,94 @@ New Window</translation>
         <translation>Arrange the windows as tiles
 Tile</translation>
     </message>
+    <message id="about.title">
+        <source>Tesseraのﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About Tessera</translation>
+    </message>
+    <message id="archive.cannotCreate">
+        <source>クラス %1 のオブジェクトを作成できません</source>
+        <translation>An object of class %1 cannot be created</translation>
+    </message>
+    <message id="archive.classNameTooLong">
+        <source>%1 バイトのクラス名は長すぎます (最大 %2 バイト)</source>
+        <translation>A class name of %1 bytes is too long (at most %2 bytes)</translation>
+    </message>
+    <message id="archive.classNotStorable">
+        <source>クラス %1 は保存できません</source>
+        <translation>The class %1 cannot be stored</translation>
+    </message>
+    <message id="archive.classRefObject">
+        <source>クラスの参照がオブジェクトの番号 %1 を指しています</source>
+        <translation>A class reference points to the object number %1</translation>
+    </message>
+    <message id="archive.classRefUnused">
+        <source>クラスの参照がまだ使われていない番号 %1 を指しています</source>
+        <translation>A class reference points to the unused number %1</translation>
+    </message>
+    <message id="archive.closed">
+        <source>アーカイブは閉じられています</source>
+        <translation>The archive is closed</translation>
+    </message>
+    <message id="archive.endOfData">
+        <source>データが途中で終わっています (あと %1 バイト必要ですが、残りは %2 バイトです)</source>
+        <translation>The data ends early (%1 more bytes are needed, but only %2 remain)</translation>
+    </message>
+    <message id="archive.listNull">
+        <source>一覧に空の参照があります</source>
+        <translation>The list holds an empty reference</translation>
+    </message>
+    <message id="archive.listTwice">
+        <source>一覧に同じオブジェクトが 2 回あります</source>
+        <translation>The list holds the same object twice</translation>
+    </message>
+    <message id="archive.newWhereReference">
+        <source>読み込み済みのオブジェクトへの参照があるべき所に新しいオブジェクトがあります</source>
+        <translation>A new object stands where a reference to a loaded object belongs</translation>
+    </message>
+    <message id="archive.nullWhereObject">
+        <source>オブジェクトが必要な所に空の参照があります</source>
+        <translation>An empty reference stands where an object is needed</translation>
+    </message>
+    <message id="archive.objectRefClass">
+        <source>オブジェクトの参照がオブジェクトでない番号 %1 を指しています</source>
+        <translation>An object reference points to the number %1, which is no object</translation>
+    </message>
+    <message id="archive.objectRefUnused">
+        <source>オブジェクトの参照がまだ使われていない番号 %1 を指しています</source>
+        <translation>An object reference points to the unused number %1</translation>
+    </message>
+    <message id="archive.readWhileStoring">
+        <source>保存用のアーカイブから読み込もうとしました</source>
+        <translation>Tried to read from an archive that is storing</translation>
+    </message>
+    <message id="archive.schema">
+        <source>クラス %1 のスキーマ %2 は読めません (%3 のみ)</source>
+        <translation>The class %1&apos;s schema %2 cannot be read (only %3)</translation>
+    </message>
+    <message id="archive.stringTooLong">
+        <source>%1 バイトの文字列があるはずですが、残りは %2 バイトしかありません</source>
+        <translation>A string of %1 bytes should follow, but only %2 bytes remain</translation>
+    </message>
+    <message id="archive.tooManyObjects">
+        <source>1 つのアーカイブに含まれるオブジェクトが多すぎます</source>
+        <translation>One archive holds too many objects</translation>
+    </message>
+    <message id="archive.trailingBytes">
+        <source>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</source>
+        <translation>The document ends at byte %1, but %2 more bytes follow</translation>
+    </message>
+    <message id="archive.unknownClass">
+        <source>不明なクラス &quot;%1&quot; です</source>
+        <translation>Unknown class &quot;%1&quot;</translation>
+    </message>
+    <message id="archive.writeWhileLoading">
+        <source>読み込み用のアーカイブに書き込もうとしました</source>
+        <translation>Tried to write to an archive that is loading</translation>
+    </message>
+    <message id="archive.wrongClass">
+        <source>クラス %1 のオブジェクトがありますが、%2 が必要です</source>
+        <translation>There is an object of class %1, but %2 is needed</translation>
+    </message>
     <message id="arrange.leftToRight">
         <source>左から右</source>
         <translation>Left to right</translation>
@@ -497,23 +585,387 @@ Tile</translation>
         <source>上から下</source>
         <translation>Top to bottom</translation>
     </message>
+    <message id="button.cancel">
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="button.no">
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message id="button.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="button.yes">
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message id="ddx.integer">
+        <source>整数を入力してください。</source>
+        <translation>Enter an integer.</translation>
+    </message>
+    <message id="ddx.integerRange">
+        <source>%1 から %2 の間の整数を入力してください。</source>
+        <translation>Enter an integer between %1 and %2.</translation>
+    </message>
+    <message id="ddx.maxChars">
+        <source>%1 文字以内で入力してください。</source>
+        <translation>Enter no more than %1 characters.</translation>
+    </message>
+    <message id="dlg.arrowEnd">
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message id="dlg.arrowStart">
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message id="dlg.color">
+        <source>ｶﾗｰ:</source>
+        <translation>Color:</translation>
+    </message>
+    <message id="dlg.iconGroup">
+        <source>ｱｲｺﾝ</source>
+        <translation>Icon</translation>
+    </message>
+    <message id="dlg.lineDotted">
+        <source>点線</source>
+        <translation>Dotted</translation>
+    </message>
+    <message id="dlg.lineSolid">
+        <source>実線</source>
+        <translation>Solid</translation>
+    </message>
+    <message id="dlg.lineType">
+        <source>Line type:</source>
+        <translation>Line type:</translation>
+    </message>
+    <message id="dlg.nameLineBreak">
+        <source>名前に改行は使えません。</source>
+        <translation>A name cannot contain a line break.</translation>
+    </message>
+    <message id="dlg.nameRequired">
+        <source>名前を入力してください。</source>
+        <translation>Enter a name.</translation>
+    </message>
+    <message id="dlg.pathNotStorable">
+        <source>選んだファイルのパスには図に保存できない文字が含まれています。
+別のファイルを選んでください。</source>
+        <translation>The chosen file&apos;s path holds characters a diagram cannot store.
+Choose another file.</translation>
+    </message>
+    <message id="dlg.relatedDocument">
+        <source>関連ﾄﾞｷｭﾒﾝﾄ:</source>
+        <translation>Related document:</translation>
+    </message>
+    <message id="dlg.showActions">
+        <source>ｱｸｼｮﾝ/
+ｱｸﾃｨﾋﾞﾃｨの表示</source>
+        <translation>Show actions/
+activities</translation>
+    </message>
+    <message id="dlg.showAttributes">
+        <source>属性の表示</source>
+        <translation>Show attributes</translation>
+    </message>
+    <message id="dlg.showOperations">
+        <source>操作の表示</source>
+        <translation>Show operations</translation>
+    </message>
+    <message id="dlg.tabBasic">
+        <source>基本</source>
+        <translation>Basic</translation>
+    </message>
+    <message id="dlg.tabDocument">
+        <source>ﾄﾞｷｭﾒﾝﾄ</source>
+        <translation>Document</translation>
+    </message>
+    <message id="dlg.tabView">
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message id="dlg.textColor">
+        <source>ﾃｷｽﾄｶﾗｰ:</source>
+        <translation>Text color:</translation>
+    </message>
+    <message id="doc.openFailed">
+        <source>%1 を開けませんでした。
+%2</source>
+        <translation>%1 could not be opened.
+%2</translation>
+    </message>
+    <message id="doc.saveChanges">
+        <source>%1 への変更を保存しますか?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message id="doc.saveElsewhere">
+        <source>
+「名前を付けて保存」で別の場所に保存してください。</source>
+        <translation>
+Use &quot;Save As&quot; to save it in another place.</translation>
+    </message>
+    <message id="doc.saveFailed">
+        <source>%1 を保存できませんでした。
+%2</source>
+        <translation>%1 could not be saved.
+%2</translation>
+    </message>
+    <message id="end.aggregation">
+        <source>集約</source>
+        <translation>Aggregation</translation>
+    </message>
+    <message id="end.association">
+        <source>関連</source>
+        <translation>Plain</translation>
+    </message>
+    <message id="end.composition">
+        <source>ｺﾝﾎﾟｼﾞｼｮﾝ</source>
+        <translation>Composition</translation>
+    </message>
+    <message id="end.directed">
+        <source>単方向</source>
+        <translation>Navigable</translation>
+    </message>
+    <message id="end.generalization">
+        <source>汎化</source>
+        <translation>Generalization</translation>
+    </message>
+    <message id="end.qualifier">
+        <source>限定子</source>
+        <translation>Qualifier</translation>
+    </message>
+    <message id="error.badFormat">
+        <source>ファイルの形式が正しくありません</source>
+        <translation>The file&apos;s format is not valid</translation>
+    </message>
+    <message id="error.outOfMemory">
+        <source>メモリが不足しています。</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message id="error.unexpected">
+        <source>予期しないエラーが発生しました。</source>
+        <translation>An unexpected error occurred.</translation>
+    </message>
+    <message id="export.bitmapDepth">
+        <source>1 ピクセル %1 ビットのビットマップは書き込めません</source>
+        <translation>A bitmap of %1 bits per pixel cannot be written</translation>
+    </message>
+    <message id="export.bitmapEmpty">
+        <source>%1 x %2 のビットマップにはピクセルがありません</source>
+        <translation>A bitmap of %1 x %2 has no pixels</translation>
+    </message>
+    <message id="export.bitmapFailed">
+        <source>ﾋﾞｯﾄﾏｯﾌﾟを %1 に出力できませんでした。
+%2</source>
+        <translation>The bitmap could not be written to %1.
+%2</translation>
+    </message>
+    <message id="export.canvasEmpty">
+        <source>キャンバス (%1 x %2) が空です。</source>
+        <translation>The canvas (%1 x %2) is empty.</translation>
+    </message>
+    <message id="export.canvasTooLargeForBitmap">
+        <source>キャンバス (%1 x %2) が大きすぎてビットマップ ファイルにできません。</source>
+        <translation>The canvas (%1 x %2) is too large for a bitmap file.</translation>
+    </message>
+    <message id="export.contentOnly">
+        <source>図の部分のみ(&amp;D)</source>
+        <translation>&amp;Diagram only</translation>
+    </message>
+    <message id="export.drawFailed">
+        <source>図を描画できませんでした。</source>
+        <translation>The diagram could not be drawn.</translation>
+    </message>
+    <message id="export.filters">
+        <source>PNG ﾌｧｲﾙ (*.png)|*.png|SVG ﾌｧｲﾙ (*.svg)|*.svg|PDF ﾌｧｲﾙ (*.pdf)|*.pdf|PlantUML ﾌｧｲﾙ (*.puml)|*.puml|Mermaid ﾌｧｲﾙ (*.mmd)|*.mmd||</source>
+        <translation>PNG Files (*.png)|*.png|SVG Files (*.svg)|*.svg|PDF Files (*.pdf)|*.pdf|PlantUML Files (*.puml)|*.puml|Mermaid Files (*.mmd)|*.mmd||</translation>
+    </message>
     <message id="export.mermaidTooLong">
         <source>Mermaid のテキストは %1 文字で、Mermaid が既定で描く %2 文字を超えています。描くには Mermaid の maxTextSize を大きくしてください。</source>
         <translation>The Mermaid text has %1 characters, more than the %2 Mermaid draws by default. Raise Mermaid’s maxTextSize to draw it.</translation>
+    </message>
+    <message id="export.notInMemory">
+        <source>この形式はメモリーに描画できません。</source>
+        <translation>This format cannot be drawn in memory.</translation>
     </message>
     <message id="export.openDocument">
         <source>開いている文書のファイルなので置き換えません。</source>
         <translation>This file is a document open in the editor; it is not replaced.</translation>
     </message>
+    <message id="export.pictureFailed">
+        <source>図を %1 に出力できませんでした。
+%2</source>
+        <translation>The picture could not be written to %1.
+%2</translation>
+    </message>
+    <message id="export.pngTooLarge">
+        <source>画像 (%1 x %2) が大きすぎて PNG ファイルにできません。</source>
+        <translation>The image (%1 x %2) is too large for a PNG file.</translation>
+    </message>
+    <message id="export.pngTooSmall">
+        <source>画像 (%1 x %2) が小さすぎて PNG ファイルにできません。</source>
+        <translation>The image (%1 x %2) is too small for a PNG file.</translation>
+    </message>
+    <message id="export.range">
+        <source>出力する範囲</source>
+        <translation>Range</translation>
+    </message>
+    <message id="export.scaleRange">
+        <source>倍率 %1 は %2 から %3 の範囲にありません。</source>
+        <translation>The scale %1 is not between %2 and %3.</translation>
+    </message>
+    <message id="export.title">
+        <source>図の出力</source>
+        <translation>Export Picture</translation>
+    </message>
     <message id="export.unknownExtension">
         <source>拡張子「%1」の形式では出力できません。出力できる形式は %2 です。</source>
         <translation>No format can be written under the extension “%1”. The formats are %2.</translation>
+    </message>
+    <message id="export.wholeCanvas">
+        <source>ｷｬﾝﾊﾞｽ全体(&amp;W)</source>
+        <translation>&amp;Whole canvas</translation>
     </message>
     <message id="export.writtenWithNotice">
         <source>図を %1 に出力しました。
 %2</source>
         <translation>The diagram was written to %1.
 %2</translation>
+    </message>
+    <message id="file.folderNoPermission">
+        <source>フォルダー %1 に書き込む権限がありません。</source>
+        <translation>You have no permission to write in the folder %1.</translation>
+    </message>
+    <message id="file.folderReadOnlyFs">
+        <source>フォルダー %1 は読み取り専用のファイルシステムにあります。</source>
+        <translation>The folder %1 is on a read-only file system.</translation>
+    </message>
+    <message id="file.newContentsKept">
+        <source>
+新しい内容は %1 に残してあります。</source>
+        <translation>
+The new contents are kept in %1.</translation>
+    </message>
+    <message id="file.noWritePermission">
+        <source>このファイルに書き込む権限がありません。</source>
+        <translation>You have no permission to write this file.</translation>
+    </message>
+    <message id="file.notPrivate">
+        <source>アクセス許可が本人だけになっていません。</source>
+        <translation>The file&apos;s permissions are not limited to its owner.</translation>
+    </message>
+    <message id="file.notRegular">
+        <source>通常のファイルではありません。</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message id="file.notRegularDevice">
+        <source>通常のファイルではありません (デバイス)。</source>
+        <translation>This is not a regular file (a device).</translation>
+    </message>
+    <message id="file.notRegularFifo">
+        <source>通常のファイルではありません (名前付きパイプ)。</source>
+        <translation>This is not a regular file (a named pipe).</translation>
+    </message>
+    <message id="file.notRegularSocket">
+        <source>通常のファイルではありません (ソケット)。</source>
+        <translation>This is not a regular file (a socket).</translation>
+    </message>
+    <message id="file.notRegularWrite">
+        <source>デバイスやパイプなど、通常のファイルでないものには書き込めません。</source>
+        <translation>Only regular files can be written, not devices, pipes or the like.</translation>
+    </message>
+    <message id="file.otherOwner">
+        <source>別のユーザーのファイルです。</source>
+        <translation>The file belongs to another user.</translation>
+    </message>
+    <message id="file.readOnly">
+        <source>ファイルが読み取り専用です。</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message id="file.replacedWhileSaving">
+        <source>保存中にファイルが別のものに置き換えられました。</source>
+        <translation>The file was replaced by another while it was being saved.</translation>
+    </message>
+    <message id="file.symlink">
+        <source>シンボリック リンクです。</source>
+        <translation>This is a symbolic link.</translation>
+    </message>
+    <message id="file.tooLargeBytes">
+        <source>ファイルが大きすぎます (上限は %1 バイト)。</source>
+        <translation>The file is too large (the limit is %1 bytes).</translation>
+    </message>
+    <message id="file.tooLargeKB">
+        <source>ファイルが大きすぎます (上限は %1 KB)。</source>
+        <translation>The file is too large (the limit is %1 KB).</translation>
+    </message>
+    <message id="file.tooLargeLimit">
+        <source>ファイルが大きすぎます (上限は %1 MB)。</source>
+        <translation>The file is too large (the limit is %1 MB).</translation>
+    </message>
+    <message id="filedlg.allFiles">
+        <source>すべてのﾌｧｲﾙ (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message id="filedlg.open">
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message id="filedlg.saveAs">
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message id="format.freeLineArrow">
+        <source>自由線の%1の矢印 %2 は 0 でも 1 でもありません</source>
+        <translation>The arrow %2 at the free line&apos;s %1 is neither 0 nor 1</translation>
+    </message>
+    <message id="format.freeLineEnd">
+        <source>終点</source>
+        <translation>end</translation>
+    </message>
+    <message id="format.freeLinePoints">
+        <source>自由線の点が2つ未満です (%1 点)</source>
+        <translation>The free line has fewer than 2 points (%1)</translation>
+    </message>
+    <message id="format.freeLineStart">
+        <source>始点</source>
+        <translation>start</translation>
+    </message>
+    <message id="format.freeLineStyle">
+        <source>自由線の線種 %1 は 0 でも 1 でもありません</source>
+        <translation>The free line&apos;s style %1 is neither 0 nor 1</translation>
+    </message>
+    <message id="format.iconKind">
+        <source>アイコンの種類 %1 は 0 から %2 のどれでもありません</source>
+        <translation>The icon kind %1 is none of 0 to %2</translation>
+    </message>
+    <message id="format.iconPosition">
+        <source>アイコンの位置 (%1, %2, %3, %4) が大きすぎます</source>
+        <translation>The icon position (%1, %2, %3, %4) is too large</translation>
+    </message>
+    <message id="format.linkEndKind">
+        <source>関連線の端の種類 %1 は 0 から 5 のどれでもありません</source>
+        <translation>The link end kind %1 is none of 0 to 5</translation>
+    </message>
+    <message id="format.linkEndNoIcon">
+        <source>関連線の端がアイコンを指していません</source>
+        <translation>A link end points to no icon</translation>
+    </message>
+    <message id="format.linkPoints">
+        <source>関連線には 2 点以上が必要ですが、記録には %1 点しかありません</source>
+        <translation>A link needs at least 2 points, but the file holds only %1</translation>
+    </message>
+    <message id="format.linkStyle">
+        <source>関連線の線種 %1 は 0 でも 1 でもありません</source>
+        <translation>The link&apos;s line style %1 is neither 0 nor 1</translation>
+    </message>
+    <message id="format.linkToMissingIcon">
+        <source>関連線がアイコンの一覧にないアイコンを指しています</source>
+        <translation>A link points to an icon that is not in the list of icons</translation>
+    </message>
+    <message id="headless.saveUnfinished">
+        <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
+        <translation>Saving stopped part way. The new contents are in %1.</translation>
     </message>
     <message id="headless.standardOutput">
         <source>標準出力</source>
@@ -568,6 +1020,66 @@ Tile</translation>
     <message id="import.reportTitle">
         <source>取り込み</source>
         <translation>Import</translation>
+    </message>
+    <message id="kind.actor">
+        <source>ｱｸﾀｰ</source>
+        <translation>Actor</translation>
+    </message>
+    <message id="kind.class">
+        <source>ｸﾗｽ</source>
+        <translation>Class</translation>
+    </message>
+    <message id="kind.decision">
+        <source>ﾃﾞｼｼﾞｮﾝ/ﾏｰｼﾞ</source>
+        <translation>Decision/merge</translation>
+    </message>
+    <message id="kind.finalState">
+        <source>終了状態</source>
+        <translation>Final state</translation>
+    </message>
+    <message id="kind.forkHorizontal">
+        <source>ﾌｫｰｸ/ｼﾞｮｲﾝ(横)</source>
+        <translation>Fork/join (horizontal)</translation>
+    </message>
+    <message id="kind.forkVertical">
+        <source>ﾌｫｰｸ/ｼﾞｮｲﾝ(縦)</source>
+        <translation>Fork/join (vertical)</translation>
+    </message>
+    <message id="kind.initialState">
+        <source>開始状態</source>
+        <translation>Initial state</translation>
+    </message>
+    <message id="kind.interface">
+        <source>ｲﾝﾀｰﾌｪｰｽ</source>
+        <translation>Interface</translation>
+    </message>
+    <message id="kind.note">
+        <source>ﾉｰﾄ</source>
+        <translation>Note</translation>
+    </message>
+    <message id="kind.object">
+        <source>ｵﾌﾞｼﾞｪｸﾄ</source>
+        <translation>Object</translation>
+    </message>
+    <message id="kind.package">
+        <source>ﾊﾟｯｹｰｼﾞ</source>
+        <translation>Package</translation>
+    </message>
+    <message id="kind.signalReceive">
+        <source>ｼｸﾞﾅﾙ(受信)</source>
+        <translation>Signal (receive)</translation>
+    </message>
+    <message id="kind.signalSend">
+        <source>ｼｸﾞﾅﾙ(送信)</source>
+        <translation>Signal (send)</translation>
+    </message>
+    <message id="kind.state">
+        <source>状態/ｱｸｼｮﾝ状態</source>
+        <translation>State/action state</translation>
+    </message>
+    <message id="kind.usecase">
+        <source>ﾕｰｽｹｰｽ</source>
+        <translation>Use case</translation>
     </message>
     <message id="menu.ID_ADD_ASSOCIATION">
         <source>関連の作成(&amp;L)	Ctrl+L</source>
@@ -781,17 +1293,71 @@ Tile</translation>
         <source>ｷｬﾝｾﾙ</source>
         <translation>Cancel</translation>
     </message>
+    <message id="print.endFailed">
+        <source>印刷を終了できませんでした。</source>
+        <translation>Printing could not be finished.</translation>
+    </message>
+    <message id="print.failed">
+        <source>%1 を印刷できませんでした。
+%2</source>
+        <translation>%1 could not be printed.
+%2</translation>
+    </message>
+    <message id="print.fitOnePage">
+        <source>1 ﾍﾟｰｼﾞに収める</source>
+        <translation>Fit on one page</translation>
+    </message>
     <message id="print.manyPages">
         <source>%1 を等倍で印刷すると %2 ﾍﾟｰｼﾞになります。続けますか?</source>
         <translation>Printed at full size, %1 takes %2 pages. Continue?</translation>
+    </message>
+    <message id="print.noPrintableArea">
+        <source>用紙に印刷できる領域がありません。</source>
+        <translation>The paper has no printable area.</translation>
+    </message>
+    <message id="print.nothing">
+        <source>印刷する図がありません。</source>
+        <translation>There is no diagram to print.</translation>
+    </message>
+    <message id="print.pageFailed">
+        <source>次のページを開始できませんでした。</source>
+        <translation>The next page could not be started.</translation>
+    </message>
+    <message id="print.pageSetup">
+        <source>ﾍﾟｰｼﾞ設定</source>
+        <translation>Page Setup</translation>
+    </message>
+    <message id="print.placement">
+        <source>図の配置</source>
+        <translation>Placement</translation>
     </message>
     <message id="print.previewProgress">
         <source>%1 / %2 ﾍﾟｰｼﾞを準備しています...</source>
         <translation>Preparing page %1 of %2...</translation>
     </message>
+    <message id="print.previewTitle">
+        <source>印刷ﾌﾟﾚﾋﾞｭｰ - %1</source>
+        <translation>Print Preview - %1</translation>
+    </message>
     <message id="print.progress">
         <source>%1 / %2 ﾍﾟｰｼﾞを印刷しています...</source>
         <translation>Printing page %1 of %2...</translation>
+    </message>
+    <message id="print.startFailed">
+        <source>印刷を開始できませんでした。</source>
+        <translation>Printing could not be started.</translation>
+    </message>
+    <message id="print.tileActualSize">
+        <source>等倍で複数ﾍﾟｰｼﾞに分割</source>
+        <translation>Actual size on several pages</translation>
+    </message>
+    <message id="print.title">
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message id="print.tooManyPages">
+        <source>図 (%1 x %2) を等倍で印刷すると %3 ページを超えます。</source>
+        <translation>Printed at actual size, the diagram (%1 x %2) takes more than %3 pages.</translation>
     </message>
     <message id="read.bytesAfterDocument">
         <source>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</source>
@@ -805,6 +1371,34 @@ Tile</translation>
         <source>ファイルが大きすぎます (上限は %1 KB)。</source>
         <translation>The file is too large (the limit is %1 KB).</translation>
     </message>
+    <message id="recovery.brokenAfterRestore">
+        <source>次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、そのまま残してあります。
+%1
+%2</source>
+        <translation>These recovery files could not be read, so they were not restored. They are left in place so you can inspect them.
+%1
+%2</translation>
+    </message>
+    <message id="recovery.brokenInDialog">
+        <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります:
+%1</source>
+        <translation>These files cannot be read, so they cannot be restored. They are left in place so you can inspect them:
+%1</translation>
+    </message>
+    <message id="recovery.brokenInDialog2">
+        <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
+%1</source>
+        <translation>These files cannot be read, so they cannot be restored. They are left in place so you can inspect them (check them and discard to delete them):
+%1</translation>
+    </message>
+    <message id="recovery.brokenOnly">
+        <source>次の回復用ﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります。
+%1
+</source>
+        <translation>These recovery files cannot be read, so they cannot be restored. They are left in place so you can inspect them.
+%1
+</translation>
+    </message>
     <message id="recovery.brokenText">
         <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
 %1</source>
@@ -813,15 +1407,51 @@ Tile</translation>
     </message>
     <message id="recovery.confirmDiscard">
         <source>選んだ %1 件の回復用ﾌｧｲﾙを削除します。削除した変更は元に戻せません。よろしいですか?</source>
-        <translation>Delete the %1 selected recovery files? The changes in them cannot be brought back.</translation>
+        <translation>The %1 chosen recovery files will be deleted. Deleted changes cannot be brought back. Continue?</translation>
+    </message>
+    <message id="recovery.discard">
+        <source>破棄(&amp;D)</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message id="recovery.file">
+        <source>ﾌｧｲﾙ</source>
+        <translation>File</translation>
     </message>
     <message id="recovery.folderWasOpen">
         <source>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</source>
         <translation>Other users could write in the folder, so the recovery files in it are not loaded. The folder has been made private.</translation>
     </message>
+    <message id="recovery.folderWasShared">
+        <source>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</source>
+        <translation>Other users could write in the folder, so the recovery files in it are not read. The folder is now yours alone.</translation>
+    </message>
+    <message id="recovery.intro">
+        <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
+復元すると、それぞれ変更された文書として開きます。</source>
+        <translation>Tessera did not quit properly last time, and unsaved changes were kept.
+Restored, each opens as a modified document.</translation>
+    </message>
+    <message id="recovery.intro2">
+        <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
+復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</source>
+        <translation>Tessera did not quit properly last time, and unsaved changes were kept.
+Restored, each checked document opens as a modified document. Unchecked documents are kept until the next start.</translation>
+    </message>
+    <message id="recovery.later">
+        <source>後で(&amp;L)</source>
+        <translation>&amp;Later</translation>
+    </message>
+    <message id="recovery.location">
+        <source>場所</source>
+        <translation>Location</translation>
+    </message>
     <message id="recovery.lockError">
         <source>ﾛｯｸ: %1</source>
         <translation>Lock: %1</translation>
+    </message>
+    <message id="recovery.lockFolder">
+        <source>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</source>
+        <translation>The lock file %1 is a folder.</translation>
     </message>
     <message id="recovery.lockIsFolder">
         <source>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</source>
@@ -839,15 +1469,87 @@ Tile</translation>
         <source>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</source>
         <translation>The lock file %1 belongs to another user.</translation>
     </message>
+    <message id="recovery.lockOtherUser">
+        <source>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</source>
+        <translation>The lock file %1 belongs to another user.</translation>
+    </message>
+    <message id="recovery.lockPrefix">
+        <source>ﾛｯｸ: %1</source>
+        <translation>Lock: %1</translation>
+    </message>
+    <message id="recovery.lockSymlink">
+        <source>ﾛｯｸﾌｧｲﾙ %1 がｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。</source>
+        <translation>The lock file %1 is a symbolic link.</translation>
+    </message>
+    <message id="recovery.name">
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message id="recovery.noDocumentData">
+        <source>文書のﾃﾞｰﾀがありません。</source>
+        <translation>The document&apos;s data is missing.</translation>
+    </message>
+    <message id="recovery.noRecord">
+        <source>記録がありません。</source>
+        <translation>The record is missing.</translation>
+    </message>
+    <message id="recovery.notADocument">
+        <source>文書として読めません: %1</source>
+        <translation>It cannot be read as a document: %1</translation>
+    </message>
+    <message id="recovery.notFolder">
+        <source>ﾌｫﾙﾀﾞではありません。</source>
+        <translation>This is not a folder.</translation>
+    </message>
     <message id="recovery.offerText">
         <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
 復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</source>
         <translation>Tessera did not end properly last time, and changes that were not saved are left.
 Restore opens each checked document as a modified document. Unchecked ones are kept until the next start.</translation>
     </message>
+    <message id="recovery.otherUsersFolder">
+        <source>別のﾕｰｻﾞｰのﾌｫﾙﾀﾞです。</source>
+        <translation>The folder belongs to another user.</translation>
+    </message>
+    <message id="recovery.pending">
+        <source>保存されていない変更が %1 に残っています。</source>
+        <translation>Unsaved changes are kept in %1.</translation>
+    </message>
+    <message id="recovery.reason">
+        <source>理由</source>
+        <translation>Reason</translation>
+    </message>
+    <message id="recovery.record">
+        <source>記録: %1</source>
+        <translation>Record: %1</translation>
+    </message>
+    <message id="recovery.recordBadPath">
+        <source>記録のﾊﾟｽが正しくありません。</source>
+        <translation>The record&apos;s path is not valid.</translation>
+    </message>
+    <message id="recovery.recordUnreadable">
+        <source>記録を読めません。</source>
+        <translation>The record cannot be read.</translation>
+    </message>
+    <message id="recovery.restore">
+        <source>復元(&amp;R)</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message id="recovery.saveUnfinished">
+        <source>%1 (保存が完了していません)</source>
+        <translation>%1 (saving did not finish)</translation>
+    </message>
+    <message id="recovery.time">
+        <source>日時</source>
+        <translation>Date and Time</translation>
+    </message>
+    <message id="recovery.title">
+        <source>Tessera - 変更の復元</source>
+        <translation>Tessera - Recover Changes</translation>
+    </message>
     <message id="recovery.tooShort">
         <source>文書として短すぎます (%1 バイト)。</source>
-        <translation>Too short for a document (%1 bytes).</translation>
+        <translation>It is too short for a document (%1 bytes).</translation>
     </message>
     <message id="recovery.unfinishedSave">
         <source>%1 (保存が完了していません)</source>
@@ -861,9 +1563,139 @@ Restore opens each checked document as a modified document. Unchecked ones are k
 %1
 %2</translation>
     </message>
+    <message id="recovery.unsavedNew">
+        <source>(未保存の新規ﾌｧｲﾙ)</source>
+        <translation>(new file, never saved)</translation>
+    </message>
+    <message id="recovery.writeFailed">
+        <source>回復用のﾌｧｲﾙを書き込めませんでした: %1</source>
+        <translation>The recovery file could not be written: %1</translation>
+    </message>
+    <message id="save.documentSaved">
+        <source>%1 は保存しました。</source>
+        <translation>%1 was saved.</translation>
+    </message>
+    <message id="save.sameAsDocument">
+        <source>保存した文書と同じファイルなので出力しませんでした。</source>
+        <translation>It was not written because it is the saved document&apos;s own file.</translation>
+    </message>
     <message id="save.stagedCopyKept">
         <source>新しい内容は %1 に残してあります。</source>
         <translation>The new contents are kept in %1.</translation>
+    </message>
+    <message id="save.unknownFormat">
+        <source>exportOnSave の「%1」は出力できる形式ではないので無視しました (%2)。</source>
+        <translation>&quot;%1&quot; in exportOnSave is no format that can be written, so it was ignored (%2).</translation>
+    </message>
+    <message id="settings.add">
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message id="settings.canvasSize">
+        <source>画面ｻｲｽﾞ:</source>
+        <translation>Canvas size:</translation>
+    </message>
+    <message id="settings.delete">
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="settings.finite">
+        <source>有限</source>
+        <translation>Limited</translation>
+    </message>
+    <message id="settings.group">
+        <source>設定情報</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="settings.height">
+        <source>高さ</source>
+        <translation>Height</translation>
+    </message>
+    <message id="settings.saveFailed">
+        <source>設定ファイル %1 を保存できませんでした。
+%2</source>
+        <translation>The settings file %1 could not be saved.
+%2</translation>
+    </message>
+    <message id="settings.stereotypes">
+        <source>ｽﾃﾚｵﾀｲﾌﾟ</source>
+        <translation>Stereotypes</translation>
+    </message>
+    <message id="settings.undoCount">
+        <source>Undo回数:</source>
+        <translation>Undo steps:</translation>
+    </message>
+    <message id="settings.undoMax">
+        <source>最大回数：</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message id="settings.unreadable">
+        <source>ファイルを読み込めないため、書き換えられません。</source>
+        <translation>The file cannot be read, so it cannot be changed.</translation>
+    </message>
+    <message id="settings.valueHasLineBreak">
+        <source>改行などを含む値は書き込めません。</source>
+        <translation>A value with a line break cannot be written.</translation>
+    </message>
+    <message id="settings.width">
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message id="sys.accessDenied">
+        <source>アクセスが拒否されました。</source>
+        <translation>Access is denied.</translation>
+    </message>
+    <message id="sys.io">
+        <source>入出力エラーが発生しました。</source>
+        <translation>An input/output error occurred.</translation>
+    </message>
+    <message id="sys.isDirectory">
+        <source>フォルダーです。</source>
+        <translation>This is a folder.</translation>
+    </message>
+    <message id="sys.nameTooLong">
+        <source>ファイル名が長すぎます。</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message id="sys.noSpace">
+        <source>ディスクの空き領域が不足しています。</source>
+        <translation>There is not enough space on the disk.</translation>
+    </message>
+    <message id="sys.notDirectory">
+        <source>パスの途中にフォルダーでないものがあります。</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message id="sys.notFound">
+        <source>ファイルまたはフォルダーが見つかりません。</source>
+        <translation>The file or folder cannot be found.</translation>
+    </message>
+    <message id="sys.partialWrite">
+        <source>ファイルの一部しか書き込めませんでした。</source>
+        <translation>Only part of the file could be written.</translation>
+    </message>
+    <message id="sys.quota">
+        <source>ディスクの使用量の上限を超えました。</source>
+        <translation>The disk quota is exceeded.</translation>
+    </message>
+    <message id="sys.readOnlyFs">
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message id="sys.tooLarge">
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message id="sys.tooManyFiles">
+        <source>開いているファイルが多すぎます。</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message id="sys.tooManyLinks">
+        <source>シンボリックリンクが多すぎます。</source>
+        <translation>There are too many symbolic links.</translation>
+    </message>
+    <message id="window.next">
+        <source>次のｳｨﾝﾄﾞｳ(&amp;W)</source>
+        <translation>Next &amp;Window</translation>
     </message>
 </context>
 </TS>

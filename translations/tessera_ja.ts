@@ -481,6 +481,94 @@ Tessera Document</translation>
         <translation>ｳｨﾝﾄﾞｳを並べて表示
 並べて表示</translation>
     </message>
+    <message id="about.title">
+        <source>Tesseraのﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>Tesseraのﾊﾞｰｼﾞｮﾝ情報</translation>
+    </message>
+    <message id="archive.cannotCreate">
+        <source>クラス %1 のオブジェクトを作成できません</source>
+        <translation>クラス %1 のオブジェクトを作成できません</translation>
+    </message>
+    <message id="archive.classNameTooLong">
+        <source>%1 バイトのクラス名は長すぎます (最大 %2 バイト)</source>
+        <translation>%1 バイトのクラス名は長すぎます (最大 %2 バイト)</translation>
+    </message>
+    <message id="archive.classNotStorable">
+        <source>クラス %1 は保存できません</source>
+        <translation>クラス %1 は保存できません</translation>
+    </message>
+    <message id="archive.classRefObject">
+        <source>クラスの参照がオブジェクトの番号 %1 を指しています</source>
+        <translation>クラスの参照がオブジェクトの番号 %1 を指しています</translation>
+    </message>
+    <message id="archive.classRefUnused">
+        <source>クラスの参照がまだ使われていない番号 %1 を指しています</source>
+        <translation>クラスの参照がまだ使われていない番号 %1 を指しています</translation>
+    </message>
+    <message id="archive.closed">
+        <source>アーカイブは閉じられています</source>
+        <translation>アーカイブは閉じられています</translation>
+    </message>
+    <message id="archive.endOfData">
+        <source>データが途中で終わっています (あと %1 バイト必要ですが、残りは %2 バイトです)</source>
+        <translation>データが途中で終わっています (あと %1 バイト必要ですが、残りは %2 バイトです)</translation>
+    </message>
+    <message id="archive.listNull">
+        <source>一覧に空の参照があります</source>
+        <translation>一覧に空の参照があります</translation>
+    </message>
+    <message id="archive.listTwice">
+        <source>一覧に同じオブジェクトが 2 回あります</source>
+        <translation>一覧に同じオブジェクトが 2 回あります</translation>
+    </message>
+    <message id="archive.newWhereReference">
+        <source>読み込み済みのオブジェクトへの参照があるべき所に新しいオブジェクトがあります</source>
+        <translation>読み込み済みのオブジェクトへの参照があるべき所に新しいオブジェクトがあります</translation>
+    </message>
+    <message id="archive.nullWhereObject">
+        <source>オブジェクトが必要な所に空の参照があります</source>
+        <translation>オブジェクトが必要な所に空の参照があります</translation>
+    </message>
+    <message id="archive.objectRefClass">
+        <source>オブジェクトの参照がオブジェクトでない番号 %1 を指しています</source>
+        <translation>オブジェクトの参照がオブジェクトでない番号 %1 を指しています</translation>
+    </message>
+    <message id="archive.objectRefUnused">
+        <source>オブジェクトの参照がまだ使われていない番号 %1 を指しています</source>
+        <translation>オブジェクトの参照がまだ使われていない番号 %1 を指しています</translation>
+    </message>
+    <message id="archive.readWhileStoring">
+        <source>保存用のアーカイブから読み込もうとしました</source>
+        <translation>保存用のアーカイブから読み込もうとしました</translation>
+    </message>
+    <message id="archive.schema">
+        <source>クラス %1 のスキーマ %2 は読めません (%3 のみ)</source>
+        <translation>クラス %1 のスキーマ %2 は読めません (%3 のみ)</translation>
+    </message>
+    <message id="archive.stringTooLong">
+        <source>%1 バイトの文字列があるはずですが、残りは %2 バイトしかありません</source>
+        <translation>%1 バイトの文字列があるはずですが、残りは %2 バイトしかありません</translation>
+    </message>
+    <message id="archive.tooManyObjects">
+        <source>1 つのアーカイブに含まれるオブジェクトが多すぎます</source>
+        <translation>1 つのアーカイブに含まれるオブジェクトが多すぎます</translation>
+    </message>
+    <message id="archive.trailingBytes">
+        <source>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</source>
+        <translation>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</translation>
+    </message>
+    <message id="archive.unknownClass">
+        <source>不明なクラス &quot;%1&quot; です</source>
+        <translation>不明なクラス &quot;%1&quot; です</translation>
+    </message>
+    <message id="archive.writeWhileLoading">
+        <source>読み込み用のアーカイブに書き込もうとしました</source>
+        <translation>読み込み用のアーカイブに書き込もうとしました</translation>
+    </message>
+    <message id="archive.wrongClass">
+        <source>クラス %1 のオブジェクトがありますが、%2 が必要です</source>
+        <translation>クラス %1 のオブジェクトがありますが、%2 が必要です</translation>
+    </message>
     <message id="arrange.leftToRight">
         <source>左から右</source>
         <translation>左から右</translation>
@@ -497,23 +585,387 @@ Tessera Document</translation>
         <source>上から下</source>
         <translation>上から下</translation>
     </message>
+    <message id="button.cancel">
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>ｷｬﾝｾﾙ</translation>
+    </message>
+    <message id="button.no">
+        <source>いいえ(&amp;N)</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message id="button.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="button.yes">
+        <source>はい(&amp;Y)</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message id="ddx.integer">
+        <source>整数を入力してください。</source>
+        <translation>整数を入力してください。</translation>
+    </message>
+    <message id="ddx.integerRange">
+        <source>%1 から %2 の間の整数を入力してください。</source>
+        <translation>%1 から %2 の間の整数を入力してください。</translation>
+    </message>
+    <message id="ddx.maxChars">
+        <source>%1 文字以内で入力してください。</source>
+        <translation>%1 文字以内で入力してください。</translation>
+    </message>
+    <message id="dlg.arrowEnd">
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message id="dlg.arrowStart">
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message id="dlg.color">
+        <source>ｶﾗｰ:</source>
+        <translation>ｶﾗｰ:</translation>
+    </message>
+    <message id="dlg.iconGroup">
+        <source>ｱｲｺﾝ</source>
+        <translation>ｱｲｺﾝ</translation>
+    </message>
+    <message id="dlg.lineDotted">
+        <source>点線</source>
+        <translation>点線</translation>
+    </message>
+    <message id="dlg.lineSolid">
+        <source>実線</source>
+        <translation>実線</translation>
+    </message>
+    <message id="dlg.lineType">
+        <source>Line type:</source>
+        <translation>Line type:</translation>
+    </message>
+    <message id="dlg.nameLineBreak">
+        <source>名前に改行は使えません。</source>
+        <translation>名前に改行は使えません。</translation>
+    </message>
+    <message id="dlg.nameRequired">
+        <source>名前を入力してください。</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+    <message id="dlg.pathNotStorable">
+        <source>選んだファイルのパスには図に保存できない文字が含まれています。
+別のファイルを選んでください。</source>
+        <translation>選んだファイルのパスには図に保存できない文字が含まれています。
+別のファイルを選んでください。</translation>
+    </message>
+    <message id="dlg.relatedDocument">
+        <source>関連ﾄﾞｷｭﾒﾝﾄ:</source>
+        <translation>関連ﾄﾞｷｭﾒﾝﾄ:</translation>
+    </message>
+    <message id="dlg.showActions">
+        <source>ｱｸｼｮﾝ/
+ｱｸﾃｨﾋﾞﾃｨの表示</source>
+        <translation>ｱｸｼｮﾝ/
+ｱｸﾃｨﾋﾞﾃｨの表示</translation>
+    </message>
+    <message id="dlg.showAttributes">
+        <source>属性の表示</source>
+        <translation>属性の表示</translation>
+    </message>
+    <message id="dlg.showOperations">
+        <source>操作の表示</source>
+        <translation>操作の表示</translation>
+    </message>
+    <message id="dlg.tabBasic">
+        <source>基本</source>
+        <translation>基本</translation>
+    </message>
+    <message id="dlg.tabDocument">
+        <source>ﾄﾞｷｭﾒﾝﾄ</source>
+        <translation>ﾄﾞｷｭﾒﾝﾄ</translation>
+    </message>
+    <message id="dlg.tabView">
+        <source>表示</source>
+        <translation>表示</translation>
+    </message>
+    <message id="dlg.textColor">
+        <source>ﾃｷｽﾄｶﾗｰ:</source>
+        <translation>ﾃｷｽﾄｶﾗｰ:</translation>
+    </message>
+    <message id="doc.openFailed">
+        <source>%1 を開けませんでした。
+%2</source>
+        <translation>%1 を開けませんでした。
+%2</translation>
+    </message>
+    <message id="doc.saveChanges">
+        <source>%1 への変更を保存しますか?</source>
+        <translation>%1 への変更を保存しますか?</translation>
+    </message>
+    <message id="doc.saveElsewhere">
+        <source>
+「名前を付けて保存」で別の場所に保存してください。</source>
+        <translation>
+「名前を付けて保存」で別の場所に保存してください。</translation>
+    </message>
+    <message id="doc.saveFailed">
+        <source>%1 を保存できませんでした。
+%2</source>
+        <translation>%1 を保存できませんでした。
+%2</translation>
+    </message>
+    <message id="end.aggregation">
+        <source>集約</source>
+        <translation>集約</translation>
+    </message>
+    <message id="end.association">
+        <source>関連</source>
+        <translation>関連</translation>
+    </message>
+    <message id="end.composition">
+        <source>ｺﾝﾎﾟｼﾞｼｮﾝ</source>
+        <translation>ｺﾝﾎﾟｼﾞｼｮﾝ</translation>
+    </message>
+    <message id="end.directed">
+        <source>単方向</source>
+        <translation>単方向</translation>
+    </message>
+    <message id="end.generalization">
+        <source>汎化</source>
+        <translation>汎化</translation>
+    </message>
+    <message id="end.qualifier">
+        <source>限定子</source>
+        <translation>限定子</translation>
+    </message>
+    <message id="error.badFormat">
+        <source>ファイルの形式が正しくありません</source>
+        <translation>ファイルの形式が正しくありません</translation>
+    </message>
+    <message id="error.outOfMemory">
+        <source>メモリが不足しています。</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message id="error.unexpected">
+        <source>予期しないエラーが発生しました。</source>
+        <translation>予期しないエラーが発生しました。</translation>
+    </message>
+    <message id="export.bitmapDepth">
+        <source>1 ピクセル %1 ビットのビットマップは書き込めません</source>
+        <translation>1 ピクセル %1 ビットのビットマップは書き込めません</translation>
+    </message>
+    <message id="export.bitmapEmpty">
+        <source>%1 x %2 のビットマップにはピクセルがありません</source>
+        <translation>%1 x %2 のビットマップにはピクセルがありません</translation>
+    </message>
+    <message id="export.bitmapFailed">
+        <source>ﾋﾞｯﾄﾏｯﾌﾟを %1 に出力できませんでした。
+%2</source>
+        <translation>ﾋﾞｯﾄﾏｯﾌﾟを %1 に出力できませんでした。
+%2</translation>
+    </message>
+    <message id="export.canvasEmpty">
+        <source>キャンバス (%1 x %2) が空です。</source>
+        <translation>キャンバス (%1 x %2) が空です。</translation>
+    </message>
+    <message id="export.canvasTooLargeForBitmap">
+        <source>キャンバス (%1 x %2) が大きすぎてビットマップ ファイルにできません。</source>
+        <translation>キャンバス (%1 x %2) が大きすぎてビットマップ ファイルにできません。</translation>
+    </message>
+    <message id="export.contentOnly">
+        <source>図の部分のみ(&amp;D)</source>
+        <translation>図の部分のみ(&amp;D)</translation>
+    </message>
+    <message id="export.drawFailed">
+        <source>図を描画できませんでした。</source>
+        <translation>図を描画できませんでした。</translation>
+    </message>
+    <message id="export.filters">
+        <source>PNG ﾌｧｲﾙ (*.png)|*.png|SVG ﾌｧｲﾙ (*.svg)|*.svg|PDF ﾌｧｲﾙ (*.pdf)|*.pdf|PlantUML ﾌｧｲﾙ (*.puml)|*.puml|Mermaid ﾌｧｲﾙ (*.mmd)|*.mmd||</source>
+        <translation>PNG ﾌｧｲﾙ (*.png)|*.png|SVG ﾌｧｲﾙ (*.svg)|*.svg|PDF ﾌｧｲﾙ (*.pdf)|*.pdf|PlantUML ﾌｧｲﾙ (*.puml)|*.puml|Mermaid ﾌｧｲﾙ (*.mmd)|*.mmd||</translation>
+    </message>
     <message id="export.mermaidTooLong">
         <source>Mermaid のテキストは %1 文字で、Mermaid が既定で描く %2 文字を超えています。描くには Mermaid の maxTextSize を大きくしてください。</source>
         <translation>Mermaid のテキストは %1 文字で、Mermaid が既定で描く %2 文字を超えています。描くには Mermaid の maxTextSize を大きくしてください。</translation>
+    </message>
+    <message id="export.notInMemory">
+        <source>この形式はメモリーに描画できません。</source>
+        <translation>この形式はメモリーに描画できません。</translation>
     </message>
     <message id="export.openDocument">
         <source>開いている文書のファイルなので置き換えません。</source>
         <translation>開いている文書のファイルなので置き換えません。</translation>
     </message>
+    <message id="export.pictureFailed">
+        <source>図を %1 に出力できませんでした。
+%2</source>
+        <translation>図を %1 に出力できませんでした。
+%2</translation>
+    </message>
+    <message id="export.pngTooLarge">
+        <source>画像 (%1 x %2) が大きすぎて PNG ファイルにできません。</source>
+        <translation>画像 (%1 x %2) が大きすぎて PNG ファイルにできません。</translation>
+    </message>
+    <message id="export.pngTooSmall">
+        <source>画像 (%1 x %2) が小さすぎて PNG ファイルにできません。</source>
+        <translation>画像 (%1 x %2) が小さすぎて PNG ファイルにできません。</translation>
+    </message>
+    <message id="export.range">
+        <source>出力する範囲</source>
+        <translation>出力する範囲</translation>
+    </message>
+    <message id="export.scaleRange">
+        <source>倍率 %1 は %2 から %3 の範囲にありません。</source>
+        <translation>倍率 %1 は %2 から %3 の範囲にありません。</translation>
+    </message>
+    <message id="export.title">
+        <source>図の出力</source>
+        <translation>図の出力</translation>
+    </message>
     <message id="export.unknownExtension">
         <source>拡張子「%1」の形式では出力できません。出力できる形式は %2 です。</source>
         <translation>拡張子「%1」の形式では出力できません。出力できる形式は %2 です。</translation>
+    </message>
+    <message id="export.wholeCanvas">
+        <source>ｷｬﾝﾊﾞｽ全体(&amp;W)</source>
+        <translation>ｷｬﾝﾊﾞｽ全体(&amp;W)</translation>
     </message>
     <message id="export.writtenWithNotice">
         <source>図を %1 に出力しました。
 %2</source>
         <translation>図を %1 に出力しました。
 %2</translation>
+    </message>
+    <message id="file.folderNoPermission">
+        <source>フォルダー %1 に書き込む権限がありません。</source>
+        <translation>フォルダー %1 に書き込む権限がありません。</translation>
+    </message>
+    <message id="file.folderReadOnlyFs">
+        <source>フォルダー %1 は読み取り専用のファイルシステムにあります。</source>
+        <translation>フォルダー %1 は読み取り専用のファイルシステムにあります。</translation>
+    </message>
+    <message id="file.newContentsKept">
+        <source>
+新しい内容は %1 に残してあります。</source>
+        <translation>
+新しい内容は %1 に残してあります。</translation>
+    </message>
+    <message id="file.noWritePermission">
+        <source>このファイルに書き込む権限がありません。</source>
+        <translation>このファイルに書き込む権限がありません。</translation>
+    </message>
+    <message id="file.notPrivate">
+        <source>アクセス許可が本人だけになっていません。</source>
+        <translation>アクセス許可が本人だけになっていません。</translation>
+    </message>
+    <message id="file.notRegular">
+        <source>通常のファイルではありません。</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message id="file.notRegularDevice">
+        <source>通常のファイルではありません (デバイス)。</source>
+        <translation>通常のファイルではありません (デバイス)。</translation>
+    </message>
+    <message id="file.notRegularFifo">
+        <source>通常のファイルではありません (名前付きパイプ)。</source>
+        <translation>通常のファイルではありません (名前付きパイプ)。</translation>
+    </message>
+    <message id="file.notRegularSocket">
+        <source>通常のファイルではありません (ソケット)。</source>
+        <translation>通常のファイルではありません (ソケット)。</translation>
+    </message>
+    <message id="file.notRegularWrite">
+        <source>デバイスやパイプなど、通常のファイルでないものには書き込めません。</source>
+        <translation>デバイスやパイプなど、通常のファイルでないものには書き込めません。</translation>
+    </message>
+    <message id="file.otherOwner">
+        <source>別のユーザーのファイルです。</source>
+        <translation>別のユーザーのファイルです。</translation>
+    </message>
+    <message id="file.readOnly">
+        <source>ファイルが読み取り専用です。</source>
+        <translation>ファイルが読み取り専用です。</translation>
+    </message>
+    <message id="file.replacedWhileSaving">
+        <source>保存中にファイルが別のものに置き換えられました。</source>
+        <translation>保存中にファイルが別のものに置き換えられました。</translation>
+    </message>
+    <message id="file.symlink">
+        <source>シンボリック リンクです。</source>
+        <translation>シンボリック リンクです。</translation>
+    </message>
+    <message id="file.tooLargeBytes">
+        <source>ファイルが大きすぎます (上限は %1 バイト)。</source>
+        <translation>ファイルが大きすぎます (上限は %1 バイト)。</translation>
+    </message>
+    <message id="file.tooLargeKB">
+        <source>ファイルが大きすぎます (上限は %1 KB)。</source>
+        <translation>ファイルが大きすぎます (上限は %1 KB)。</translation>
+    </message>
+    <message id="file.tooLargeLimit">
+        <source>ファイルが大きすぎます (上限は %1 MB)。</source>
+        <translation>ファイルが大きすぎます (上限は %1 MB)。</translation>
+    </message>
+    <message id="filedlg.allFiles">
+        <source>すべてのﾌｧｲﾙ (*)</source>
+        <translation>すべてのﾌｧｲﾙ (*)</translation>
+    </message>
+    <message id="filedlg.open">
+        <source>開く</source>
+        <translation>開く</translation>
+    </message>
+    <message id="filedlg.saveAs">
+        <source>名前を付けて保存</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message id="format.freeLineArrow">
+        <source>自由線の%1の矢印 %2 は 0 でも 1 でもありません</source>
+        <translation>自由線の%1の矢印 %2 は 0 でも 1 でもありません</translation>
+    </message>
+    <message id="format.freeLineEnd">
+        <source>終点</source>
+        <translation>終点</translation>
+    </message>
+    <message id="format.freeLinePoints">
+        <source>自由線の点が2つ未満です (%1 点)</source>
+        <translation>自由線の点が2つ未満です (%1 点)</translation>
+    </message>
+    <message id="format.freeLineStart">
+        <source>始点</source>
+        <translation>始点</translation>
+    </message>
+    <message id="format.freeLineStyle">
+        <source>自由線の線種 %1 は 0 でも 1 でもありません</source>
+        <translation>自由線の線種 %1 は 0 でも 1 でもありません</translation>
+    </message>
+    <message id="format.iconKind">
+        <source>アイコンの種類 %1 は 0 から %2 のどれでもありません</source>
+        <translation>アイコンの種類 %1 は 0 から %2 のどれでもありません</translation>
+    </message>
+    <message id="format.iconPosition">
+        <source>アイコンの位置 (%1, %2, %3, %4) が大きすぎます</source>
+        <translation>アイコンの位置 (%1, %2, %3, %4) が大きすぎます</translation>
+    </message>
+    <message id="format.linkEndKind">
+        <source>関連線の端の種類 %1 は 0 から 5 のどれでもありません</source>
+        <translation>関連線の端の種類 %1 は 0 から 5 のどれでもありません</translation>
+    </message>
+    <message id="format.linkEndNoIcon">
+        <source>関連線の端がアイコンを指していません</source>
+        <translation>関連線の端がアイコンを指していません</translation>
+    </message>
+    <message id="format.linkPoints">
+        <source>関連線には 2 点以上が必要ですが、記録には %1 点しかありません</source>
+        <translation>関連線には 2 点以上が必要ですが、記録には %1 点しかありません</translation>
+    </message>
+    <message id="format.linkStyle">
+        <source>関連線の線種 %1 は 0 でも 1 でもありません</source>
+        <translation>関連線の線種 %1 は 0 でも 1 でもありません</translation>
+    </message>
+    <message id="format.linkToMissingIcon">
+        <source>関連線がアイコンの一覧にないアイコンを指しています</source>
+        <translation>関連線がアイコンの一覧にないアイコンを指しています</translation>
+    </message>
+    <message id="headless.saveUnfinished">
+        <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
+        <translation>保存が途中で終わっています。新しい内容は %1 にあります。</translation>
     </message>
     <message id="headless.standardOutput">
         <source>標準出力</source>
@@ -568,6 +1020,66 @@ Tessera Document</translation>
     <message id="import.reportTitle">
         <source>取り込み</source>
         <translation>取り込み</translation>
+    </message>
+    <message id="kind.actor">
+        <source>ｱｸﾀｰ</source>
+        <translation>ｱｸﾀｰ</translation>
+    </message>
+    <message id="kind.class">
+        <source>ｸﾗｽ</source>
+        <translation>ｸﾗｽ</translation>
+    </message>
+    <message id="kind.decision">
+        <source>ﾃﾞｼｼﾞｮﾝ/ﾏｰｼﾞ</source>
+        <translation>ﾃﾞｼｼﾞｮﾝ/ﾏｰｼﾞ</translation>
+    </message>
+    <message id="kind.finalState">
+        <source>終了状態</source>
+        <translation>終了状態</translation>
+    </message>
+    <message id="kind.forkHorizontal">
+        <source>ﾌｫｰｸ/ｼﾞｮｲﾝ(横)</source>
+        <translation>ﾌｫｰｸ/ｼﾞｮｲﾝ(横)</translation>
+    </message>
+    <message id="kind.forkVertical">
+        <source>ﾌｫｰｸ/ｼﾞｮｲﾝ(縦)</source>
+        <translation>ﾌｫｰｸ/ｼﾞｮｲﾝ(縦)</translation>
+    </message>
+    <message id="kind.initialState">
+        <source>開始状態</source>
+        <translation>開始状態</translation>
+    </message>
+    <message id="kind.interface">
+        <source>ｲﾝﾀｰﾌｪｰｽ</source>
+        <translation>ｲﾝﾀｰﾌｪｰｽ</translation>
+    </message>
+    <message id="kind.note">
+        <source>ﾉｰﾄ</source>
+        <translation>ﾉｰﾄ</translation>
+    </message>
+    <message id="kind.object">
+        <source>ｵﾌﾞｼﾞｪｸﾄ</source>
+        <translation>ｵﾌﾞｼﾞｪｸﾄ</translation>
+    </message>
+    <message id="kind.package">
+        <source>ﾊﾟｯｹｰｼﾞ</source>
+        <translation>ﾊﾟｯｹｰｼﾞ</translation>
+    </message>
+    <message id="kind.signalReceive">
+        <source>ｼｸﾞﾅﾙ(受信)</source>
+        <translation>ｼｸﾞﾅﾙ(受信)</translation>
+    </message>
+    <message id="kind.signalSend">
+        <source>ｼｸﾞﾅﾙ(送信)</source>
+        <translation>ｼｸﾞﾅﾙ(送信)</translation>
+    </message>
+    <message id="kind.state">
+        <source>状態/ｱｸｼｮﾝ状態</source>
+        <translation>状態/ｱｸｼｮﾝ状態</translation>
+    </message>
+    <message id="kind.usecase">
+        <source>ﾕｰｽｹｰｽ</source>
+        <translation>ﾕｰｽｹｰｽ</translation>
     </message>
     <message id="menu.ID_ADD_ASSOCIATION">
         <source>関連の作成(&amp;L)	Ctrl+L</source>
@@ -781,17 +1293,71 @@ Tessera Document</translation>
         <source>ｷｬﾝｾﾙ</source>
         <translation>ｷｬﾝｾﾙ</translation>
     </message>
+    <message id="print.endFailed">
+        <source>印刷を終了できませんでした。</source>
+        <translation>印刷を終了できませんでした。</translation>
+    </message>
+    <message id="print.failed">
+        <source>%1 を印刷できませんでした。
+%2</source>
+        <translation>%1 を印刷できませんでした。
+%2</translation>
+    </message>
+    <message id="print.fitOnePage">
+        <source>1 ﾍﾟｰｼﾞに収める</source>
+        <translation>1 ﾍﾟｰｼﾞに収める</translation>
+    </message>
     <message id="print.manyPages">
         <source>%1 を等倍で印刷すると %2 ﾍﾟｰｼﾞになります。続けますか?</source>
         <translation>%1 を等倍で印刷すると %2 ﾍﾟｰｼﾞになります。続けますか?</translation>
+    </message>
+    <message id="print.noPrintableArea">
+        <source>用紙に印刷できる領域がありません。</source>
+        <translation>用紙に印刷できる領域がありません。</translation>
+    </message>
+    <message id="print.nothing">
+        <source>印刷する図がありません。</source>
+        <translation>印刷する図がありません。</translation>
+    </message>
+    <message id="print.pageFailed">
+        <source>次のページを開始できませんでした。</source>
+        <translation>次のページを開始できませんでした。</translation>
+    </message>
+    <message id="print.pageSetup">
+        <source>ﾍﾟｰｼﾞ設定</source>
+        <translation>ﾍﾟｰｼﾞ設定</translation>
+    </message>
+    <message id="print.placement">
+        <source>図の配置</source>
+        <translation>図の配置</translation>
     </message>
     <message id="print.previewProgress">
         <source>%1 / %2 ﾍﾟｰｼﾞを準備しています...</source>
         <translation>%1 / %2 ﾍﾟｰｼﾞを準備しています...</translation>
     </message>
+    <message id="print.previewTitle">
+        <source>印刷ﾌﾟﾚﾋﾞｭｰ - %1</source>
+        <translation>印刷ﾌﾟﾚﾋﾞｭｰ - %1</translation>
+    </message>
     <message id="print.progress">
         <source>%1 / %2 ﾍﾟｰｼﾞを印刷しています...</source>
         <translation>%1 / %2 ﾍﾟｰｼﾞを印刷しています...</translation>
+    </message>
+    <message id="print.startFailed">
+        <source>印刷を開始できませんでした。</source>
+        <translation>印刷を開始できませんでした。</translation>
+    </message>
+    <message id="print.tileActualSize">
+        <source>等倍で複数ﾍﾟｰｼﾞに分割</source>
+        <translation>等倍で複数ﾍﾟｰｼﾞに分割</translation>
+    </message>
+    <message id="print.title">
+        <source>印刷</source>
+        <translation>印刷</translation>
+    </message>
+    <message id="print.tooManyPages">
+        <source>図 (%1 x %2) を等倍で印刷すると %3 ページを超えます。</source>
+        <translation>図 (%1 x %2) を等倍で印刷すると %3 ページを超えます。</translation>
     </message>
     <message id="read.bytesAfterDocument">
         <source>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</source>
@@ -805,6 +1371,34 @@ Tessera Document</translation>
         <source>ファイルが大きすぎます (上限は %1 KB)。</source>
         <translation>ファイルが大きすぎます (上限は %1 KB)。</translation>
     </message>
+    <message id="recovery.brokenAfterRestore">
+        <source>次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、そのまま残してあります。
+%1
+%2</source>
+        <translation>次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、そのまま残してあります。
+%1
+%2</translation>
+    </message>
+    <message id="recovery.brokenInDialog">
+        <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります:
+%1</source>
+        <translation>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります:
+%1</translation>
+    </message>
+    <message id="recovery.brokenInDialog2">
+        <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
+%1</source>
+        <translation>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
+%1</translation>
+    </message>
+    <message id="recovery.brokenOnly">
+        <source>次の回復用ﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります。
+%1
+</source>
+        <translation>次の回復用ﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります。
+%1
+</translation>
+    </message>
     <message id="recovery.brokenText">
         <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
 %1</source>
@@ -815,13 +1409,49 @@ Tessera Document</translation>
         <source>選んだ %1 件の回復用ﾌｧｲﾙを削除します。削除した変更は元に戻せません。よろしいですか?</source>
         <translation>選んだ %1 件の回復用ﾌｧｲﾙを削除します。削除した変更は元に戻せません。よろしいですか?</translation>
     </message>
+    <message id="recovery.discard">
+        <source>破棄(&amp;D)</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
+    <message id="recovery.file">
+        <source>ﾌｧｲﾙ</source>
+        <translation>ﾌｧｲﾙ</translation>
+    </message>
     <message id="recovery.folderWasOpen">
         <source>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</source>
         <translation>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</translation>
     </message>
+    <message id="recovery.folderWasShared">
+        <source>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</source>
+        <translation>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</translation>
+    </message>
+    <message id="recovery.intro">
+        <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
+復元すると、それぞれ変更された文書として開きます。</source>
+        <translation>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
+復元すると、それぞれ変更された文書として開きます。</translation>
+    </message>
+    <message id="recovery.intro2">
+        <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
+復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</source>
+        <translation>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
+復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</translation>
+    </message>
+    <message id="recovery.later">
+        <source>後で(&amp;L)</source>
+        <translation>後で(&amp;L)</translation>
+    </message>
+    <message id="recovery.location">
+        <source>場所</source>
+        <translation>場所</translation>
+    </message>
     <message id="recovery.lockError">
         <source>ﾛｯｸ: %1</source>
         <translation>ﾛｯｸ: %1</translation>
+    </message>
+    <message id="recovery.lockFolder">
+        <source>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</source>
+        <translation>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</translation>
     </message>
     <message id="recovery.lockIsFolder">
         <source>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</source>
@@ -839,11 +1469,83 @@ Tessera Document</translation>
         <source>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</source>
         <translation>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</translation>
     </message>
+    <message id="recovery.lockOtherUser">
+        <source>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</source>
+        <translation>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</translation>
+    </message>
+    <message id="recovery.lockPrefix">
+        <source>ﾛｯｸ: %1</source>
+        <translation>ﾛｯｸ: %1</translation>
+    </message>
+    <message id="recovery.lockSymlink">
+        <source>ﾛｯｸﾌｧｲﾙ %1 がｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。</source>
+        <translation>ﾛｯｸﾌｧｲﾙ %1 がｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。</translation>
+    </message>
+    <message id="recovery.name">
+        <source>名前</source>
+        <translation>名前</translation>
+    </message>
+    <message id="recovery.noDocumentData">
+        <source>文書のﾃﾞｰﾀがありません。</source>
+        <translation>文書のﾃﾞｰﾀがありません。</translation>
+    </message>
+    <message id="recovery.noRecord">
+        <source>記録がありません。</source>
+        <translation>記録がありません。</translation>
+    </message>
+    <message id="recovery.notADocument">
+        <source>文書として読めません: %1</source>
+        <translation>文書として読めません: %1</translation>
+    </message>
+    <message id="recovery.notFolder">
+        <source>ﾌｫﾙﾀﾞではありません。</source>
+        <translation>ﾌｫﾙﾀﾞではありません。</translation>
+    </message>
     <message id="recovery.offerText">
         <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
 復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</source>
         <translation>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
 復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</translation>
+    </message>
+    <message id="recovery.otherUsersFolder">
+        <source>別のﾕｰｻﾞｰのﾌｫﾙﾀﾞです。</source>
+        <translation>別のﾕｰｻﾞｰのﾌｫﾙﾀﾞです。</translation>
+    </message>
+    <message id="recovery.pending">
+        <source>保存されていない変更が %1 に残っています。</source>
+        <translation>保存されていない変更が %1 に残っています。</translation>
+    </message>
+    <message id="recovery.reason">
+        <source>理由</source>
+        <translation>理由</translation>
+    </message>
+    <message id="recovery.record">
+        <source>記録: %1</source>
+        <translation>記録: %1</translation>
+    </message>
+    <message id="recovery.recordBadPath">
+        <source>記録のﾊﾟｽが正しくありません。</source>
+        <translation>記録のﾊﾟｽが正しくありません。</translation>
+    </message>
+    <message id="recovery.recordUnreadable">
+        <source>記録を読めません。</source>
+        <translation>記録を読めません。</translation>
+    </message>
+    <message id="recovery.restore">
+        <source>復元(&amp;R)</source>
+        <translation>復元(&amp;R)</translation>
+    </message>
+    <message id="recovery.saveUnfinished">
+        <source>%1 (保存が完了していません)</source>
+        <translation>%1 (保存が完了していません)</translation>
+    </message>
+    <message id="recovery.time">
+        <source>日時</source>
+        <translation>日時</translation>
+    </message>
+    <message id="recovery.title">
+        <source>Tessera - 変更の復元</source>
+        <translation>Tessera - 変更の復元</translation>
     </message>
     <message id="recovery.tooShort">
         <source>文書として短すぎます (%1 バイト)。</source>
@@ -861,9 +1563,139 @@ Tessera Document</translation>
 %1
 %2</translation>
     </message>
+    <message id="recovery.unsavedNew">
+        <source>(未保存の新規ﾌｧｲﾙ)</source>
+        <translation>(未保存の新規ﾌｧｲﾙ)</translation>
+    </message>
+    <message id="recovery.writeFailed">
+        <source>回復用のﾌｧｲﾙを書き込めませんでした: %1</source>
+        <translation>回復用のﾌｧｲﾙを書き込めませんでした: %1</translation>
+    </message>
+    <message id="save.documentSaved">
+        <source>%1 は保存しました。</source>
+        <translation>%1 は保存しました。</translation>
+    </message>
+    <message id="save.sameAsDocument">
+        <source>保存した文書と同じファイルなので出力しませんでした。</source>
+        <translation>保存した文書と同じファイルなので出力しませんでした。</translation>
+    </message>
     <message id="save.stagedCopyKept">
         <source>新しい内容は %1 に残してあります。</source>
         <translation>新しい内容は %1 に残してあります。</translation>
+    </message>
+    <message id="save.unknownFormat">
+        <source>exportOnSave の「%1」は出力できる形式ではないので無視しました (%2)。</source>
+        <translation>exportOnSave の「%1」は出力できる形式ではないので無視しました (%2)。</translation>
+    </message>
+    <message id="settings.add">
+        <source>追加</source>
+        <translation>追加</translation>
+    </message>
+    <message id="settings.canvasSize">
+        <source>画面ｻｲｽﾞ:</source>
+        <translation>画面ｻｲｽﾞ:</translation>
+    </message>
+    <message id="settings.delete">
+        <source>削除</source>
+        <translation>削除</translation>
+    </message>
+    <message id="settings.finite">
+        <source>有限</source>
+        <translation>有限</translation>
+    </message>
+    <message id="settings.group">
+        <source>設定情報</source>
+        <translation>設定情報</translation>
+    </message>
+    <message id="settings.height">
+        <source>高さ</source>
+        <translation>高さ</translation>
+    </message>
+    <message id="settings.saveFailed">
+        <source>設定ファイル %1 を保存できませんでした。
+%2</source>
+        <translation>設定ファイル %1 を保存できませんでした。
+%2</translation>
+    </message>
+    <message id="settings.stereotypes">
+        <source>ｽﾃﾚｵﾀｲﾌﾟ</source>
+        <translation>ｽﾃﾚｵﾀｲﾌﾟ</translation>
+    </message>
+    <message id="settings.undoCount">
+        <source>Undo回数:</source>
+        <translation>Undo回数:</translation>
+    </message>
+    <message id="settings.undoMax">
+        <source>最大回数：</source>
+        <translation>最大回数：</translation>
+    </message>
+    <message id="settings.unreadable">
+        <source>ファイルを読み込めないため、書き換えられません。</source>
+        <translation>ファイルを読み込めないため、書き換えられません。</translation>
+    </message>
+    <message id="settings.valueHasLineBreak">
+        <source>改行などを含む値は書き込めません。</source>
+        <translation>改行などを含む値は書き込めません。</translation>
+    </message>
+    <message id="settings.width">
+        <source>幅</source>
+        <translation>幅</translation>
+    </message>
+    <message id="sys.accessDenied">
+        <source>アクセスが拒否されました。</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message id="sys.io">
+        <source>入出力エラーが発生しました。</source>
+        <translation>入出力エラーが発生しました。</translation>
+    </message>
+    <message id="sys.isDirectory">
+        <source>フォルダーです。</source>
+        <translation>フォルダーです。</translation>
+    </message>
+    <message id="sys.nameTooLong">
+        <source>ファイル名が長すぎます。</source>
+        <translation>ファイル名が長すぎます。</translation>
+    </message>
+    <message id="sys.noSpace">
+        <source>ディスクの空き領域が不足しています。</source>
+        <translation>ディスクの空き領域が不足しています。</translation>
+    </message>
+    <message id="sys.notDirectory">
+        <source>パスの途中にフォルダーでないものがあります。</source>
+        <translation>パスの途中にフォルダーでないものがあります。</translation>
+    </message>
+    <message id="sys.notFound">
+        <source>ファイルまたはフォルダーが見つかりません。</source>
+        <translation>ファイルまたはフォルダーが見つかりません。</translation>
+    </message>
+    <message id="sys.partialWrite">
+        <source>ファイルの一部しか書き込めませんでした。</source>
+        <translation>ファイルの一部しか書き込めませんでした。</translation>
+    </message>
+    <message id="sys.quota">
+        <source>ディスクの使用量の上限を超えました。</source>
+        <translation>ディスクの使用量の上限を超えました。</translation>
+    </message>
+    <message id="sys.readOnlyFs">
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>読み取り専用のファイルシステムです。</translation>
+    </message>
+    <message id="sys.tooLarge">
+        <source>ファイルが大きすぎます。</source>
+        <translation>ファイルが大きすぎます。</translation>
+    </message>
+    <message id="sys.tooManyFiles">
+        <source>開いているファイルが多すぎます。</source>
+        <translation>開いているファイルが多すぎます。</translation>
+    </message>
+    <message id="sys.tooManyLinks">
+        <source>シンボリックリンクが多すぎます。</source>
+        <translation>シンボリックリンクが多すぎます。</translation>
+    </message>
+    <message id="window.next">
+        <source>次のｳｨﾝﾄﾞｳ(&amp;W)</source>
+        <translation>次のｳｨﾝﾄﾞｳ(&amp;W)</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // File > bitmap output: asks for a name and writes the whole canvas as a bitmap file.
 
 #include "core/CException.h"
+
+#include "core/CCatalogue.h"
 #include "core/GuardedCall.h"
 #include "document/CTesseraDoc.h"
 #include "framework/CDialog.h"
@@ -36,8 +38,8 @@ void CTesseraView::OnBitmapExport() {
         if (!strReason.isEmpty() || !ExportBitmap(strFile, pDoc, pDoc->GetCanvasSize().cx,
                                                   pDoc->GetCanvasSize().cy, &strReason)) {
             // The user asked for a file and would otherwise take silence for success.
-            const QString strText = QString::fromUtf8("ﾋﾞｯﾄﾏｯﾌﾟを %1 に出力できませんでした。\n%2")
-                                        .arg(QFileInfo(strFile).fileName(), strReason);
+            const QString strText =
+                Tr("export.bitmapFailed").arg(QFileInfo(strFile).fileName(), strReason);
             ReportErrorText(strText);
         }
     });

@@ -1,5 +1,7 @@
 #include "view/DiagramPrinter.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/ErrorReport.h"
 #include "document/CTesseraDoc.h"
 #include "headless/Picture.h"
@@ -27,7 +29,7 @@ std::vector<CPrintPage> PagesOf(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTil
     options.bContentOnly = true;
     *prcArea = PictureArea(pDoc, options);
     if (prcArea->IsRectEmpty()) {
-        Fail(pstrError, QString::fromUtf8("印刷する図がありません。"));
+        Fail(pstrError, Tr("print.nothing"));
         return {};
     }
     pPrinter->setResolution(PRINT_RESOLUTION);
@@ -35,13 +37,11 @@ std::vector<CPrintPage> PagesOf(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTil
     std::vector<CPrintPage> pages = LayOutPrint(QSizeF(prcArea->Width(), prcArea->Height()),
                                                 rcPrintable.size(), pPrinter->resolution(), bTile);
     if (pages.empty()) {
-        Fail(pstrError, rcPrintable.isEmpty()
-                            ? QString::fromUtf8("用紙に印刷できる領域がありません。")
-                            : QString::fromUtf8("図 (%1 x %2) を等倍で印刷すると %3 ページを"
-                                                "超えます。")
-                                  .arg(prcArea->Width())
-                                  .arg(prcArea->Height())
-                                  .arg(MAX_PRINT_PAGES));
+        Fail(pstrError, rcPrintable.isEmpty() ? Tr("print.noPrintableArea")
+                                              : Tr("print.tooManyPages")
+                                                    .arg(prcArea->Width())
+                                                    .arg(prcArea->Height())
+                                                    .arg(MAX_PRINT_PAGES));
     }
     return pages;
 }
@@ -104,7 +104,7 @@ EPrintResult PrintDiagramPages(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile
         const std::unique_ptr<CTesseraDoc> pCopy = CopyForPicture(*pDoc, true);
         QPainter painter;
         if (!painter.begin(pPrinter)) {
-            Fail(pstrError, QString::fromUtf8("印刷を開始できませんでした。"));
+            Fail(pstrError, Tr("print.startFailed"));
             return EPrintResult::FAILED;
         }
         for (int i = 0; i < nPages; ++i) {
@@ -115,7 +115,7 @@ EPrintResult PrintDiagramPages(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile
             }
             if (i > 0 && !pPrinter->newPage()) {
                 painter.end();
-                Fail(pstrError, QString::fromUtf8("次のページを開始できませんでした。"));
+                Fail(pstrError, Tr("print.pageFailed"));
                 return EPrintResult::FAILED;
             }
             DrawPage(painter, pCopy.get(), rcArea, pages[static_cast<size_t>(i)], i == 0);
@@ -124,7 +124,7 @@ EPrintResult PrintDiagramPages(QPrinter* pPrinter, CTesseraDoc* pDoc, bool bTile
             fnProgress(nPages, nPages);
         }
         if (!painter.end()) {
-            Fail(pstrError, QString::fromUtf8("印刷を終了できませんでした。"));
+            Fail(pstrError, Tr("print.endFailed"));
             return EPrintResult::FAILED;
         }
         return EPrintResult::PRINTED;

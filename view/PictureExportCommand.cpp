@@ -24,9 +24,7 @@ constexpr EPictureFormat PICTURE_FILTERS[] = {EPictureFormat::PNG, EPictureForma
                                               EPictureFormat::PDF, EPictureFormat::PLANTUML,
                                               EPictureFormat::MERMAID};
 constexpr int PICTURE_FILTER_COUNT = static_cast<int>(std::size(PICTURE_FILTERS));
-constexpr const char* PICTURE_FILTER_TEXT =
-    "PNG ﾌｧｲﾙ (*.png)|*.png|SVG ﾌｧｲﾙ (*.svg)|*.svg|PDF ﾌｧｲﾙ (*.pdf)|*.pdf|"
-    "PlantUML ﾌｧｲﾙ (*.puml)|*.puml|Mermaid ﾌｧｲﾙ (*.mmd)|*.mmd||";
+constexpr const char* PICTURE_FILTER_TEXT = "export.filters";
 
 bool IsDiagramText(EPictureFormat format) {
     return format == EPictureFormat::PLANTUML || format == EPictureFormat::MERMAID;
@@ -61,7 +59,7 @@ void CTesseraView::OnPictureExport() {
             strInitial = strPath.left(nDot + 1) + QLatin1String(ext);
         }
         // The dialog takes its filter in code page 932, as the program's texts are stored.
-        const CString strFilter = CString::FromUtf8(PICTURE_FILTER_TEXT);
+        const CString strFilter = TrC(PICTURE_FILTER_TEXT);
         CFileDialog dlg(FALSE, ext.constData(), strInitial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                         strFilter.GetString());
         dlg.m_nFilterIndex = nFilter;
@@ -73,8 +71,8 @@ void CTesseraView::OnPictureExport() {
         // The dialog adds the filter's extension to a bare name; any other must name a format,
         // or "pic.jpg" would hold PNG bytes.
         const auto reportNotWritten = [&strFile](const QString& strReason) {
-            ReportErrorText(QString::fromUtf8("図を %1 に出力できませんでした。\n%2")
-                                .arg(QFileInfo(strFile).fileName(), strReason));
+            ReportErrorText(
+                Tr("export.pictureFailed").arg(QFileInfo(strFile).fileName(), strReason));
         };
         EPictureFormat format = EPictureFormat::PNG;
         if (!PictureFormatOfName(strFile, &format)) {

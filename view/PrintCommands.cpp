@@ -3,6 +3,8 @@
 
 #include "core/CCatalogue.h"
 #include "core/ErrorReport.h"
+
+#include "core/CCatalogue.h"
 #include "core/GuardedCall.h"
 #include "document/CTesseraDoc.h"
 #include "framework/CWinApp.h"
@@ -28,21 +30,20 @@
 
 namespace {
 
-const char* const FIT_TEXT = "1 ﾍﾟｰｼﾞに収める";
-const char* const TILE_TEXT = "等倍で複数ﾍﾟｰｼﾞに分割";
+const char* const FIT_TEXT = "print.fitOnePage";
+const char* const TILE_TEXT = "print.tileActualSize";
 
 void ReportPrintFailure(CTesseraDoc* pDoc, const QString& strReason) {
-    ReportErrorText(
-        QString::fromUtf8("%1 を印刷できませんでした。\n%2").arg(pDoc->GetTitle(), strReason));
+    ReportErrorText(Tr("print.failed").arg(pDoc->GetTitle(), strReason));
 }
 
 // The print dialog's own tab for fitted or tiled printing.
 QWidget* MakeLayoutTab(COutputSession& session) {
     auto* pTab = new QWidget;
-    pTab->setWindowTitle(QString::fromUtf8("図の配置"));
+    pTab->setWindowTitle(Tr("print.placement"));
     auto* pLayout = new QVBoxLayout(pTab);
-    auto* pFit = new QRadioButton(QString::fromUtf8(FIT_TEXT), pTab);
-    auto* pTile = new QRadioButton(QString::fromUtf8(TILE_TEXT), pTab);
+    auto* pFit = new QRadioButton(Tr(FIT_TEXT), pTab);
+    auto* pTile = new QRadioButton(Tr(TILE_TEXT), pTab);
     pFit->setObjectName(QStringLiteral("fit"));
     pTile->setObjectName(QStringLiteral("tile"));
     (session.m_bTile ? pTile : pFit)->setChecked(true);
@@ -144,7 +145,7 @@ void CTesseraView::OnFilePrint() {
     COutputSession& session = GetOutputSession();
     WithPrintablePages(pDoc, session, [&](QPrinter* pPrinter) {
         QPrintDialog dlg(pPrinter, window());
-        dlg.setWindowTitle(QString::fromUtf8("印刷"));
+        dlg.setWindowTitle(Tr("print.title"));
         dlg.setOptionTabs({MakeLayoutTab(session)});
         if (dlg.exec() != QDialog::Accepted) {
             return;
@@ -158,7 +159,7 @@ void CTesseraView::OnFilePrint() {
         if (!AgreesToPages(pDoc, nPages)) {
             return;
         }
-        CPageProgress progress(window(), QString::fromUtf8("印刷"), "print.progress",
+        CPageProgress progress(window(), Tr("print.title"), "print.progress",
                                session.m_nProgressDelayMs);
         switch (
             PrintDiagramPages(pPrinter, pDoc, session.m_bTile, std::ref(progress), &strReason)) {
@@ -182,7 +183,7 @@ void CTesseraView::OnFilePrintPreview() {
     COutputSession& session = GetOutputSession();
     WithPrintablePages(pDoc, session, [&](QPrinter* pPrinter) {
         QPrintPreviewDialog dlg(pPrinter, window());
-        dlg.setWindowTitle(QString::fromUtf8("印刷ﾌﾟﾚﾋﾞｭｰ - %1").arg(pDoc->GetTitle()));
+        dlg.setWindowTitle(Tr("print.previewTitle").arg(pDoc->GetTitle()));
         // Pages are read here: most of the editor's window rather than the toolkit's default.
         dlg.resize(window()->size() * 0.9);
         // Many pages are asked for once, before any is drawn; so is each larger number that a
@@ -232,8 +233,7 @@ void CTesseraView::OnFilePrintPreview() {
             auto* pGroup = new QActionGroup(&dlg);
             pToolBar->addSeparator();
             for (bool bTile : {false, true}) {
-                QAction* pAction =
-                    pToolBar->addAction(QString::fromUtf8(bTile ? TILE_TEXT : FIT_TEXT));
+                QAction* pAction = pToolBar->addAction(Tr(bTile ? TILE_TEXT : FIT_TEXT));
                 pAction->setObjectName(bTile ? QStringLiteral("tile") : QStringLiteral("fit"));
                 pAction->setCheckable(true);
                 pAction->setChecked(session.m_bTile == bTile);
@@ -254,7 +254,7 @@ void CTesseraView::OnFilePrintPreview() {
 void CTesseraView::OnFilePageSetup() {
     GuardedCall([&] {
         QPageSetupDialog dlg(GetOutputSession().GetPrinter(), window());
-        dlg.setWindowTitle(QString::fromUtf8("ﾍﾟｰｼﾞ設定"));
+        dlg.setWindowTitle(Tr("print.pageSetup"));
         dlg.exec();
     });
 }

@@ -54,30 +54,25 @@ CArchive::CArchive(CFile* pFile, Mode nMode) : m_pFile(pFile), m_nMode(nMode) {
 
 void CArchive::CheckLoading() const {
     if (m_bClosed || !m_pFile) {
-        Fail(CArchiveException::generic, QString::fromUtf8("アーカイブは閉じられています"));
+        Fail(CArchiveException::generic, Tr("archive.closed"));
     }
     if (m_nMode != load) {
-        Fail(CArchiveException::writeOnly,
-             QString::fromUtf8("保存用のアーカイブから読み込もうとしました"));
+        Fail(CArchiveException::writeOnly, Tr("archive.readWhileStoring"));
     }
 }
 
 void CArchive::CheckStoring() const {
     if (m_bClosed || !m_pFile) {
-        Fail(CArchiveException::generic, QString::fromUtf8("アーカイブは閉じられています"));
+        Fail(CArchiveException::generic, Tr("archive.closed"));
     }
     if (m_nMode != store) {
-        Fail(CArchiveException::readOnly,
-             QString::fromUtf8("読み込み用のアーカイブに書き込もうとしました"));
+        Fail(CArchiveException::readOnly, Tr("archive.writeWhileLoading"));
     }
 }
 
 void CArchive::ThrowEndOfFile(std::size_t nNeeded) const {
     Fail(CArchiveException::endOfFile,
-         QString::fromUtf8(
-             "データが途中で終わっています (あと %1 バイト必要ですが、残りは %2 バイトです)")
-             .arg(nNeeded)
-             .arg(m_pFile ? m_pFile->GetRemaining() : 0));
+         Tr("archive.endOfData").arg(nNeeded).arg(m_pFile ? m_pFile->GetRemaining() : 0));
 }
 
 std::size_t CArchive::BytesRemaining() const {
@@ -235,9 +230,7 @@ CArchive& CArchive::operator>>(CString& str) {
     std::size_t nBytes = bUnicode ? std::size_t{nLength} * 2 : std::size_t{nLength};
     if (nBytes > BytesRemaining()) {
         Fail(CArchiveException::endOfFile,
-             QString::fromUtf8("%1 バイトの文字列があるはずですが、残りは %2 バイトしかありません")
-                 .arg(nBytes)
-                 .arg(BytesRemaining()));
+             Tr("archive.stringTooLong").arg(nBytes).arg(BytesRemaining()));
     }
     if (!bUnicode) {
         std::string& bytes = str.Bytes();
@@ -277,8 +270,7 @@ DWORD CArchive::ReadCount() {
 
 DWORD CArchive::NextIndex() {
     if (m_nMapCount > INDEX_MAX) {
-        Fail(CArchiveException::generic,
-             QString::fromUtf8("1 つのアーカイブに含まれるオブジェクトが多すぎます"));
+        Fail(CArchiveException::generic, Tr("archive.tooManyObjects"));
     }
     return m_nMapCount++;
 }
@@ -310,8 +302,8 @@ void CArchive::WriteObject(const CObject* pObj) {
         if (!pClass->m_pfnCreateObject || pClass->m_wSchema < 0 || pClass->m_wSchema >= 0xFFFF ||
             nName > CLASS_NAME_MAX) {
             // Writing it would give a file that cannot be read back.
-            Fail(CArchiveException::badClass, QString::fromUtf8("クラス %1 は保存できません")
-                                                  .arg(Printable(pClass->m_lpszClassName, nName)));
+            Fail(CArchiveException::badClass,
+                 Tr("archive.classNotStorable").arg(Printable(pClass->m_lpszClassName, nName)));
         }
         *this << TAG_NEW_CLASS << static_cast<WORD>(pClass->m_wSchema) << static_cast<WORD>(nName);
         Write(pClass->m_lpszClassName, nName);
@@ -339,23 +331,20 @@ const CRuntimeClass* CArchive::ReadClassRecord() {
     *this >> wSchema >> wLength;
     if (wLength > CLASS_NAME_MAX) {
         Fail(CArchiveException::badClass,
-             QString::fromUtf8("%1 バイトのクラス名は長すぎます (最大 %2 バイト)")
-                 .arg(wLength)
-                 .arg(CLASS_NAME_MAX));
+             Tr("archive.classNameTooLong").arg(wLength).arg(CLASS_NAME_MAX));
     }
     char szName[CLASS_NAME_MAX + 1];
     Read(szName, wLength);
     const CRuntimeClass* pClass = CRuntimeClass::FromName(szName, wLength);
     if (!pClass || !pClass->m_pfnCreateObject) {
         Fail(CArchiveException::badClass,
-             QString::fromUtf8("不明なクラス \"%1\" です").arg(Printable(szName, wLength)));
+             Tr("archive.unknownClass").arg(Printable(szName, wLength)));
     }
     if (pClass->m_wSchema != wSchema) {
-        Fail(CArchiveException::badSchema,
-             QString::fromUtf8("クラス %1 のスキーマ %2 は読めません (%3 のみ)")
-                 .arg(QLatin1String(pClass->m_lpszClassName))
-                 .arg(wSchema)
-                 .arg(pClass->m_wSchema));
+        Fail(CArchiveException::badSchema, Tr("archive.schema")
+                                               .arg(QLatin1String(pClass->m_lpszClassName))
+                                               .arg(wSchema)
+                                               .arg(pClass->m_wSchema));
     }
     NextIndex();
     m_loadMap.push_back({pClass, nullptr});
@@ -364,30 +353,22 @@ const CRuntimeClass* CArchive::ReadClassRecord() {
 
 const CRuntimeClass* CArchive::LoadedClassAt(DWORD nIndex) const {
     if (nIndex == 0 || nIndex >= m_loadMap.size()) {
-        Fail(CArchiveException::badIndex,
-             QString::fromUtf8("クラスの参照がまだ使われていない番号 %1 を指しています")
-                 .arg(Hex(nIndex)));
+        Fail(CArchiveException::badIndex, Tr("archive.classRefUnused").arg(Hex(nIndex)));
     }
     const CRuntimeClass* pClass = m_loadMap[nIndex].pClass;
     if (!pClass) {
-        Fail(CArchiveException::badIndex,
-             QString::fromUtf8("クラスの参照がオブジェクトの番号 %1 を指しています")
-                 .arg(Hex(nIndex)));
+        Fail(CArchiveException::badIndex, Tr("archive.classRefObject").arg(Hex(nIndex)));
     }
     return pClass;
 }
 
 CObject* CArchive::LoadedObjectAt(DWORD nIndex) const {
     if (nIndex >= m_loadMap.size()) {
-        Fail(CArchiveException::badIndex,
-             QString::fromUtf8("オブジェクトの参照がまだ使われていない番号 %1 を指しています")
-                 .arg(Hex(nIndex)));
+        Fail(CArchiveException::badIndex, Tr("archive.objectRefUnused").arg(Hex(nIndex)));
     }
     CObject* pObj = m_loadMap[nIndex].pObject;
     if (!pObj) {
-        Fail(CArchiveException::badIndex,
-             QString::fromUtf8("オブジェクトの参照がオブジェクトでない番号 %1 を指しています")
-                 .arg(Hex(nIndex)));
+        Fail(CArchiveException::badIndex, Tr("archive.objectRefClass").arg(Hex(nIndex)));
     }
     return pObj;
 }
@@ -396,10 +377,9 @@ namespace {
 
 void CheckClass(const CRuntimeClass* pFound, const CRuntimeClass* pRequested) {
     if (pRequested && !pFound->IsDerivedFrom(pRequested)) {
-        Fail(CArchiveException::badClass,
-             QString::fromUtf8("クラス %1 のオブジェクトがありますが、%2 が必要です")
-                 .arg(QLatin1String(pFound->m_lpszClassName))
-                 .arg(QLatin1String(pRequested->m_lpszClassName)));
+        Fail(CArchiveException::badClass, Tr("archive.wrongClass")
+                                              .arg(QLatin1String(pFound->m_lpszClassName))
+                                              .arg(QLatin1String(pRequested->m_lpszClassName)));
     }
 }
 
@@ -425,8 +405,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
     std::unique_ptr<CObject> pNew(pClass->CreateObject());
     if (!pNew) {
         Fail(CArchiveException::badClass,
-             QString::fromUtf8("クラス %1 のオブジェクトを作成できません")
-                 .arg(QLatin1String(pClass->m_lpszClassName)));
+             Tr("archive.cannotCreate").arg(QLatin1String(pClass->m_lpszClassName)));
     }
     // Owned by m_loadedObjects from here on, so a body that fails halfway is still deleted.
     m_loadedObjects.push_back(pNew.get());
@@ -440,14 +419,10 @@ CObject* CArchive::ReadObjectReference(const CRuntimeClass* pClassRefRequested) 
     CheckLoading();
     CTag tag = ReadTag();
     if (tag.dwTag & TAG_BIG_CLASS) {
-        Fail(
-            CArchiveException::badIndex,
-            QString::fromUtf8("読み込み済みのオブジェクトへの参照があるべき所に新しいオブジェクトが"
-                              "あります"));
+        Fail(CArchiveException::badIndex, Tr("archive.newWhereReference"));
     }
     if (tag.dwTag == 0) {
-        Fail(CArchiveException::badIndex,
-             QString::fromUtf8("オブジェクトが必要な所に空の参照があります"));
+        Fail(CArchiveException::badIndex, Tr("archive.nullWhereObject"));
     }
     CObject* pObj = LoadedObjectAt(tag.dwTag);
     CheckClass(pObj->GetRuntimeClass(), pClassRefRequested);

@@ -1,4 +1,6 @@
 #include "core/CDocument.h"
+
+#include "core/CCatalogue.h"
 #include "core/CSafeFile.h"
 
 #include "core/CArchive.h"
@@ -146,7 +148,7 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
         !file.Commit()) {
         QString strReason = file.ErrorString();
         if (file.AnotherPlaceHelps()) {
-            strReason += QString::fromUtf8("\n「名前を付けて保存」で別の場所に保存してください。");
+            strReason += Tr("doc.saveElsewhere");
         }
         ReportSaveLoadException(strPathName,
                                 CFileException(strPathName, strReason).GetErrorMessage(), TRUE);
@@ -158,8 +160,7 @@ BOOL CDocument::OnSaveDocument(const QString& strPathName) {
 
 void CDocument::ReportSaveLoadException(const QString& strPathName, const QString& strReason,
                                         BOOL bSaving) {
-    QString text = bSaving ? QString::fromUtf8("%1 を保存できませんでした。\n%2")
-                           : QString::fromUtf8("%1 を開けませんでした。\n%2");
+    QString text = bSaving ? Tr("doc.saveFailed") : Tr("doc.openFailed");
     ReportErrorText(text.arg(QFileInfo(strPathName).fileName(), strReason));
 }
 
@@ -190,7 +191,7 @@ BOOL CDocument::SaveModified() {
         return TRUE;
     }
     QString name = m_strPathName.isEmpty() ? m_strTitle : QFileInfo(m_strPathName).fileName();
-    QString prompt = QString::fromUtf8("%1 への変更を保存しますか?").arg(name);
+    QString prompt = Tr("doc.saveChanges").arg(name);
     int nResult = CDocumentHost::ShowMessage(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     if (nResult == IDYES) {
         return DoFileSave();

@@ -1,5 +1,7 @@
 #include "core/CException.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/ErrorReport.h"
 
 const char* CException::what() const noexcept {
@@ -12,11 +14,11 @@ void CException::ReportError() const {
 }
 
 QString CMemoryException::GetErrorMessage() const {
-    return QString::fromUtf8("メモリが不足しています。");
+    return Tr("error.outOfMemory");
 }
 
 QString CArchiveException::GetErrorMessage() const {
-    QString message = QString::fromUtf8("ファイルの形式が正しくありません");
+    QString message = Tr("error.badFormat");
     if (!m_strReason.isEmpty()) {
         message += QStringLiteral(": ") + m_strReason;
     }

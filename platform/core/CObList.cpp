@@ -1,5 +1,7 @@
 #include "core/CObList.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CArchive.h"
 #include "core/CException.h"
 
@@ -32,12 +34,10 @@ void CObList::Serialize(CArchive& ar, const CRuntimeClass* pClass) {
     for (DWORD n = nCount; n > 0; --n) {
         CObject* pObj = ar.ReadObject(pClass);
         if (!pObj) {
-            throw CArchiveException(CArchiveException::badIndex,
-                                    QString::fromUtf8("一覧に空の参照があります"));
+            throw CArchiveException(CArchiveException::badIndex, Tr("archive.listNull"));
         }
         if (!seen.insert(pObj).second) {
-            throw CArchiveException(CArchiveException::badIndex,
-                                    QString::fromUtf8("一覧に同じオブジェクトが 2 回あります"));
+            throw CArchiveException(CArchiveException::badIndex, Tr("archive.listTwice"));
         }
         AddTail(pObj);
     }

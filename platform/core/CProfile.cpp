@@ -1,5 +1,7 @@
 #include "core/CProfile.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CSafeFile.h"
 #include "core/FileRead.h"
 #include "core/NoRestrictWarning.h"
@@ -474,9 +476,9 @@ BOOL WritePrivateProfileString(const CString& strSection, const CString& strKey,
 }
 
 QString DescribeUnreadableProfile() {
-    return QString::fromUtf8("ファイルを読み込めないため、書き換えられません。");
+    return Tr("settings.unreadable");
 }
 
 QString DescribeUnwritableValue() {
-    return QString::fromUtf8("改行などを含む値は書き込めません。");
+    return Tr("settings.valueHasLineBreak");
 }

@@ -183,18 +183,16 @@ bool CSafeFile::CheckTarget() {
             return Fail(EISDIR);
         }
         if (!S_ISREG(st.st_mode)) {
-            return FailWith(QString::fromUtf8(
-                "デバイスやパイプなど、通常のファイルでないものには書き込めません。"));
+            return FailWith(Tr("file.notRegularWrite"));
         }
         // No write bit at all is read-only even for the superuser, whom the system would let
         // replace it.
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            return FailWith(QString::fromUtf8("ファイルが読み取り専用です。"), true);
+            return FailWith(Tr("file.readOnly"), true);
         }
         if (::euidaccess(target.constData(), W_OK) != 0) {
             if (errno == EACCES || errno == EPERM) {
-                return FailWith(QString::fromUtf8("このファイルに書き込む権限がありません。"),
-                                true);
+                return FailWith(Tr("file.noWritePermission"), true);
             }
             return FailWith(DescribeSystemError(errno), errno == EROFS);
         }
@@ -211,15 +209,10 @@ bool CSafeFile::CheckTarget() {
         const int nFolderErrno = errno;
         const QString strFolder = QDir::toNativeSeparators(QFile::decodeName(folder));
         if (nFolderErrno == EACCES || nFolderErrno == EPERM) {
-            return FailWith(
-                QString::fromUtf8("フォルダー %1 に書き込む権限がありません。").arg(strFolder),
-                true);
+            return FailWith(Tr("file.folderNoPermission").arg(strFolder), true);
         }
         if (nFolderErrno == EROFS) {
-            return FailWith(
-                QString::fromUtf8("フォルダー %1 は読み取り専用のファイルシステムにあります。")
-                    .arg(strFolder),
-                true);
+            return FailWith(Tr("file.folderReadOnlyFs").arg(strFolder), true);
         }
         return Fail(nFolderErrno);
     }
@@ -372,7 +365,7 @@ bool CSafeFile::CommitInPlace() {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != m_nDevice ||
         st.st_ino != m_nInode) {
         ::close(fd);
-        return FailWith(QString::fromUtf8("保存中にファイルが別のものに置き換えられました。"));
+        return FailWith(Tr("file.replacedWhileSaving"));
     }
     std::string old;
     try {

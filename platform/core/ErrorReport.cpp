@@ -1,5 +1,7 @@
 #include "core/ErrorReport.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CException.h"
 
 #include <QCoreApplication>
@@ -12,7 +14,7 @@ namespace {
 IErrorReporter* s_pReporter = nullptr;
 
 QString UnexpectedText() {
-    return QString::fromUtf8("予期しないエラーが発生しました。");
+    return Tr("error.unexpected");
 }
 
 } // namespace

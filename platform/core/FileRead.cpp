@@ -37,30 +37,30 @@ QString DescribeNotRegular(mode_t mode) {
         return DescribeSystemError(EISDIR);
     }
     if (S_ISFIFO(mode)) {
-        return QString::fromUtf8("通常のファイルではありません (名前付きパイプ)。");
+        return Tr("file.notRegularFifo");
     }
     if (S_ISSOCK(mode)) {
-        return QString::fromUtf8("通常のファイルではありません (ソケット)。");
+        return Tr("file.notRegularSocket");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return QString::fromUtf8("通常のファイルではありません (デバイス)。");
+        return Tr("file.notRegularDevice");
     }
-    return QString::fromUtf8("通常のファイルではありません。");
+    return Tr("file.notRegular");
 }
 
 // Empty when the file may be read.
 QString Check(const struct stat& st, qint64 nMaxSize, const CFileReadRules& rules) {
     if (rules.bPrivate && S_ISLNK(st.st_mode)) {
-        return QString::fromUtf8("シンボリック リンクです。");
+        return Tr("file.symlink");
     }
     if (!S_ISREG(st.st_mode)) {
         return DescribeNotRegular(st.st_mode);
     }
     if (rules.bPrivate && st.st_uid != ::geteuid()) {
-        return QString::fromUtf8("別のユーザーのファイルです。");
+        return Tr("file.otherOwner");
     }
     if (rules.bPrivate && (st.st_mode & 077) != 0) {
-        return QString::fromUtf8("アクセス許可が本人だけになっていません。");
+        return Tr("file.notPrivate");
     }
     if (st.st_size > nMaxSize) {
         return DescribeFileTooLarge(nMaxSize);
@@ -94,8 +94,7 @@ QString DescribeFileTooLarge(qint64 nMaxSize) {
     if (nMaxSize < (qint64(1) << 20)) {
         return Tr("read.tooLargeKilobytes").arg(nMaxSize / 1024);
     }
-    return QString::fromUtf8("ファイルが大きすぎます (上限は %1 MB)。")
-        .arg(nMaxSize / (qint64(1) << 20));
+    return Tr("file.tooLargeLimit").arg(nMaxSize / (qint64(1) << 20));
 }
 
 QString ReadRegularFile(const QString& strPath, qint64 nMaxSize, QByteArray& data,
@@ -115,8 +114,7 @@ QString ReadRegularFile(const QString& strPath, qint64 nMaxSize, QByteArray& dat
     CDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
                                                 (rules.bPrivate ? O_NOFOLLOW : 0)));
     if (fd.Get() < 0) {
-        return errno == ELOOP && rules.bPrivate ? QString::fromUtf8("シンボリック リンクです。")
-                                                : DescribeSystemError(errno);
+        return errno == ELOOP && rules.bPrivate ? Tr("file.symlink") : DescribeSystemError(errno);
     }
     if (::fstat(fd.Get(), &st) != 0) {
         return DescribeSystemError(errno);

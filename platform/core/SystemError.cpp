@@ -1,40 +1,42 @@
 #include "core/SystemError.h"
 
+#include "core/CCatalogue.h"
+
 #include <cerrno>
 #include <cstring>
 
 QString DescribeSystemError(int nErrno) {
     switch (nErrno) {
     case ENOSPC:
-        return QString::fromUtf8("ディスクの空き領域が不足しています。");
+        return Tr("sys.noSpace");
     case EDQUOT:
-        return QString::fromUtf8("ディスクの使用量の上限を超えました。");
+        return Tr("sys.quota");
     case EACCES:
     case EPERM:
-        return QString::fromUtf8("アクセスが拒否されました。");
+        return Tr("sys.accessDenied");
     case EROFS:
-        return QString::fromUtf8("読み取り専用のファイルシステムです。");
+        return Tr("sys.readOnlyFs");
     case ENOENT:
-        return QString::fromUtf8("ファイルまたはフォルダーが見つかりません。");
+        return Tr("sys.notFound");
     case ENOTDIR:
-        return QString::fromUtf8("パスの途中にフォルダーでないものがあります。");
+        return Tr("sys.notDirectory");
     case EISDIR:
-        return QString::fromUtf8("フォルダーです。");
+        return Tr("sys.isDirectory");
     case ENAMETOOLONG:
-        return QString::fromUtf8("ファイル名が長すぎます。");
+        return Tr("sys.nameTooLong");
     case ELOOP:
-        return QString::fromUtf8("シンボリックリンクが多すぎます。");
+        return Tr("sys.tooManyLinks");
     case EIO:
-        return QString::fromUtf8("入出力エラーが発生しました。");
+        return Tr("sys.io");
     case ENOMEM:
-        return QString::fromUtf8("メモリが不足しています。");
+        return Tr("error.outOfMemory");
     case EFBIG:
-        return QString::fromUtf8("ファイルが大きすぎます。");
+        return Tr("sys.tooLarge");
     case EMFILE:
     case ENFILE:
-        return QString::fromUtf8("開いているファイルが多すぎます。");
+        return Tr("sys.tooManyFiles");
     case 0:
-        return QString::fromUtf8("ファイルの一部しか書き込めませんでした。");
+        return Tr("sys.partialWrite");
     default:
         return QString::fromLocal8Bit(std::strerror(nErrno));
     }

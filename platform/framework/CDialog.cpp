@@ -251,8 +251,8 @@ void CDialog::Register(int nID, QWidget* pWidget, int x, int y, int cx, int cy) 
     }
 }
 
-QLabel* CDialog::AddStatic(int nID, const char* pszText, int x, int y, int cx, int cy) {
-    auto* pLabel = new QLabel(QString::fromUtf8(pszText), this);
+QLabel* CDialog::AddStatic(int nID, const QString& strText, int x, int y, int cx, int cy) {
+    auto* pLabel = new QLabel(strText, this);
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Register(nID, pLabel, x, y, cx, cy);
     return pLabel;
@@ -376,9 +376,9 @@ QPlainTextEdit* CDialog::AddMultiLineEdit(int nID, int x, int y, int cx, int cy,
     return pEdit;
 }
 
-QPushButton* CDialog::AddButton(int nID, const char* pszText, int x, int y, int cx, int cy,
+QPushButton* CDialog::AddButton(int nID, const QString& strText, int x, int y, int cx, int cy,
                                 BOOL bDefault) {
-    auto* pButton = new QPushButton(QString::fromUtf8(pszText), this);
+    auto* pButton = new QPushButton(strText, this);
     pButton->setDefault(bDefault != FALSE);
     Register(nID, pButton, x, y, cx, cy);
     if (nID == IDOK) {
@@ -389,22 +389,22 @@ QPushButton* CDialog::AddButton(int nID, const char* pszText, int x, int y, int 
     return pButton;
 }
 
-QCheckBox* CDialog::AddCheckBox(int nID, const char* pszText, int x, int y, int cx, int cy) {
-    auto* pCheck = new QCheckBox(QString::fromUtf8(pszText), this);
+QCheckBox* CDialog::AddCheckBox(int nID, const QString& strText, int x, int y, int cx, int cy) {
+    auto* pCheck = new QCheckBox(strText, this);
     Register(nID, pCheck, x, y, cx, cy);
     return pCheck;
 }
 
-QAbstractButton* CDialog::AddRadioButton(int nID, const char* pszText, int x, int y, int cx, int cy,
-                                         BOOL bGroup, BOOL bPushLike) {
+QAbstractButton* CDialog::AddRadioButton(int nID, const QString& strText, int x, int y, int cx,
+                                         int cy, BOOL bGroup, BOOL bPushLike) {
     QAbstractButton* pButton = nullptr;
     if (bPushLike) {
-        auto* pPush = new CFlatRadioButton(QString::fromUtf8(pszText), this);
+        auto* pPush = new CFlatRadioButton(strText, this);
         pPush->setCheckable(true);
         pPush->setAutoDefault(false);
         pButton = pPush;
     } else {
-        pButton = new QRadioButton(QString::fromUtf8(pszText), this);
+        pButton = new QRadioButton(strText, this);
     }
     // All controls share one parent, so each group needs its own exclusive button group.
     if (bGroup || !m_pCurrentGroup) {
@@ -416,9 +416,9 @@ QAbstractButton* CDialog::AddRadioButton(int nID, const char* pszText, int x, in
     return pButton;
 }
 
-QGroupBox* CDialog::AddGroupBox(int nID, const char* pszText, int x, int y, int cx, int cy) {
+QGroupBox* CDialog::AddGroupBox(int nID, const QString& strText, int x, int y, int cx, int cy) {
     // A frame only: the controls inside stay children of the dialog and lie above it.
-    auto* pGroup = new QGroupBox(QString::fromUtf8(pszText), this);
+    auto* pGroup = new QGroupBox(strText, this);
     pGroup->setFocusPolicy(Qt::NoFocus);
     Register(nID, pGroup, x, y, cx, cy);
     return pGroup;

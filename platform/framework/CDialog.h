@@ -93,16 +93,16 @@ public:
     // Building the template, in dialog units (x, y, width, height). A control whose size is all
     // zero is placed later in pixels (LayoutControls). Texts are UTF-8.
     void SetTemplate(int cx, int cy, const char* pszFaceUtf8, int nPointSize, BOOL bResizable);
-    QLabel* AddStatic(int nID, const char* pszText, int x, int y, int cx, int cy);
+    QLabel* AddStatic(int nID, const QString& strText, int x, int y, int cx, int cy);
     QLineEdit* AddEdit(int nID, int x, int y, int cx, int cy, DWORD dwStyle = 0);
     QPlainTextEdit* AddMultiLineEdit(int nID, int x, int y, int cx, int cy, DWORD dwStyle = 0);
-    QPushButton* AddButton(int nID, const char* pszText, int x, int y, int cx, int cy,
+    QPushButton* AddButton(int nID, const QString& strText, int x, int y, int cx, int cy,
                            BOOL bDefault = FALSE);
-    QCheckBox* AddCheckBox(int nID, const char* pszText, int x, int y, int cx, int cy);
+    QCheckBox* AddCheckBox(int nID, const QString& strText, int x, int y, int cx, int cy);
     // bGroup starts a new group; bPushLike gives a flat push button that stays down.
-    QAbstractButton* AddRadioButton(int nID, const char* pszText, int x, int y, int cx, int cy,
+    QAbstractButton* AddRadioButton(int nID, const QString& strText, int x, int y, int cx, int cy,
                                     BOOL bGroup, BOOL bPushLike = FALSE);
-    QGroupBox* AddGroupBox(int nID, const char* pszText, int x, int y, int cx, int cy);
+    QGroupBox* AddGroupBox(int nID, const QString& strText, int x, int y, int cx, int cy);
     // An editable drop-down combo box, unsorted, that never adds typed text to its list.
     QComboBox* AddComboBox(int nID, int x, int y, int cx, int cy);
     QListWidget* AddListBox(int nID, int x, int y, int cx, int cy);

@@ -1,5 +1,6 @@
 #include "framework/CMDIChildWnd.h"
 
+#include "core/CCatalogue.h"
 #include "core/CDocument.h"
 #include "core/FrameworkIds.h"
 #include "framework/CCreateContext.h"
@@ -63,7 +64,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, CFrameWnd* pParentWnd, CCreateCon
         SetSystemMenuPrompts(pSystemMenu);
         // The next window, as the document windows' menu on the desktop offers it.
         pSystemMenu->addSeparator();
-        QAction* pNext = pSystemMenu->addAction(QString::fromUtf8("次のｳｨﾝﾄﾞｳ(&W)"));
+        QAction* pNext = pSystemMenu->addAction(Tr("window.next"));
         pNext->setStatusTip(CResources::LoadString(AFX_IDS_SCNEXTWINDOW));
         QObject::connect(pNext, &QAction::triggered, this, [this]() {
             if (!m_bDestroyed && m_pMDIFrame) {

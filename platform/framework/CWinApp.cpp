@@ -1,5 +1,7 @@
 #include "framework/CWinApp.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/CCommandLineInfo.h"
 #include "core/CDocument.h"
 #include "core/ErrorReport.h"
@@ -221,13 +223,12 @@ BOOL CWinApp::DoPromptFileName(QString& strFileName, BOOL bOpenFileDialog,
         // The name ends in its pattern, "(*.cdg)", which is what the dialog filters by.
         filter = filterName + QStringLiteral(";;");
     }
-    filter += QString::fromUtf8("すべてのﾌｧｲﾙ (*)");
+    filter += Tr("filedlg.allFiles");
     QWidget* pParent = QApplication::activeWindow();
     QString chosen =
         bOpenFileDialog
-            ? QFileDialog::getOpenFileName(pParent, QString::fromUtf8("開く"), strFileName, filter)
-            : QFileDialog::getSaveFileName(pParent, QString::fromUtf8("名前を付けて保存"),
-                                           strFileName, filter);
+            ? QFileDialog::getOpenFileName(pParent, Tr("filedlg.open"), strFileName, filter)
+            : QFileDialog::getSaveFileName(pParent, Tr("filedlg.saveAs"), strFileName, filter);
     if (chosen.isEmpty()) {
         return FALSE;
     }
@@ -283,13 +284,13 @@ int CWinApp::ShowMessageBox(const QString& strPrompt, UINT nType) {
     QPushButton* pOk = nullptr;
     QPushButton* pCancel = nullptr;
     if (nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL) {
-        pYes = box.addButton(QString::fromUtf8("はい(&Y)"), QMessageBox::YesRole);
-        pNo = box.addButton(QString::fromUtf8("いいえ(&N)"), QMessageBox::NoRole);
+        pYes = box.addButton(Tr("button.yes"), QMessageBox::YesRole);
+        pNo = box.addButton(Tr("button.no"), QMessageBox::NoRole);
     } else {
         pOk = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     }
     if (nButtons == MB_YESNOCANCEL || nButtons == MB_OKCANCEL) {
-        pCancel = box.addButton(QString::fromUtf8("ｷｬﾝｾﾙ"), QMessageBox::RejectRole);
+        pCancel = box.addButton(Tr("button.cancel"), QMessageBox::RejectRole);
         box.setEscapeButton(pCancel);
     }
     box.setDefaultButton(pYes ? pYes : pOk);

@@ -1,5 +1,7 @@
 #include "framework/DataExchange.h"
 
+#include "core/CCatalogue.h"
+
 #include "framework/CDialog.h"
 
 #include <QAbstractButton>
@@ -119,7 +121,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
     if (pDX->m_bSaveAndValidate) {
         int n = 0;
         if (!ParseInt(pDX->m_pDlgWnd->GetDlgItemText(nIDC).ToUnicode(), n)) {
-            pDX->m_pDlgWnd->ShowPrompt(Prompt(QString::fromUtf8("整数を入力してください。")));
+            pDX->m_pDlgWnd->ShowPrompt(Prompt(Tr("ddx.integer")));
             pDX->Fail();
         }
         value = n;
@@ -180,16 +182,14 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) {
         return;
     }
-    pDX->m_pDlgWnd->ShowPrompt(Prompt(
-        QString::fromUtf8("%1 から %2 の間の整数を入力してください。").arg(minVal).arg(maxVal)));
+    pDX->m_pDlgWnd->ShowPrompt(Prompt(Tr("ddx.integerRange").arg(minVal).arg(maxVal)));
     pDX->Fail();
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
     if (pDX->m_bSaveAndValidate) {
         if (value.GetLength() > nChars) {
-            pDX->m_pDlgWnd->ShowPrompt(
-                Prompt(QString::fromUtf8("%1 文字以内で入力してください。").arg(nChars)));
+            pDX->m_pDlgWnd->ShowPrompt(Prompt(Tr("ddx.maxChars").arg(nChars)));
             pDX->Fail();
         }
         return;
