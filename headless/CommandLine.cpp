@@ -14,6 +14,7 @@
 #include "headless/Picture.h"
 #include "readers/CImportReport.h"
 #include "readers/DiagramImport.h"
+#include "readers/MarkdownBlocks.h"
 #include "surface/CFontMap.h"
 
 #include <QByteArray>
@@ -294,6 +295,21 @@ int ImportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) 
     CImportReport report;
     QString strReason;
     const bool bImported = ImportDiagramFile(strIn, doc, report, &strReason);
+    if (DiagramTextOfName(strIn) == EDiagramText::MARKDOWN) {
+        // Without a window to choose in, the first diagram is taken; the others are named.
+        QByteArray bytes;
+        if (ReadDiagramFile(strIn, bytes).isEmpty()) {
+            const std::vector<CDiagramBlock> blocks = FindDiagramBlocks(bytes);
+            for (std::size_t i = 1; i < blocks.size(); ++i) {
+                std::fprintf(
+                    pErr, "tessera: %s:%d: %s\n", QFile::encodeName(strIn).constData(),
+                    blocks[i].nFirstLine,
+                    QString::fromUtf8("この図は取り込んでいません(最初の図だけを取り込みます)")
+                        .toUtf8()
+                        .constData());
+            }
+        }
+    }
     for (const CImportReport::CEntry& entry : report.Entries()) {
         if (entry.nLine > 0) {
             std::fprintf(pErr, "tessera: %s:%d: %s\n", QFile::encodeName(strIn).constData(),

@@ -531,8 +531,12 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
     if (!graph.nodes.empty()) {
         QString strReason;
         if (!LayoutGraph(graph, result, &strReason)) {
-            report.Add(0,
-                       QString::fromUtf8("自動配置できず、格子状に並べました(%1)").arg(strReason));
+            const bool bTooMany = graph.nodes.size() > static_cast<std::size_t>(LAYOUT_MAX_NODES) ||
+                                  graph.edges.size() > static_cast<std::size_t>(LAYOUT_MAX_EDGES);
+            report.Add(
+                0, bTooMany
+                       ? QString::fromUtf8("要素が多すぎて自動配置できないため、格子状に並べました")
+                       : QString::fromUtf8("自動配置に失敗したため、格子状に並べました"));
         }
     }
     // New elements go below the placed ones.

@@ -44,6 +44,20 @@ TEST_F(ImportCommandTest, WritesADocumentAndReportsWhatItLeftOut) {
     EXPECT_EQ(a.readAll(), b.readAll());
 }
 
+TEST_F(ImportCommandTest, MarkdownGivesItsFirstDiagramAndNamesTheOthers) {
+    const std::string strIn =
+        Write("notes.md", "# Notes\n```mermaid\nclassDiagram\nclass A\n```\n"
+                          "```plantuml\n@startuml\nclass B\nclass C\n@enduml\n```\n");
+    const std::string strOut = Temp("md.cdg");
+    const CHeadlessRun run = RunHeadless({"--import", strIn, strOut});
+    EXPECT_EQ(run.nExit, 0) << run.strErr;
+    EXPECT_NE(run.strErr.find("notes.md:7:"), std::string::npos) << run.strErr;
+    CTesseraDoc doc(QStringLiteral("/nonexistent/tessera.ini"));
+    doc.m_bAutoDelete = FALSE;
+    doc.LoadFile(QString::fromStdString(strOut));
+    EXPECT_EQ(doc.GetIconList().GetCount(), 1);
+}
+
 TEST_F(ImportCommandTest, FailuresLeaveNothingBehind) {
     const std::string strOut = Temp("out.cdg");
     const struct {
