@@ -1,10 +1,12 @@
 #include "surface/CPainterBackEnd.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QRawFont>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -108,7 +110,7 @@ void CPainterBackEnd::FillPath(const QPainterPath& path, const QColor& color) {
     m_pPainter->drawPath(path);
 }
 
-bool CPainterBackEnd::DrawGlyphs(const QPointF& ptOrigin, const QString& strText) {
+bool CPainterBackEnd::DrawGlyphs(const QPointF& ptOrigin, const QString& strText, int nWidth) {
     // drawText shapes every line again, which the measuring already did once; most diagram text
     // maps character to glyph, so the font's own table places it.
     if (!m_rawFont.isValid() || strText.isEmpty() || !Unshaped(strText)) {
@@ -131,8 +133,26 @@ bool CPainterBackEnd::DrawGlyphs(const QPointF& ptOrigin, const QString& strText
     run.setRawFont(m_rawFont);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    m_pPainter->drawGlyphRun(ptOrigin, run);
+    DrawFitted(ptOrigin, pt.x(), nWidth,
+               [&](const QPointF& ptAt) { m_pPainter->drawGlyphRun(ptAt, run); });
     return true;
+}
+
+template <class F>
+void CPainterBackEnd::DrawFitted(const QPointF& ptOrigin, double dNatural, int nWidth, F&& draw) {
+    // A viewer places glyphs by the font's own advances, which run wider or narrower than the
+    // hinted ones the layout measured: the run is fitted to the measured width, so that its
+    // last character stays inside its box.
+    const double dScale = dNatural > 0 && nWidth > 0 ? nWidth / dNatural : 1.0;
+    if (std::abs(dScale - 1.0) < 1e-3) {
+        draw(ptOrigin);
+        return;
+    }
+    const QTransform old = m_pPainter->transform();
+    m_pPainter->translate(ptOrigin);
+    m_pPainter->scale(dScale, 1.0);
+    draw(QPointF(0.0, 0.0));
+    m_pPainter->setTransform(old);
 }
 
 bool CPainterBackEnd::Draws(const CDrawAttributes& attrs) const {
@@ -369,8 +389,9 @@ void CPainterBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& ce
     }
     const QPointF ptOrigin(cell.x, static_cast<double>(cell.y) + cell.nAscent);
     const QString strText = line.ToUnicode();
-    if (!DrawGlyphs(ptOrigin, strText)) {
-        m_pPainter->drawText(ptOrigin, strText);
+    if (!DrawGlyphs(ptOrigin, strText, cell.size.cx)) {
+        DrawFitted(ptOrigin, QFontMetricsF(m_font).horizontalAdvance(strText), cell.size.cx,
+                   [&](const QPointF& ptAt) { m_pPainter->drawText(ptAt, strText); });
     }
     if (bClip) {
         m_pPainter->restore();

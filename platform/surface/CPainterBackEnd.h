@@ -67,7 +67,10 @@ private:
     void StrokePath(const QPainterPath& path, const QPen& pen);
     void FillPath(const QPainterPath& path, const QColor& color);
     // The line's glyphs from the font's tables, when it needs no shaping; false when not drawn.
-    bool DrawGlyphs(const QPointF& ptOrigin, const QString& strText);
+    bool DrawGlyphs(const QPointF& ptOrigin, const QString& strText, int nWidth);
+    // draw(origin) scaled horizontally from ptOrigin so that dNatural units come out nWidth.
+    template <class F>
+    void DrawFitted(const QPointF& ptOrigin, double dNatural, int nWidth, F&& draw);
 
     QPainter* m_pPainter;
     CRect m_rcDevice;
