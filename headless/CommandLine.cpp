@@ -54,6 +54,7 @@ enum class EOption {
     EXPORT,
     CROP,
     SCALE,
+    SVG_OUTLINES,
     NO_LAYOUT,
     DUMP,
     IMPORT,
@@ -85,6 +86,9 @@ constexpr COptionRow OPTIONS[] = {
      "with --export of a picture: the elements and a 10-pixel margin, not the canvas"},
     {EOption::SCALE, "--scale", nullptr, "F", true, false,
      "with --export to .png: drawn again at F times the size, from 0.25 to 8"},
+    {EOption::SVG_OUTLINES, "--svg-text=outlines", nullptr, "", false, false,
+     "with --export to .svg: texts as glyph outlines, the same picture on any viewer whatever "
+     "its fonts, but no longer text to select, search or copy"},
     {EOption::NO_LAYOUT, "--no-layout", nullptr, "", false, false,
      "with --export to .puml or .mmd: leave out the closing comment block of positions, free "
      "lines and free texts that lets --import rebuild the same document"},
@@ -388,6 +392,7 @@ struct CArguments {
     const char* pszToolkit = nullptr; // the first of Qt's options, for the editor only
     bool bCrop = false;
     bool bNoLayout = false;
+    bool bSvgOutlines = false;
     const char* pszScale = nullptr; // --scale's value, when given
     std::vector<const char*> files;
 };
@@ -465,6 +470,9 @@ CArguments ParseArguments(int argc, char** argv) {
         case EOption::NO_LAYOUT:
             args.bNoLayout = true;
             break;
+        case EOption::SVG_OUTLINES:
+            args.bSvgOutlines = true;
+            break;
         case EOption::SCALE:
             args.pszScale = pszValue;
             break;
@@ -523,6 +531,11 @@ bool ExportOptions(const CArguments& args, EPictureFormat* pFormat, CPictureOpti
         strWrong = "--no-layout applies to diagram texts only (.puml, .mmd)";
         return false;
     }
+    if (args.bSvgOutlines && *pFormat != EPictureFormat::SVG) {
+        strWrong = "--svg-text=outlines applies to .svg only";
+        return false;
+    }
+    pOptions->bTextOutlines = args.bSvgOutlines;
     pOptions->bContentOnly = args.bCrop;
     pOptions->bLayoutBlock = !args.bNoLayout;
     if (args.pszScale) {
@@ -577,7 +590,7 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         return PrintAll(pOut, pErr, strVersion.data(), strVersion.size());
     }
     if (args.nCommand == CArguments::EDITOR && args.strWrong.empty() && !args.bCrop &&
-        !args.pszScale && !args.bNoLayout) {
+        !args.pszScale && !args.bNoLayout && !args.bSvgOutlines) {
         return EXIT_OK;
     }
     *pHandled = true;
@@ -595,6 +608,9 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
     }
     if ((args.bCrop || args.pszScale) && args.nCommand != CArguments::EXPORT) {
         return WrongUsage(pErr, "--crop and --scale go with --export only");
+    }
+    if (args.bSvgOutlines && args.nCommand != CArguments::EXPORT) {
+        return WrongUsage(pErr, "--svg-text=outlines goes with --export only");
     }
     if (args.bNoLayout && args.nCommand != CArguments::EXPORT) {
         return WrongUsage(pErr, "--no-layout goes with --export only");

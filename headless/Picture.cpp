@@ -143,11 +143,13 @@ BOOL RenderPdf(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QStrin
 }
 
 // Our own SVG writer: text straight into one buffer, much smaller and faster than a painter's.
-BOOL RenderSvg(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QString* pstrError) {
+BOOL RenderSvg(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QString* pstrError,
+               bool bTextOutlines) {
     if (rcArea.Width() <= 0 || rcArea.Height() <= 0) {
         return Fail(pstrError, EmptyReason(rcArea));
     }
     CSvgBackEnd backEnd(CRect(0, 0, rcArea.Width(), rcArea.Height()));
+    backEnd.SetTextOutlines(bTextOutlines);
     {
         CDC dc(backEnd);
         DrawArea(dc, pDoc, rcArea);
@@ -207,14 +209,14 @@ CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options, bool bDocum
 }
 
 BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format, double dScale,
-                       QByteArray* pData, QString* pstrError) {
+                       QByteArray* pData, QString* pstrError, bool bTextOutlines) {
     try {
         switch (format) {
         case EPictureFormat::PNG:
             return RenderPng(pDoc, rcArea, dScale, pData, pstrError);
         case EPictureFormat::SVG:
             return RenderSvg(pDoc ? CopyForPicture(*pDoc, true).get() : nullptr, rcArea, pData,
-                             pstrError);
+                             pstrError, bTextOutlines);
         case EPictureFormat::PDF:
             return RenderPdf(pDoc ? CopyForPicture(*pDoc, true).get() : nullptr, rcArea, pData,
                              pstrError);
@@ -246,7 +248,8 @@ BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptio
         }
         CRect rcArea;
         return AreaOf(pDoc, options, true, &rcArea, pstrError) &&
-               RenderPictureArea(pDoc, rcArea, format, options.dScale, pData, pstrError);
+               RenderPictureArea(pDoc, rcArea, format, options.dScale, pData, pstrError,
+                                 options.bTextOutlines);
     } catch (...) {
         return Fail(pstrError, CurrentExceptionText());
     }

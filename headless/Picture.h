@@ -32,6 +32,8 @@ struct CPictureOptions {
     // PlantUML and Mermaid only: the closing block of positions and what else the language
     // cannot hold, from which an import rebuilds the same document.
     bool bLayoutBlock = true;
+    // SVG only: texts as glyph outlines, the same picture on any viewer, not selectable.
+    bool bTextOutlines = false;
 };
 
 // The canvas rectangle a picture shows, its content measured in the document's font (the
@@ -48,8 +50,9 @@ BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptio
                    QByteArray* pData, QString* pstrError = nullptr);
 
 // The same for a given part of the canvas (PNG, SVG or PDF); dScale applies to PNG only.
+// bTextOutlines applies to SVG only.
 BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format, double dScale,
-                       QByteArray* pData, QString* pstrError = nullptr);
+                       QByteArray* pData, QString* pstrError = nullptr, bool bTextOutlines = false);
 
 // Writes any format through the safe writer: the old file stays whole on failure and nothing
 // is left behind. FALSE with the reason in the user's language; throws nothing.

@@ -1,6 +1,8 @@
 #include "surface/CSvgBackEnd.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainterPath>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -878,6 +880,10 @@ void CSvgBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
         PutIntAttr("height", clip.Height());
         Put("/></clipPath></defs>\n");
     }
+    if (m_bOutlines) {
+        TextOutline(attrs.m_font.m_font, cell, line.ToUnicode(), bClip);
+        return;
+    }
     Put("<text");
     PutIntAttr("x", cell.x);
     PutIntAttr("y", static_cast<ll>(cell.y) + cell.nAscent);
@@ -900,4 +906,50 @@ void CSvgBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
         PutEscaped(line.ToUnicode());
     }
     Put("</text>\n");
+}
+
+void CSvgBackEnd::TextOutline(const QFont& font, const CTextCell& cell, const QString& strText,
+                              bool bClip) {
+    QPainterPath path;
+    path.addText(QPointF(0.0, 0.0), font, strText);
+    if (path.isEmpty()) {
+        return;
+    }
+    // Fitted to the measured width, as a text element is.
+    const double dNatural = QFontMetricsF(font).horizontalAdvance(strText);
+    const double dScale = dNatural > 0 && cell.size.cx > 0 ? cell.size.cx / dNatural : 1.0;
+    const double x0 = cell.x;
+    const double y0 = static_cast<double>(cell.y) + cell.nAscent;
+    Put("<path");
+    if (bClip) {
+        Put(" clip-path=\"url(#");
+        PutId();
+        Put(")\"");
+    }
+    Put(" d=\"");
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const auto putPoint = [&](const QPainterPath::Element& p) {
+            PutFixed(x0 + p.x * dScale);
+            Put(' ');
+            PutFixed(y0 + p.y);
+        };
+        if (e.isMoveTo()) {
+            Put('M');
+            putPoint(e);
+        } else if (e.isLineTo()) {
+            Put('L');
+            putPoint(e);
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            Put('C');
+            putPoint(e);
+            Put(' ');
+            putPoint(path.elementAt(i + 1));
+            Put(' ');
+            putPoint(path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    // Glyph outlines fill by the non-zero rule, whatever the surface's.
+    Put("\" fill-rule=\"nonzero\"/>\n");
 }

@@ -28,6 +28,9 @@ public:
 
     // The finished document; the back end is empty afterwards.
     QByteArray TakeSvg();
+    // Texts as the outlines of their glyphs: the same picture on any viewer, whatever faces
+    // it has, but no longer text to select or search.
+    void SetTextOutlines(bool bOutlines) { m_bOutlines = bOutlines; }
 
     void Line(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b,
               long long nDashPos) override;
@@ -91,6 +94,7 @@ private:
     void FillRect(ll l, ll t, ll r, ll b, COLORREF cr);
     void PutPoints(const CDevicePoint* pPoints, int nCount, double dShift);
     const std::string& FontAttributes(const QFont& font);
+    void TextOutline(const QFont& font, const CTextCell& cell, const QString& strText, bool bClip);
     // The rule that gives the last font's face its list of fallback faces, once per face.
     void FaceStyle();
 
@@ -100,6 +104,7 @@ private:
     std::string m_scratch; // the attributes the next primitive needs
     bool m_bPathOpen = false;
     bool m_bFinished = false;
+    bool m_bOutlines = false;
 
     // The last font's attributes, so that a run of texts in one font resolves it once.
     bool m_bFontKnown = false;

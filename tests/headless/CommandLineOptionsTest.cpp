@@ -64,10 +64,10 @@ TEST(CommandLineOptionsTest, HelpIsAUsageBlockWithEveryOption) {
                          "       tessera --import IN OUT.cdg",
                          "       tessera -h | --help | --version",
                      }));
-    EXPECT_EQ(options,
-              (std::vector<std::string>{"--desktop", "--export-bmp IN OUT", "--export IN OUT",
-                                        "--crop", "--scale F", "--no-layout", "--dump IN",
-                                        "--import IN OUT", "-h, --help", "--version", "--"}));
+    EXPECT_EQ(options, (std::vector<std::string>{
+                           "--desktop", "--export-bmp IN OUT", "--export IN OUT", "--crop",
+                           "--scale F", "--svg-text=outlines", "--no-layout", "--dump IN",
+                           "--import IN OUT", "-h, --help", "--version", "--"}));
 }
 
 // Every option --help names has an entry of its own in the manual page's OPTIONS, where dashes
@@ -94,7 +94,7 @@ TEST(CommandLineOptionsTest, TheManualPageNamesEveryOptionOfTheHelp) {
         const std::regex entry("\n\\.TP\n\\.B[IR]? (\\\\-h \", \" )?\"?" + strRoff + "[ \n\"]");
         EXPECT_TRUE(std::regex_search(strManual, entry)) << strOption;
     }
-    EXPECT_EQ(named.size(), 12u);
+    EXPECT_EQ(named.size(), 13u);
 }
 
 // The first line names what is wrong; the forms follow.
@@ -122,6 +122,10 @@ TEST(CommandLineOptionsTest, WrongUsageNamesWhatIsWrong) {
         // Which one was meant cannot be known.
         {{"--export", SAMPLE, "a.png", "--scale", "2", "--scale", "3"}, "--scale given twice"},
         {{"--export", SAMPLE, "a.png", "--crop", "--crop"}, "--crop given twice"},
+        {{"--export", SAMPLE, "a.png", "--svg-text=outlines"},
+         "--svg-text=outlines applies to .svg only"},
+        {{"--dump", SAMPLE, "--svg-text=outlines"}, "--svg-text=outlines goes with --export only"},
+        {{"--export", SAMPLE, "a.svg", "--svg-text=paths"}, "unknown option --svg-text=paths"},
     };
     for (const CCase& c : cases) {
         const CHeadlessRun run = RunHeadless(c.args);

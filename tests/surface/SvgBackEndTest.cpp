@@ -324,4 +324,32 @@ TEST(SvgBackEnd, TextsHoldUpOnOtherViewersAndPages) {
     EXPECT_TRUE(a.contains("clip-path=\"url(#" + idA.captured(1).toUtf8() + ")\""));
 }
 
+// Outlined texts draw the same glyphs on a viewer without the face: no text element, and the
+// raster's pixels within antialiasing.
+TEST(SvgBackEnd, OutlinedTextsAreTheRastersGlyphs) {
+    const Figure draw = [](CDC& dc) {
+        // Qt's renderer ignores clip paths: a box wide enough for the text.
+        dc.DrawText("Tessera\r\n\x8c\xda\x8b\x71 void", CRect(5, 5, 85, 65), DT_CENTER);
+    };
+    CSvgBackEnd backEnd(CRect(0, 0, W, H));
+    backEnd.SetTextOutlines(true);
+    {
+        CDC dc(backEnd);
+        dc.FillSolidRect(CRect(0, 0, W, H), RGB(255, 255, 255));
+        draw(dc);
+    }
+    const QByteArray svg = backEnd.TakeSvg();
+    EXPECT_FALSE(svg.contains("<text")) << svg.constData();
+    const QImage raster = Raster(draw);
+    const QImage outlined = Rendered(svg);
+    int nInk = 0;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            nInk += Dark(raster, x, y) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(nInk, 50);
+    EXPECT_LE(Unmatched(raster, outlined) + Unmatched(outlined, raster), nInk / 50);
+}
+
 } // namespace
