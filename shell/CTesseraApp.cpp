@@ -1,6 +1,7 @@
 #include "shell/CTesseraApp.h"
 
 #include "core/CCatalogue.h"
+#include "core/CCmdUI.h"
 #include "core/CCommandLineInfo.h"
 #include "core/CMemFile.h"
 #include "core/ErrorReport.h"
@@ -31,6 +32,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +42,79 @@ CTesseraApp::CTesseraApp(CDocTemplate::DocumentFactory createDocument,
     : CWinApp(nullptr, &CTesseraResources::Instance()), m_createDocument(std::move(createDocument)),
       m_createView(std::move(createView)) {
     MapCommand(ID_APP_ABOUT, &CTesseraApp::OnAppAbout);
+    MapCommandRange(ID_LANGUAGE_SYSTEM, ID_LANGUAGE_ENGLISH, &CTesseraApp::OnLanguage);
+    MapUpdateCommandUIRange(ID_LANGUAGE_SYSTEM, ID_LANGUAGE_ENGLISH,
+                            &CTesseraApp::OnUpdateLanguage);
+}
+
+namespace {
+const char* const LANGUAGE_KEY = "Settings/Language";
+
+QSettings LanguageSettings() {
+    return QSettings(QStringLiteral("Lanterna-Tessera"), QStringLiteral("Tessera"));
+}
+} // namespace
+
+CTesseraApp::ELanguageChoice CTesseraApp::ReadLanguageChoice() {
+    const QString str = LanguageSettings().value(QLatin1String(LANGUAGE_KEY)).toString();
+    if (str == QLatin1String("ja")) {
+        return ELanguageChoice::JAPANESE;
+    }
+    if (str == QLatin1String("en")) {
+        return ELanguageChoice::ENGLISH;
+    }
+    return ELanguageChoice::SYSTEM;
+}
+
+void CTesseraApp::WriteLanguageChoice(ELanguageChoice choice) {
+    QSettings settings = LanguageSettings();
+    switch (choice) {
+    case ELanguageChoice::SYSTEM:
+        settings.remove(QLatin1String(LANGUAGE_KEY));
+        break;
+    case ELanguageChoice::JAPANESE:
+        settings.setValue(QLatin1String(LANGUAGE_KEY), QStringLiteral("ja"));
+        break;
+    case ELanguageChoice::ENGLISH:
+        settings.setValue(QLatin1String(LANGUAGE_KEY), QStringLiteral("en"));
+        break;
+    }
+}
+
+ELanguage CTesseraApp::LanguageOf(ELanguageChoice choice) {
+    switch (choice) {
+    case ELanguageChoice::SYSTEM:
+        return CCatalogue::SystemLanguage();
+    case ELanguageChoice::JAPANESE:
+        return ELanguage::Japanese;
+    case ELanguageChoice::ENGLISH:
+        return ELanguage::English;
+    }
+    return ELanguage::Japanese;
+}
+
+void CTesseraApp::OnLanguage(UINT nID) {
+    const ELanguageChoice choice = nID == ID_LANGUAGE_JAPANESE  ? ELanguageChoice::JAPANESE
+                                   : nID == ID_LANGUAGE_ENGLISH ? ELanguageChoice::ENGLISH
+                                                                : ELanguageChoice::SYSTEM;
+    WriteLanguageChoice(choice);
+    ApplyLanguage(LanguageOf(choice));
+}
+
+void CTesseraApp::OnUpdateLanguage(CCmdUI* pCmdUI) {
+    const ELanguageChoice choice = ReadLanguageChoice();
+    const UINT nChosen = choice == ELanguageChoice::JAPANESE  ? ID_LANGUAGE_JAPANESE
+                         : choice == ELanguageChoice::ENGLISH ? ID_LANGUAGE_ENGLISH
+                                                              : ID_LANGUAGE_SYSTEM;
+    pCmdUI->SetRadio(pCmdUI->m_nID == nChosen);
+}
+
+void CTesseraApp::ApplyLanguage(ELanguage language) {
+    CCatalogue::SetLanguage(language);
+    InstallToolkitTranslations();
+    if (m_pMainWnd) {
+        m_pMainWnd->RetranslateUi();
+    }
 }
 
 CTesseraApp::~CTesseraApp() = default;
@@ -54,6 +129,7 @@ BOOL CTesseraApp::InitInstance() {
     // Three-dimensional controls and the OLE libraries need no set-up here: Qt draws the
     // controls and owns the clipboard.
     if (m_translators.empty()) {
+        CCatalogue::SetLanguage(LanguageOf(ReadLanguageChoice()));
         InstallToolkitTranslations();
     }
 
@@ -103,6 +179,21 @@ BOOL CTesseraApp::InitInstance() {
 }
 
 bool CTesseraApp::InstallToolkitTranslations() {
+    for (const auto& pTranslator : m_translators) {
+        QCoreApplication::removeTranslator(pTranslator.get());
+    }
+    m_translators.clear();
+    if (CCatalogue::GetLanguage() == ELanguage::English) {
+        // The toolkit's own texts are English already; dates and numbers follow the desktop
+        // unless it asks for Japanese or nothing.
+        const QLocale system = QLocale::system();
+        QLocale::setDefault(system.language() == QLocale::Japanese ||
+                                    system.language() == QLocale::C
+                                ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                : system);
+        m_bToolkitTranslated = true;
+        return true;
+    }
     // The toolkit's own dialogs, buttons and window menus speak Japanese, and its dates and
     // numbers follow Japanese conventions, whatever the environment's language.
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CCatalogue.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CWinApp.h"
 
@@ -40,6 +41,14 @@ public:
     // Installs Qt's Japanese translations and makes Japanese the toolkit's locale; called by
     // InitInstance. FALSE, with a line on stderr, when Qt's base catalogue cannot be loaded.
     bool InstallToolkitTranslations();
+    // The View menu's language choice, remembered per user; System follows the desktop.
+    enum class ELanguageChoice { SYSTEM, JAPANESE, ENGLISH };
+    static ELanguageChoice ReadLanguageChoice();
+    static void WriteLanguageChoice(ELanguageChoice choice);
+    static ELanguage LanguageOf(ELanguageChoice choice);
+    // The catalogue, the toolkit's own translations and the default locale in that language,
+    // and every window's texts again.
+    void ApplyLanguage(ELanguage language);
     bool IsToolkitTranslated() const { return m_bToolkitTranslated; }
 
     // Started from the desktop entry: once started, listen in strFolder for the documents
@@ -71,6 +80,8 @@ private:
     CDocument* ImportDiagramText(const QString& strPath);
 
     std::vector<std::unique_ptr<QTranslator>> m_translators;
+    void OnLanguage(UINT nID);
+    void OnUpdateLanguage(CCmdUI* pCmdUI);
     bool m_bToolkitTranslated = false;
     CDocTemplate::DocumentFactory m_createDocument;
     CDocTemplate::ViewFactory m_createView;

@@ -1,3 +1,4 @@
+#include "core/CCatalogue.h"
 #include "core/CCommandLineInfo.h"
 #include "document/CTesseraDoc.h"
 #include "headless/CommandLine.h"
@@ -17,6 +18,8 @@
 int main(int argc, char** argv) {
     // The headless commands need no display and no window.
     bool bHandled = false;
+    // The command line's messages speak the editor's language too.
+    CCatalogue::SetLanguage(CTesseraApp::LanguageOf(CTesseraApp::ReadLanguageChoice()));
     int nExit = RunCommandLine(argc, argv, &bHandled);
     if (bHandled) {
         return nExit;

@@ -369,6 +369,24 @@ Tessera Document</translation>
         <source>SCRL</source>
         <translation>SCRL</translation>
     </message>
+    <message id="ID_LANGUAGE_ENGLISH">
+        <source>英語で表示
+English</source>
+        <translation>英語で表示
+English</translation>
+    </message>
+    <message id="ID_LANGUAGE_JAPANESE">
+        <source>日本語で表示
+日本語</source>
+        <translation>日本語で表示
+日本語</translation>
+    </message>
+    <message id="ID_LANGUAGE_SYSTEM">
+        <source>ﾃﾞｽｸﾄｯﾌﾟの言語で表示
+ｼｽﾃﾑの言語</source>
+        <translation>ﾃﾞｽｸﾄｯﾌﾟの言語で表示
+ｼｽﾃﾑの言語</translation>
+    </message>
     <message id="ID_LINK_REVERSE">
         <source>選択した関連線の両端を入れ替えて向きを反転
 向きを反転</source>
@@ -1197,6 +1215,18 @@ Tessera Document</translation>
         <source>フォント(&amp;F)...</source>
         <translation>フォント(&amp;F)...</translation>
     </message>
+    <message id="menu.ID_LANGUAGE_ENGLISH">
+        <source>English(&amp;E)</source>
+        <translation>English(&amp;E)</translation>
+    </message>
+    <message id="menu.ID_LANGUAGE_JAPANESE">
+        <source>日本語(&amp;J)</source>
+        <translation>日本語(&amp;J)</translation>
+    </message>
+    <message id="menu.ID_LANGUAGE_SYSTEM">
+        <source>ｼｽﾃﾑに合わせる(&amp;S)</source>
+        <translation>ｼｽﾃﾑに合わせる(&amp;S)</translation>
+    </message>
     <message id="menu.ID_LINK_REVERSE">
         <source>向きを反転(&amp;I)</source>
         <translation>向きを反転(&amp;I)</translation>
@@ -1276,6 +1306,10 @@ Tessera Document</translation>
     <message id="menu.help">
         <source>ﾍﾙﾌﾟ(&amp;H)</source>
         <translation>ﾍﾙﾌﾟ(&amp;H)</translation>
+    </message>
+    <message id="menu.language">
+        <source>言語 / Language(&amp;L)</source>
+        <translation>言語 / Language(&amp;L)</translation>
     </message>
     <message id="menu.view">
         <source>表示(&amp;V)</source>

@@ -213,6 +213,17 @@ QAction* CFrameWnd::GetCommandAction(UINT nID) {
         return it->second;
     }
     auto* pAction = new QAction(this);
+    ApplyCommandTexts(pAction, nID);
+    pAction->setData(nID);
+    // Button images belong to the toolbars; the menus show text only.
+    pAction->setIconVisibleInMenu(false);
+    QObject::connect(pAction, &QAction::triggered, this,
+                     [this, nID]() { GuardedCall([&] { RouteCommand(nID); }); });
+    m_actions.emplace(nID, pAction);
+    return pAction;
+}
+
+void CFrameWnd::ApplyCommandTexts(QAction* pAction, UINT nID) {
     QString text = CResources::FindMenuItemText(nID);
     QString prompt = CResources::LoadString(nID);
     QString status = prompt.section(QLatin1Char('\n'), 0, 0);
@@ -224,13 +235,17 @@ QAction* CFrameWnd::GetCommandAction(UINT nID) {
     pAction->setStatusTip(status);
     // Without a tooltip of its own a button shows nothing rather than its menu text.
     pAction->setToolTip(tip.isEmpty() ? QString() : tip);
-    pAction->setData(nID);
-    // Button images belong to the toolbars; the menus show text only.
-    pAction->setIconVisibleInMenu(false);
-    QObject::connect(pAction, &QAction::triggered, this,
-                     [this, nID]() { GuardedCall([&] { RouteCommand(nID); }); });
-    m_actions.emplace(nID, pAction);
-    return pAction;
+}
+
+void CFrameWnd::RetranslateUi() {
+    for (const auto& [nID, pAction] : m_actions) {
+        ApplyCommandTexts(pAction, nID);
+    }
+    if (CStatusBar* pBar = GetMessageBar()) {
+        pBar->Retranslate();
+    }
+    SetMessageText(QString());
+    OnUpdateFrameTitle(TRUE);
 }
 
 BOOL CFrameWnd::RouteCommand(UINT nID) {

@@ -44,6 +44,10 @@ public:
     // Sends OnInitialUpdate to the frame's views and shows the frame.
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+    // Every text of the frame from the resources again, after the language changed: the
+    // commands' texts, prompts and tips (menus and toolbars share them), the status bar's and
+    // the title.
+    virtual void RetranslateUi();
     // Takes the frame's views off their documents at once and deletes the frame later.
     virtual void DestroyWindow();
     bool IsDestroyed() const { return m_bDestroyed; }
@@ -98,6 +102,7 @@ private:
     CView* m_pViewActive = nullptr;
     std::vector<std::pair<QWidget*, UINT>> m_controlBars;
     std::map<UINT, QAction*> m_actions;
+    static void ApplyCommandTexts(QAction* pAction, UINT nID);
     std::vector<QAction*> m_accelerators;
     class QStyle* m_pMenuStyle = nullptr;
 };

@@ -197,6 +197,22 @@ const std::vector<QMenu*>& CMDIFrameWnd::GetMenuPopups(UINT nID) {
     return popups;
 }
 
+void CMDIFrameWnd::RetranslateUi() {
+    const UINT nShown = m_nMenuShown;
+    menuBar()->clear();
+    for (auto& [nID, popups] : m_menus) {
+        for (QMenu* pMenu : popups) {
+            pMenu->deleteLater();
+        }
+    }
+    m_menus.clear();
+    m_nMenuShown = 0;
+    CFrameWnd::RetranslateUi();
+    if (nShown != 0) {
+        ShowMenu(nShown);
+    }
+}
+
 void CMDIFrameWnd::ShowMenu(UINT nID) {
     if (nID == m_nMenuShown) {
         return;

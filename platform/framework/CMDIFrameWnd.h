@@ -35,6 +35,8 @@ public:
     CView* GetActiveView() const override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // The menus are built again from the resources, the shown one put back.
+    void RetranslateUi() override;
 
     // The menu resource now in the menu bar.
     UINT GetMenuResource() const { return m_nMenuShown; }

@@ -46,6 +46,21 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     return TRUE;
 }
 
+void CStatusBar::Retranslate() {
+    std::vector<UINT> ids;
+    for (const CPane& pane : m_panes) {
+        ids.push_back(pane.nID);
+    }
+    std::vector<bool> on;
+    for (const CPane& pane : m_panes) {
+        on.push_back(pane.bOn);
+    }
+    SetIndicators(ids.data(), static_cast<int>(ids.size()));
+    for (std::size_t i = 0; i < m_panes.size() && i < on.size(); ++i) {
+        SetIndicatorOn(m_panes[i].nID, on[i]);
+    }
+}
+
 int CStatusBar::CommandToIndex(UINT nIDFind) const {
     for (std::size_t i = 0; i < m_panes.size(); ++i) {
         if (m_panes[i].nID == nIDFind) {

@@ -19,6 +19,8 @@ public:
 
     BOOL Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID);
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
+    // The indicator panes' texts again from the resources, after the language changed.
+    void Retranslate();
 
     int GetCount() const { return static_cast<int>(m_panes.size()); }
     UINT GetItemID(int nIndex) const { return m_panes.at(static_cast<std::size_t>(nIndex)).nID; }

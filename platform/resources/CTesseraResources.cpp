@@ -82,6 +82,9 @@ const std::map<UINT, const char*>& StringTable() {
         TEXT_ID(ID_VIEW_TOOLBAR),
         TEXT_ID(ID_VIEW_STATUS_BAR),
         TEXT_ID(ID_VIEW_ZOOM_IN),
+        TEXT_ID(ID_LANGUAGE_SYSTEM),
+        TEXT_ID(ID_LANGUAGE_JAPANESE),
+        TEXT_ID(ID_LANGUAGE_ENGLISH),
         TEXT_ID(ID_VIEW_ZOOM_OUT),
         TEXT_ID(ID_VIEW_ZOOM_100),
         TEXT_ID(ID_VIEW_ZOOM_FIT_CANVAS),
@@ -121,9 +124,15 @@ const std::map<UINT, std::vector<CMenuItem>>& MenuTable() {
         CMenuItem openItem = Item(ID_FILE_OPEN, "menu.ID_FILE_OPEN");
         CMenuItem recentItem = Item(ID_FILE_MRU_FILE1, "menu.ID_FILE_MRU_FILE1", true);
         CMenuItem exitItem = Item(ID_APP_EXIT, "menu.ID_APP_EXIT");
+        // Named in both languages, so that it is found whichever is shown.
+        CMenuItem languageMenu =
+            Popup("menu.language", {Item(ID_LANGUAGE_SYSTEM, "menu.ID_LANGUAGE_SYSTEM"),
+                                    Item(ID_LANGUAGE_JAPANESE, "menu.ID_LANGUAGE_JAPANESE"),
+                                    Item(ID_LANGUAGE_ENGLISH, "menu.ID_LANGUAGE_ENGLISH")});
         CMenuItem viewMenu =
-            Popup("menu.view", {Item(ID_VIEW_TOOLBAR, "menu.ID_VIEW_TOOLBAR"),
-                                Item(ID_VIEW_STATUS_BAR, "menu.ID_VIEW_STATUS_BAR")});
+            Popup("menu.view",
+                  {Item(ID_VIEW_TOOLBAR, "menu.ID_VIEW_TOOLBAR"),
+                   Item(ID_VIEW_STATUS_BAR, "menu.ID_VIEW_STATUS_BAR"), Separator(), languageMenu});
         // With a document, the View menu also zooms the active view.
         CMenuItem docViewMenu =
             Popup("menu.view", {Item(ID_VIEW_TOOLBAR, "menu.ID_VIEW_TOOLBAR"),
@@ -132,7 +141,8 @@ const std::map<UINT, std::vector<CMenuItem>>& MenuTable() {
                                 Item(ID_VIEW_ZOOM_OUT, "menu.ID_VIEW_ZOOM_OUT"),
                                 Item(ID_VIEW_ZOOM_100, "menu.ID_VIEW_ZOOM_100"),
                                 Item(ID_VIEW_ZOOM_FIT_CANVAS, "menu.ID_VIEW_ZOOM_FIT_CANVAS"),
-                                Item(ID_VIEW_ZOOM_FIT_CONTENT, "menu.ID_VIEW_ZOOM_FIT_CONTENT")});
+                                Item(ID_VIEW_ZOOM_FIT_CONTENT, "menu.ID_VIEW_ZOOM_FIT_CONTENT"),
+                                Separator(), languageMenu});
         CMenuItem helpMenu = Popup("menu.help", {Item(ID_APP_ABOUT, "menu.ID_APP_ABOUT")});
 
         std::map<UINT, std::vector<CMenuItem>> menus;

@@ -63,3 +63,8 @@ constexpr UINT ID_INDICATOR_ZOOM = 32965;
 constexpr UINT ID_LINK_REVERSE = 32980;
 // Lays out the selected icons, or all, with the layout engine.
 constexpr UINT ID_ARRANGE = 32985;
+
+// The interface's language: the desktop's, Japanese or English.
+constexpr UINT ID_LANGUAGE_SYSTEM = 33040;
+constexpr UINT ID_LANGUAGE_JAPANESE = 33041;
+constexpr UINT ID_LANGUAGE_ENGLISH = 33042;
