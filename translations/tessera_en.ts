@@ -1393,6 +1393,14 @@ The new contents are kept in %1.</translation>
         <source>図 (%1 x %2) を等倍で印刷すると %3 ページを超えます。</source>
         <translation>Printed at actual size, the diagram (%1 x %2) takes more than %3 pages.</translation>
     </message>
+    <message id="prompt.freeLine">
+        <source>ﾀﾞﾌﾞﾙｸﾘｯｸかｷｰ入力で線を確定、Esc ｷｰで取り消し</source>
+        <translation>Double-click or press a key to finish the line; Esc abandons it</translation>
+    </message>
+    <message id="prompt.outsideCanvas">
+        <source>ｷｬﾝﾊﾞｽの外に図形があります (出力と印刷には入りません)</source>
+        <translation>Some elements lie outside the canvas (exports and printing leave them out)</translation>
+    </message>
     <message id="read.bytesAfterDocument">
         <source>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</source>
         <translation>The document ends at byte %1, but %2 more bytes follow it</translation>

@@ -1393,6 +1393,14 @@ English</translation>
         <source>図 (%1 x %2) を等倍で印刷すると %3 ページを超えます。</source>
         <translation>図 (%1 x %2) を等倍で印刷すると %3 ページを超えます。</translation>
     </message>
+    <message id="prompt.freeLine">
+        <source>ﾀﾞﾌﾞﾙｸﾘｯｸかｷｰ入力で線を確定、Esc ｷｰで取り消し</source>
+        <translation>ﾀﾞﾌﾞﾙｸﾘｯｸかｷｰ入力で線を確定、Esc ｷｰで取り消し</translation>
+    </message>
+    <message id="prompt.outsideCanvas">
+        <source>ｷｬﾝﾊﾞｽの外に図形があります (出力と印刷には入りません)</source>
+        <translation>ｷｬﾝﾊﾞｽの外に図形があります (出力と印刷には入りません)</translation>
+    </message>
     <message id="read.bytesAfterDocument">
         <source>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</source>
         <translation>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</translation>

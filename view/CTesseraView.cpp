@@ -1,5 +1,7 @@
 #include "view/CTesseraView.h"
 
+#include "core/CCatalogue.h"
+
 #include "core/VirtualKeys.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
@@ -75,6 +77,86 @@ void CTesseraView::OnInitialUpdate() {
 // One page of the scroll bar is what the window shows, so that nothing is skipped.
 void CTesseraView::SetCanvasSize(CSize sizeCanvas) {
     SetScrollSizes(MM_TEXT, sizeCanvas, sizeVisible, sizeVisible);
+    UpdateReach();
+}
+
+void CTesseraView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+    CScrollView::OnUpdate(pSender, lHint, pHint);
+    UpdateReach();
+}
+
+// Pasted or dragged past the edge, elements stay where scrolling reaches them; the canvas and
+// its boundary stay where the document has them.
+void CTesseraView::UpdateReach() {
+    CTesseraDoc* pDoc = GetDocument();
+    if (!pDoc) {
+        return;
+    }
+    // The union of the elements' bounds; any coordinate may be negative.
+    bool bElements = false;
+    CRect rcAll;
+    auto fold = [&](const CRect& rc) {
+        if (!bElements) {
+            rcAll = rc;
+            bElements = true;
+            return;
+        }
+        rcAll = CRect(std::min(rcAll.left, rc.left), std::min(rcAll.top, rc.top),
+                      std::max(rcAll.right, rc.right), std::max(rcAll.bottom, rc.bottom));
+    };
+    for (POSITION pos = pDoc->m_iconList.GetHeadPosition(); pos;) {
+        fold(pDoc->m_iconList.GetNext(pos)->GetRect());
+    }
+    for (POSITION pos = pDoc->m_commentList.GetHeadPosition(); pos;) {
+        fold(pDoc->m_commentList.GetNext(pos)->GetRect());
+    }
+    for (POSITION pos = pDoc->m_linkList.GetHeadPosition(); pos;) {
+        fold(pDoc->m_linkList.GetNext(pos)->GetBounds());
+    }
+    for (POSITION pos = pDoc->m_freeLineList.GetHeadPosition(); pos;) {
+        fold(pDoc->m_freeLineList.GetNext(pos)->GetBounds());
+    }
+    const long long cx = pDoc->m_sizeCanvas.cx;
+    const long long cy = pDoc->m_sizeCanvas.cy;
+    const bool bOutside =
+        bElements && (rcAll.left < 0 || rcAll.top < 0 || rcAll.right > cx || rcAll.bottom > cy);
+    CRect rcReach;
+    if (bOutside) {
+        // Room for the selection marks and for what elements paint beyond their bounds, on
+        // the sides where they leave the canvas.
+        constexpr long long MARGIN = 16;
+        auto edge = [](long long n) {
+            return static_cast<int>(std::clamp<long long>(n, INT_MIN / 2, INT_MAX / 2));
+        };
+        rcReach = CRect(edge(rcAll.left < 0 ? rcAll.left - MARGIN : 0),
+                        edge(rcAll.top < 0 ? rcAll.top - MARGIN : 0),
+                        edge(rcAll.right > cx ? rcAll.right + MARGIN : cx),
+                        edge(rcAll.bottom > cy ? rcAll.bottom + MARGIN : cy));
+    }
+    SetScrollReach(rcReach);
+    m_bOutsideCanvas = bOutside;
+    NotePrompt();
+}
+
+QString CTesseraView::GetIdlePrompt() const {
+    if (m_pMode == &m_addFreeLineMode && !m_addFreeLineMode.m_points.IsEmpty()) {
+        return Tr("prompt.freeLine");
+    }
+    if (m_bOutsideCanvas) {
+        return Tr("prompt.outsideCanvas");
+    }
+    return QString();
+}
+
+void CTesseraView::NotePrompt() {
+    QString strPrompt = GetIdlePrompt();
+    if (strPrompt == m_strPrompt) {
+        return;
+    }
+    m_strPrompt = std::move(strPrompt);
+    if (CFrameWnd* pMain = AfxGetMainWnd()) {
+        pMain->UpdateIdleMessage();
+    }
 }
 
 void CTesseraView::OnDraw(CDC* pDC) {
@@ -141,6 +223,7 @@ void CTesseraView::OnLButtonDown(UINT nFlags, CPoint point) {
     }
     m_bButtonDown = TRUE;
     SetCapture();
+    NotePrompt();
 }
 
 void CTesseraView::OnLButtonUp(UINT nFlags, CPoint point) {
@@ -153,6 +236,7 @@ void CTesseraView::OnLButtonUp(UINT nFlags, CPoint point) {
     }
     m_bButtonDown = FALSE;
     ReleaseCapture();
+    NotePrompt();
 }
 
 void CTesseraView::OnMouseMove(UINT nFlags, CPoint point) {
@@ -215,6 +299,7 @@ void CTesseraView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         ResetToSelection();
     }
     CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
+    NotePrompt();
 }
 
 void CTesseraView::OnCancelMode() {
@@ -257,6 +342,7 @@ void CTesseraView::ResetToSelection() {
     m_pMode = &m_selectMode;
     m_selectMode.Activate();
     Invalidate();
+    NotePrompt();
 }
 
 void CTesseraView::SelectElements(const CIconList& icons, const CLinkList& links,
@@ -294,4 +380,5 @@ void CTesseraView::SetMode(CEditMode* pMode) {
     m_pMode = pMode;
     m_pMode->Activate();
     Invalidate();
+    NotePrompt();
 }

@@ -34,7 +34,11 @@ public:
     CTesseraDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
+    // How to finish a free line while one is drawn; else a note when elements lie outside
+    // the canvas.
+    QString GetIdlePrompt() const override;
 
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
@@ -152,6 +156,15 @@ private:
     std::shared_ptr<COutputSession> m_pOutputSession;
     // What a fine-grained wheel has turned with Ctrl short of a whole notch.
     int m_nWheelZoomDelta = 0;
+    // Some element lies wholly or partly outside the canvas.
+    bool m_bOutsideCanvas = false;
+    // The idle prompt the main frame was last told of.
+    QString m_strPrompt;
+
+    // The scroll bars reach every element, also one beyond the canvas.
+    void UpdateReach();
+    // Tells the main frame when the idle prompt has changed.
+    void NotePrompt();
 
     void MapCommands();
     void MapZoomCommands();

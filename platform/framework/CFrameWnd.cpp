@@ -294,6 +294,7 @@ void CFrameWnd::PrepareMenu(QMenu* pMenu) {
 void CFrameWnd::OnIdleUpdateCmdUI() {
     if (CStatusBar* pStatusBar = GetMessageBar(); pStatusBar && pStatusBar->isVisible()) {
         pStatusBar->UpdatePanes(this);
+        UpdateIdleMessage();
     }
     for (const auto& [pBar, nID] : m_controlBars) {
         auto* pToolBar = dynamic_cast<CToolBar*>(pBar);
@@ -363,8 +364,28 @@ void CFrameWnd::SetMessageText(const QString& strText) {
         return;
     }
     int nIndex = pBar->CommandToIndex(ID_SEPARATOR);
-    pBar->SetPaneText(nIndex < 0 ? 0 : nIndex,
-                      strText.isEmpty() ? CResources::LoadString(AFX_IDS_IDLEMESSAGE) : strText);
+    m_bIdleMessage = strText.isEmpty();
+    pBar->SetPaneText(nIndex < 0 ? 0 : nIndex, strText.isEmpty() ? IdleMessage() : strText);
+}
+
+QString CFrameWnd::IdleMessage() const {
+    if (CView* pView = GetActiveView()) {
+        if (QString strPrompt = pView->GetIdlePrompt(); !strPrompt.isEmpty()) {
+            return strPrompt;
+        }
+    }
+    return CResources::LoadString(AFX_IDS_IDLEMESSAGE);
+}
+
+void CFrameWnd::UpdateIdleMessage() {
+    CStatusBar* pBar = GetMessageBar();
+    if (!pBar || !m_bIdleMessage) {
+        return;
+    }
+    const int nIndex = std::max(0, pBar->CommandToIndex(ID_SEPARATOR));
+    if (const QString strText = IdleMessage(); pBar->GetPaneText(nIndex) != strText) {
+        pBar->SetPaneText(nIndex, strText);
+    }
 }
 
 void CFrameWnd::OnBarCheck(UINT nID) {

@@ -77,6 +77,8 @@ public:
     CStatusBar* GetMessageBar() const;
     // The message pane's text; an empty text shows the idle message.
     void SetMessageText(const QString& strText);
+    // Shows the active view's idle prompt now, if the message pane shows the idle text.
+    void UpdateIdleMessage();
 
     const std::vector<QAction*>& GetAcceleratorActions() const { return m_accelerators; }
 
@@ -99,6 +101,9 @@ protected:
     bool m_bDestroyed = false;
 
 private:
+    // The message pane shows the idle text or the active view's idle prompt.
+    bool m_bIdleMessage = true;
+    QString IdleMessage() const;
     CView* m_pViewActive = nullptr;
     std::vector<std::pair<QWidget*, UINT>> m_controlBars;
     std::map<UINT, QAction*> m_actions;

@@ -25,6 +25,15 @@ void CScrollView::SetScrollSizes(int nMapMode, CSize sizeTotal, const CSize& siz
     Invalidate();
 }
 
+void CScrollView::SetScrollReach(const CRect& rcReach) {
+    if (rcReach == m_rcReach) {
+        return;
+    }
+    m_rcReach = rcReach;
+    UpdateBars();
+    Invalidate();
+}
+
 void CScrollView::GetDeviceScrollSizes(int& nMapMode, CSize& sizeTotal, CSize& sizePage,
                                        CSize& sizeLine) const {
     nMapMode = m_nMapMode;
@@ -123,9 +132,24 @@ void CScrollView::UpdateBars() {
     QSize client = viewport()->size();
     QScrollBar* pH = horizontalScrollBar();
     QScrollBar* pV = verticalScrollBar();
-    const CSize total = GetZoomedTotalSize();
-    pH->setRange(0, std::max(0, static_cast<int>(total.cx) - client.width()));
-    pV->setRange(0, std::max(0, static_cast<int>(total.cy) - client.height()));
+    // From the far side of what is reached to the near side, in window pixels.
+    long long left = 0;
+    long long top = 0;
+    long long right = m_totalLog.cx;
+    long long bottom = m_totalLog.cy;
+    if (!m_rcReach.IsRectEmpty()) {
+        left = std::min<long long>(left, m_rcReach.left);
+        top = std::min<long long>(top, m_rcReach.top);
+        right = std::max<long long>(right, m_rcReach.right);
+        bottom = std::max<long long>(bottom, m_rcReach.bottom);
+    }
+    auto toInt = [](long long n) {
+        return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+    };
+    const int xMin = toInt(ZoomLength(left));
+    const int yMin = toInt(ZoomLength(top));
+    pH->setRange(xMin, std::max(xMin, toInt(ZoomLength(right) - client.width())));
+    pV->setRange(yMin, std::max(yMin, toInt(ZoomLength(bottom) - client.height())));
     // Qt needs steps of at least one; the stored sizes stay as set. Steps of the visible
     // extent are in window pixels already; a line is never less than one unit.
     const int nUnit = std::max(1, static_cast<int>(ZoomLength(1)));

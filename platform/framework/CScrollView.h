@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CRect.h"
 #include "core/CSize.h"
 #include "framework/CView.h"
 
@@ -25,6 +26,10 @@ public:
     void SetScrollSizes(int nMapMode, CSize sizeTotal, const CSize& sizePage = sizeDefault,
                         const CSize& sizeLine = sizeDefault);
     CSize GetTotalSize() const { return m_totalLog; }
+    // The scroll bars also reach this logical rectangle, which may lie beyond the total size
+    // on any side (negative coordinates included); empty for the total size alone.
+    void SetScrollReach(const CRect& rcReach);
+    CRect GetScrollReach() const { return m_rcReach; }
     void GetDeviceScrollSizes(int& nMapMode, CSize& sizeTotal, CSize& sizePage,
                               CSize& sizeLine) const;
     CPoint GetScrollPosition() const;
@@ -64,6 +69,7 @@ private:
     CSize m_totalLog;
     CSize m_pageDev;
     CSize m_lineDev;
+    CRect m_rcReach;
     bool m_bPageVisible = false;
     bool m_bLineVisible = false;
     int m_nZoom = 100;

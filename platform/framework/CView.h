@@ -54,6 +54,10 @@ public:
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     // pWnd is the window clicked; point is in screen coordinates.
     virtual void OnContextMenu(QWidget* pWnd, CPoint point);
+    // What the status bar's message pane shows instead of the idle text while this view is
+    // active: a prompt for what the user is in the middle of, a note on the document. Empty
+    // for the idle text.
+    virtual QString GetIdlePrompt() const { return QString(); }
     // The view no longer gets the mouse and keys of what it was doing: a modal dialog or a
     // popup opened, or the focus went elsewhere. A drag in progress must end here, since its
     // release will not come.

@@ -1,6 +1,7 @@
 #include "TesseraDocAccess.h"
 #include "ViewTestSupport.h"
 
+#include "core/CCatalogue.h"
 #include "resources/Resource.h"
 
 #include "framework/CFrameWnd.h"
@@ -273,4 +274,72 @@ TEST_F(ViewCanvasTest, AViewWithoutADocumentIgnoresInput) {
     EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO, &view));
     view.UpdateWindow();
     EXPECT_TRUE(view.IsSelectModeCurrent());
+}
+
+TEST_F(ViewCanvasTest, ScrollingReachesEveryElementAndTheCanvasEdgeStaysPut) {
+    // A diagram copied from a large canvas and pasted into the default one.
+    CTesseraDoc source(m_dir.filePath("tessera.ini"));
+    source.m_bAutoDelete = FALSE;
+    source.m_sizeCanvas = CSize(4000, 3000);
+    CTesseraView sourceView;
+    source.AddView(&sourceView);
+    sourceView.resize(VIEW_CX, VIEW_CY);
+    sourceView.OnInitialUpdate();
+    for (int y = 100; y < 3000; y += 400) {
+        for (int x = 100; x < 4000; x += 400) {
+            source.AddIcon(CString("class"), x, y, ICON_CLASS, TRUE);
+        }
+    }
+    sourceView.ExecuteCommand(ID_EDIT_SELECT_ALL);
+    sourceView.ExecuteCommand(ID_EDIT_COPY);
+    source.RemoveView(&sourceView);
+
+    m_pDoc->m_sizeCanvas = CSize(1000, 1000);
+    m_pView->OnInitialUpdate();
+    EXPECT_TRUE(m_pView->GetIdlePrompt().isEmpty());
+    Command(ID_EDIT_PASTE);
+    ASSERT_GT(m_pDoc->m_iconList.GetCount(), 70);
+    const CRect rcAll = m_pDoc->GetBoundingRect(&m_pDoc->m_iconList, nullptr, nullptr, nullptr);
+    ASSERT_GT(rcAll.right, 3700);
+
+    // The far corner shows the farthest element whole, at every zoom.
+    for (int nZoom : {25, 100, 400}) {
+        SCOPED_TRACE(nZoom);
+        m_pView->SetZoom(nZoom, CPoint(0, 0));
+        m_pView->ScrollToPosition(CPoint(INT_MAX, INT_MAX));
+        const CPoint ptCorner = m_pView->ClientToLogical(
+            CPoint(m_pView->viewport()->width() - 1, m_pView->viewport()->height() - 1));
+        EXPECT_GE(ptCorner.x, rcAll.right);
+        EXPECT_GE(ptCorner.y, rcAll.bottom);
+    }
+    m_pView->SetZoom(100, CPoint(0, 0));
+    EXPECT_EQ(m_pView->GetIdlePrompt(), Tr("prompt.outsideCanvas"));
+
+    // Dragged past the top left corner, an element is reached there too.
+    CIconList moved;
+    moved.AddTail(m_pDoc->m_iconList.GetHead());
+    const CRect rcHead = moved.GetHead()->GetRect();
+    m_pDoc->MoveElements(-rcHead.right - 100, -rcHead.bottom - 50, moved, {}, {}, {});
+    m_pView->ScrollToPosition(CPoint(INT_MIN, INT_MIN));
+    EXPECT_LE(m_pView->ClientToLogical(CPoint(0, 0)).x, moved.GetHead()->GetRect().left);
+    EXPECT_LE(m_pView->ClientToLogical(CPoint(0, 0)).y, moved.GetHead()->GetRect().top);
+
+    // The canvas boundary is still drawn one unit outside the canvas the document has.
+    m_pView->ScrollToPosition(CPoint(500, 500));
+    const CPoint pos = m_pView->GetScrollPosition();
+    const QImage& screen = Screen();
+    int nDots = 0;
+    for (int y = 0; y < 400; ++y) {
+        nDots += (screen.pixel(1001 - pos.x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+    }
+    EXPECT_GT(nDots, 100);
+
+    // Without the move and the paste, the reach and the note go.
+    Command(ID_EDIT_UNDO);
+    Command(ID_EDIT_UNDO);
+    ASSERT_TRUE(m_pDoc->m_iconList.IsEmpty());
+    EXPECT_TRUE(m_pView->GetIdlePrompt().isEmpty());
+    m_pView->ScrollToPosition(CPoint(INT_MAX, INT_MAX));
+    EXPECT_EQ(m_pView->GetScrollPosition(),
+              CPoint(1000 - m_pView->viewport()->width(), 1000 - m_pView->viewport()->height()));
 }
