@@ -104,20 +104,20 @@ void CTesseraView::UpdateReach() {
         rcAll = CRect(std::min(rcAll.left, rc.left), std::min(rcAll.top, rc.top),
                       std::max(rcAll.right, rc.right), std::max(rcAll.bottom, rc.bottom));
     };
-    for (POSITION pos = pDoc->m_iconList.GetHeadPosition(); pos;) {
-        fold(pDoc->m_iconList.GetNext(pos)->GetRect());
+    for (POSITION pos = pDoc->GetIconList().GetHeadPosition(); pos;) {
+        fold(pDoc->GetIconList().GetNext(pos)->GetRect());
     }
-    for (POSITION pos = pDoc->m_commentList.GetHeadPosition(); pos;) {
-        fold(pDoc->m_commentList.GetNext(pos)->GetRect());
+    for (POSITION pos = pDoc->GetCommentList().GetHeadPosition(); pos;) {
+        fold(pDoc->GetCommentList().GetNext(pos)->GetRect());
     }
-    for (POSITION pos = pDoc->m_linkList.GetHeadPosition(); pos;) {
-        fold(pDoc->m_linkList.GetNext(pos)->GetBounds());
+    for (POSITION pos = pDoc->GetLinkList().GetHeadPosition(); pos;) {
+        fold(pDoc->GetLinkList().GetNext(pos)->GetBounds());
     }
-    for (POSITION pos = pDoc->m_freeLineList.GetHeadPosition(); pos;) {
-        fold(pDoc->m_freeLineList.GetNext(pos)->GetBounds());
+    for (POSITION pos = pDoc->GetFreeLineList().GetHeadPosition(); pos;) {
+        fold(pDoc->GetFreeLineList().GetNext(pos)->GetBounds());
     }
-    const long long cx = pDoc->m_sizeCanvas.cx;
-    const long long cy = pDoc->m_sizeCanvas.cy;
+    const long long cx = pDoc->GetCanvasSize().cx;
+    const long long cy = pDoc->GetCanvasSize().cy;
     const bool bOutside =
         bElements && (rcAll.left < 0 || rcAll.top < 0 || rcAll.right > cx || rcAll.bottom > cy);
     CRect rcReach;

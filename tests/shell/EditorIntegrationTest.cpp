@@ -82,19 +82,19 @@ TEST_F(EditorShellTest, TheStatusBarSaysHowToFinishAFreeLineAndWhenElementsLeave
     click(QPoint(200, 100));
     send(QEvent::MouseButtonDblClick, QPoint(200, 150));
     send(QEvent::MouseButtonRelease, QPoint(200, 150));
-    EXPECT_EQ(pDoc->m_freeLineList.GetCount(), 1);
+    EXPECT_EQ(pDoc->GetFreeLineList().GetCount(), 1);
     EXPECT_EQ(message(), strReady);
     // Escape abandons one.
     EditorMain()->RouteCommand(ID_ADD_FREELINE_ARROW);
     click(QPoint(100, 300));
     EXPECT_EQ(message(), strFreeLine);
     key(Qt::Key_Escape);
-    EXPECT_EQ(pDoc->m_freeLineList.GetCount(), 1);
+    EXPECT_EQ(pDoc->GetFreeLineList().GetCount(), 1);
     EXPECT_EQ(message(), strReady);
 
     // Elements beyond the canvas are noted while they are there.
     CClassIcon* pFar =
-        pDoc->AddIcon(CString("far"), pDoc->m_sizeCanvas.cx + 500, 100, ICON_CLASS, TRUE);
+        pDoc->AddIcon(CString("far"), pDoc->GetCanvasSize().cx + 500, 100, ICON_CLASS, TRUE);
     ASSERT_TRUE(pFar);
     EXPECT_EQ(message(), Tr("prompt.outsideCanvas"));
     pDoc->Undo();

@@ -280,7 +280,7 @@ TEST_F(ViewCanvasTest, ScrollingReachesEveryElementAndTheCanvasEdgeStaysPut) {
     // A diagram copied from a large canvas and pasted into the default one.
     CTesseraDoc source(m_dir.filePath("tessera.ini"));
     source.m_bAutoDelete = FALSE;
-    source.m_sizeCanvas = CSize(4000, 3000);
+    CTesseraDocTestAccess::SetCanvasSize(source, CSize(4000, 3000));
     CTesseraView sourceView;
     source.AddView(&sourceView);
     sourceView.resize(VIEW_CX, VIEW_CY);
@@ -294,12 +294,12 @@ TEST_F(ViewCanvasTest, ScrollingReachesEveryElementAndTheCanvasEdgeStaysPut) {
     sourceView.ExecuteCommand(ID_EDIT_COPY);
     source.RemoveView(&sourceView);
 
-    m_pDoc->m_sizeCanvas = CSize(1000, 1000);
+    CTesseraDocTestAccess::SetCanvasSize(*m_pDoc, CSize(1000, 1000));
     m_pView->OnInitialUpdate();
     EXPECT_TRUE(m_pView->GetIdlePrompt().isEmpty());
     Command(ID_EDIT_PASTE);
-    ASSERT_GT(m_pDoc->m_iconList.GetCount(), 70);
-    const CRect rcAll = m_pDoc->GetBoundingRect(&m_pDoc->m_iconList, nullptr, nullptr, nullptr);
+    ASSERT_GT(m_pDoc->GetIconList().GetCount(), 70);
+    const CRect rcAll = m_pDoc->GetBoundingRect(&m_pDoc->GetIconList(), nullptr, nullptr, nullptr);
     ASSERT_GT(rcAll.right, 3700);
 
     // The far corner shows the farthest element whole, at every zoom.
@@ -317,7 +317,7 @@ TEST_F(ViewCanvasTest, ScrollingReachesEveryElementAndTheCanvasEdgeStaysPut) {
 
     // Dragged past the top left corner, an element is reached there too.
     CIconList moved;
-    moved.AddTail(m_pDoc->m_iconList.GetHead());
+    moved.AddTail(m_pDoc->GetIconList().GetHead());
     const CRect rcHead = moved.GetHead()->GetRect();
     m_pDoc->MoveElements(-rcHead.right - 100, -rcHead.bottom - 50, moved, {}, {}, {});
     m_pView->ScrollToPosition(CPoint(INT_MIN, INT_MIN));
@@ -337,7 +337,7 @@ TEST_F(ViewCanvasTest, ScrollingReachesEveryElementAndTheCanvasEdgeStaysPut) {
     // Without the move and the paste, the reach and the note go.
     Command(ID_EDIT_UNDO);
     Command(ID_EDIT_UNDO);
-    ASSERT_TRUE(m_pDoc->m_iconList.IsEmpty());
+    ASSERT_TRUE(m_pDoc->GetIconList().IsEmpty());
     EXPECT_TRUE(m_pView->GetIdlePrompt().isEmpty());
     m_pView->ScrollToPosition(CPoint(INT_MAX, INT_MAX));
     EXPECT_EQ(m_pView->GetScrollPosition(),
