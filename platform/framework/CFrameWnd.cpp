@@ -269,7 +269,12 @@ BOOL CFrameWnd::RouteCommand(UINT nID) {
 
 void CFrameWnd::UpdateMenuCmdUI(QMenu* pMenu) {
     for (QAction* pAction : pMenu->actions()) {
-        if (pAction->isSeparator() || pAction->menu()) {
+        // A submenu shows its state together with its parent's.
+        if (pAction->menu()) {
+            UpdateMenuCmdUI(pAction->menu());
+            continue;
+        }
+        if (pAction->isSeparator()) {
             continue;
         }
         bool bOk = false;

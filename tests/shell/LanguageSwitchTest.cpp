@@ -76,6 +76,11 @@ TEST_F(LanguageSwitchTest, TheStoredChoiceIsTheNextStartsLanguage) {
     CCmdUI cmdUI(ID_LANGUAGE_ENGLISH);
     cmdUI.DoUpdate(Main(), TRUE);
     EXPECT_EQ(cmdUI.m_nCheck, 1);
+    // The choice shows in the submenu as soon as the View menu opens.
+    QMenu* pView = Main()->menuBar()->actions().value(3)->menu();
+    emit pView->aboutToShow();
+    EXPECT_TRUE(Action(ID_LANGUAGE_ENGLISH)->isChecked());
+    EXPECT_FALSE(Action(ID_LANGUAGE_SYSTEM)->isChecked());
 }
 
 } // namespace
