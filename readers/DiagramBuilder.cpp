@@ -31,6 +31,7 @@ namespace {
 // placed elements.
 constexpr int MARGIN = 20;
 constexpr int GAP_BELOW_PLACED = 40;
+constexpr int FRAME_INSET = 4;
 
 class CTextConverter {
 public:
@@ -553,6 +554,10 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
         if (groupOfPackage[i] >= 0) {
             rcTarget = result.groups[static_cast<std::size_t>(groupOfPackage[i])];
             rcTarget.OffsetRect(ptOrigin.x, ptOrigin.y);
+            // Inside the cluster's margin, so that neighbouring frames never touch.
+            rcTarget.left += FRAME_INSET;
+            rcTarget.right -= FRAME_INSET;
+            rcTarget.bottom -= FRAME_INSET;
             // The frame round the members, the package's box at its top left corner.
             CList<CPoint> corners;
             corners.AddTail(CPoint(rcTarget.left, rcTarget.top));
