@@ -641,7 +641,7 @@ Tile</translation>
     </message>
     <message id="dlg.color">
         <source>ｶﾗｰ:</source>
-        <translation>Color:</translation>
+        <translation>Fill:</translation>
     </message>
     <message id="dlg.iconGroup">
         <source>ｱｲｺﾝ</source>
@@ -675,7 +675,7 @@ Choose another file.</translation>
     </message>
     <message id="dlg.relatedDocument">
         <source>関連ﾄﾞｷｭﾒﾝﾄ:</source>
-        <translation>Related document:</translation>
+        <translation>Related file:</translation>
     </message>
     <message id="dlg.showActions">
         <source>ｱｸｼｮﾝ/
@@ -685,11 +685,11 @@ activities</translation>
     </message>
     <message id="dlg.showAttributes">
         <source>属性の表示</source>
-        <translation>Show attributes</translation>
+        <translation>Attributes</translation>
     </message>
     <message id="dlg.showOperations">
         <source>操作の表示</source>
-        <translation>Show operations</translation>
+        <translation>Operations</translation>
     </message>
     <message id="dlg.tabBasic">
         <source>基本</source>
@@ -705,7 +705,7 @@ activities</translation>
     </message>
     <message id="dlg.textColor">
         <source>ﾃｷｽﾄｶﾗｰ:</source>
-        <translation>Text color:</translation>
+        <translation>Text:</translation>
     </message>
     <message id="doc.openFailed">
         <source>%1 を開けませんでした。
