@@ -588,20 +588,26 @@ CFreeLine* CTesseraDoc::FreeLineAt(int x, int y, int nTolerance) const {
 CPoint CTesseraDoc::SnapToLine(int x, int y, const CLinkLine* pExceptLink,
                                const CFreeLine* pExceptFreeLine, int nTolerance) const {
     CPoint ptFound;
+    return FindLineVertex(x, y, pExceptLink, pExceptFreeLine, nTolerance, &ptFound) ? ptFound
+                                                                                    : CPoint(x, y);
+}
+
+BOOL CTesseraDoc::FindLineVertex(int x, int y, const CLinkLine* pExceptLink,
+                                 const CFreeLine* pExceptFreeLine, int nTolerance,
+                                 CPoint* pFound) const {
     for (POSITION pos = m_linkList.GetTailPosition(); pos;) {
         const CLinkLine* pLink = m_linkList.GetPrev(pos);
-        if (pLink != pExceptLink && pLink->FindVertex(x, y, nTolerance, &ptFound) >= 0) {
-            return ptFound;
+        if (pLink != pExceptLink && pLink->FindVertex(x, y, nTolerance, pFound) >= 0) {
+            return TRUE;
         }
     }
     for (POSITION pos = m_freeLineList.GetTailPosition(); pos;) {
         const CFreeLine* pFreeLine = m_freeLineList.GetPrev(pos);
-        if (pFreeLine != pExceptFreeLine &&
-            pFreeLine->FindVertex(x, y, nTolerance, &ptFound) >= 0) {
-            return ptFound;
+        if (pFreeLine != pExceptFreeLine && pFreeLine->FindVertex(x, y, nTolerance, pFound) >= 0) {
+            return TRUE;
         }
     }
-    return CPoint(x, y);
+    return FALSE;
 }
 
 void CTesseraDoc::IconsInRect(int left, int top, int right, int bottom, CIconList& outList) const {

@@ -108,6 +108,9 @@ public:
     CFreeLine* FreeLineAt(int x, int y, int nTolerance = PATH_TOLERANCE) const;
     CPoint SnapToLine(int x, int y, const CLinkLine* pExceptLink, const CFreeLine* pExceptFreeLine,
                       int nTolerance = PATH_TOLERANCE) const;
+    // The vertex SnapToLine would snap to, if any.
+    BOOL FindLineVertex(int x, int y, const CLinkLine* pExceptLink,
+                        const CFreeLine* pExceptFreeLine, int nTolerance, CPoint* pFound) const;
     // Append every element whose bounds lie wholly inside the rectangle, edges included.
     void IconsInRect(int left, int top, int right, int bottom, CIconList& outList) const;
     void CommentsInRect(int left, int top, int right, int bottom, CCommentList& outList) const;

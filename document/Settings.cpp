@@ -200,6 +200,15 @@ BOOL ReadEndLabels(const QString& strIniPath) {
                : FALSE;
 }
 
+int ReadGridSize(const QString& strIniPath) {
+    bool bOk = false;
+    const int n =
+        ReadIniString(strIniPath, SECTION_CONFIG, "gridSize", "").ToUnicode().trimmed().toInt(&bOk);
+    return bOk && n >= SETTINGS_MIN_GRID_SIZE && n <= SETTINGS_MAX_GRID_SIZE
+               ? n
+               : SETTINGS_DEFAULT_GRID_SIZE;
+}
+
 BOOL ReadUndoFinite(const QString& strIniPath) {
     CString str = ReadIniString(strIniPath, SECTION_CONFIG, "undo", "TRUE");
     return Upper(str) == "TRUE" ? TRUE : FALSE;

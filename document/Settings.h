@@ -51,6 +51,12 @@ QStringList ReadExportOnSave(const QString& strIniPath);
 // "endLabels" of the config section: whether the texts of link ends that are no qualifiers are
 // drawn beside their ends. On unless the key is 0.
 BOOL ReadEndLabels(const QString& strIniPath);
+// "gridSize" of the config section: the spacing of the view's grid in canvas units, 2 to 200;
+// a missing, malformed or out-of-range value gives the default.
+constexpr int SETTINGS_DEFAULT_GRID_SIZE = 10;
+constexpr int SETTINGS_MIN_GRID_SIZE = 2;
+constexpr int SETTINGS_MAX_GRID_SIZE = 200;
+int ReadGridSize(const QString& strIniPath);
 
 BOOL WriteUndoFinite(const QString& strIniPath, BOOL bFinite, QString* pstrError = nullptr);
 BOOL WriteUndoMax(const QString& strIniPath, int nMax, QString* pstrError = nullptr);

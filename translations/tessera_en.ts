@@ -433,6 +433,18 @@ Color</translation>
         <translation>Set the text color
 Text Color</translation>
     </message>
+    <message id="ID_VIEW_GRID">
+        <source>ｷｬﾝﾊﾞｽにｸﾞﾘｯﾄﾞを表示 (画面だけ、出力や印刷には出ません)
+ｸﾞﾘｯﾄﾞ表示</source>
+        <translation>Show a grid on the canvas (on the screen only, never in pictures or prints)
+Show Grid</translation>
+    </message>
+    <message id="ID_VIEW_SNAP_TO_GRID">
+        <source>配置や移動、線の点をｸﾞﾘｯﾄﾞに合わせる (Alt を押しながらのﾄﾞﾗｯｸﾞでは合わせない)
+ｸﾞﾘｯﾄﾞに合わせる</source>
+        <translation>Put placed and moved elements and line points on the grid (not while Alt is held during a drag)
+Snap to Grid</translation>
+    </message>
     <message id="ID_VIEW_STATUS_BAR">
         <source>ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示
 ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え</source>
@@ -1246,6 +1258,14 @@ The new contents are kept in %1.</translation>
     <message id="menu.ID_SETTINGS">
         <source>設定(&amp;I)...</source>
         <translation>Sett&amp;ings...</translation>
+    </message>
+    <message id="menu.ID_VIEW_GRID">
+        <source>ｸﾞﾘｯﾄﾞ表示(&amp;G)</source>
+        <translation>Show &amp;Grid</translation>
+    </message>
+    <message id="menu.ID_VIEW_SNAP_TO_GRID">
+        <source>ｸﾞﾘｯﾄﾞに合わせる(&amp;N)</source>
+        <translation>S&amp;nap to Grid</translation>
     </message>
     <message id="menu.ID_VIEW_STATUS_BAR">
         <source>ｽﾃｰﾀｽ ﾊﾞｰ(&amp;S)</source>

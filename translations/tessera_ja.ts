@@ -433,6 +433,18 @@ English</translation>
         <translation>ﾃｷｽﾄｶﾗｰの設定
 ﾃｷｽﾄｶﾗｰ</translation>
     </message>
+    <message id="ID_VIEW_GRID">
+        <source>ｷｬﾝﾊﾞｽにｸﾞﾘｯﾄﾞを表示 (画面だけ、出力や印刷には出ません)
+ｸﾞﾘｯﾄﾞ表示</source>
+        <translation>ｷｬﾝﾊﾞｽにｸﾞﾘｯﾄﾞを表示 (画面だけ、出力や印刷には出ません)
+ｸﾞﾘｯﾄﾞ表示</translation>
+    </message>
+    <message id="ID_VIEW_SNAP_TO_GRID">
+        <source>配置や移動、線の点をｸﾞﾘｯﾄﾞに合わせる (Alt を押しながらのﾄﾞﾗｯｸﾞでは合わせない)
+ｸﾞﾘｯﾄﾞに合わせる</source>
+        <translation>配置や移動、線の点をｸﾞﾘｯﾄﾞに合わせる (Alt を押しながらのﾄﾞﾗｯｸﾞでは合わせない)
+ｸﾞﾘｯﾄﾞに合わせる</translation>
+    </message>
     <message id="ID_VIEW_STATUS_BAR">
         <source>ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示
 ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え</source>
@@ -1246,6 +1258,14 @@ English</translation>
     <message id="menu.ID_SETTINGS">
         <source>設定(&amp;I)...</source>
         <translation>設定(&amp;I)...</translation>
+    </message>
+    <message id="menu.ID_VIEW_GRID">
+        <source>ｸﾞﾘｯﾄﾞ表示(&amp;G)</source>
+        <translation>ｸﾞﾘｯﾄﾞ表示(&amp;G)</translation>
+    </message>
+    <message id="menu.ID_VIEW_SNAP_TO_GRID">
+        <source>ｸﾞﾘｯﾄﾞに合わせる(&amp;N)</source>
+        <translation>ｸﾞﾘｯﾄﾞに合わせる(&amp;N)</translation>
     </message>
     <message id="menu.ID_VIEW_STATUS_BAR">
         <source>ｽﾃｰﾀｽ ﾊﾞｰ(&amp;S)</source>

@@ -2,6 +2,7 @@
 
 #include "core/Cursors.h"
 #include "document/CTesseraDoc.h"
+#include "view/CTesseraView.h"
 
 void CAddCommentMode::Activate() {
     SetCursor(IDC_CROSS);
@@ -9,7 +10,8 @@ void CAddCommentMode::Activate() {
 
 BOOL CAddCommentMode::OnLButtonDown(CDC*, UINT, int x, int y) {
     SetCursor(IDC_ARROW);
-    GetDocument()->AddComment(CString("comment"), x, y);
+    const CPoint pt = m_pView->GetSnap().SnapPoint(CPoint(x, y));
+    GetDocument()->AddComment(CString("comment"), pt.x, pt.y);
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Cursors.h"
 #include "document/CTesseraDoc.h"
+#include "view/CTesseraView.h"
 #include "view/Feedback.h"
 
 void CAddFreeLineMode::Activate() {
@@ -10,13 +11,13 @@ void CAddFreeLineMode::Activate() {
 }
 
 BOOL CAddFreeLineMode::OnLButtonDown(CDC* pDC, UINT, int x, int y) {
-    AppendPoint(pDC, x, y);
+    AppendSnapped(pDC, x, y);
     SetCursor(IDC_CROSS);
     return FALSE;
 }
 
 BOOL CAddFreeLineMode::OnLButtonUp(CDC* pDC, UINT, int x, int y) {
-    AppendPoint(pDC, x, y);
+    AppendSnapped(pDC, x, y);
     SetCursor(IDC_ARROW);
     return FALSE;
 }
@@ -24,14 +25,15 @@ BOOL CAddFreeLineMode::OnLButtonUp(CDC* pDC, UINT, int x, int y) {
 BOOL CAddFreeLineMode::OnMouseMove(CDC* pDC, UINT, int x, int y, BOOL) {
     // The rubber band follows the pointer whether or not the button is down.
     if (!m_points.IsEmpty()) {
-        MoveInvertedLine(pDC, m_points.GetTail(), m_ptLast, x, y);
+        const CPoint pt = m_pView->GetSnap().SnapPoint(CPoint(x, y));
+        MoveInvertedLine(pDC, m_points.GetTail(), m_ptLast, pt.x, pt.y);
     }
     SetCursor(IDC_CROSS);
     return FALSE;
 }
 
 BOOL CAddFreeLineMode::OnLButtonDblClk(CDC* pDC, UINT, int x, int y) {
-    AppendPoint(pDC, x, y);
+    AppendSnapped(pDC, x, y);
     Finish();
     SetCursor(IDC_ARROW);
     return TRUE;
@@ -69,6 +71,11 @@ void CAddFreeLineMode::AppendPoint(CDC* pDC, int x, int y) {
     // The rubber band becomes the segment to the new point, wherever the last move left it.
     MoveInvertedLine(pDC, m_points.GetTail(), m_ptLast, x, y);
     m_points.AddTail(pt);
+}
+
+void CAddFreeLineMode::AppendSnapped(CDC* pDC, int x, int y) {
+    const CPoint pt = m_pView->GetSnap().SnapPoint(CPoint(x, y));
+    AppendPoint(pDC, pt.x, pt.y);
 }
 
 void CAddFreeLineMode::Finish() {

@@ -28,5 +28,7 @@ public:
 private:
     // Nothing when (x, y) repeats the last point.
     void AppendPoint(CDC* pDC, int x, int y);
+    // The same at the grid point that snapping gives.
+    void AppendSnapped(CDC* pDC, int x, int y);
     void Finish();
 };

@@ -2,7 +2,9 @@
 
 #include "core/Cursors.h"
 #include "document/CTesseraDoc.h"
+#include "elements/CClassIcon.h"
 #include "elements/IconKindTable.h"
+#include "view/CTesseraView.h"
 
 CAddIconMode::CAddIconMode() : CAddIconMode(ICON_CLASS) {}
 
@@ -16,7 +18,10 @@ void CAddIconMode::Activate() {
 
 BOOL CAddIconMode::OnLButtonDown(CDC*, UINT, int x, int y) {
     SetCursor(IDC_ARROW);
-    GetDocument()->AddIcon(m_strName, x, y, m_nKind, m_bShow);
+    // The icon is made around the point; with snapping its top-left corner goes on the grid.
+    const CClassIcon probe(m_strName, x, y, m_nKind, m_bShow);
+    const CPoint ptOffset = m_pView->GetSnap().OffsetToGrid(probe.GetRect().TopLeft());
+    GetDocument()->AddIcon(m_strName, x + ptOffset.x, y + ptOffset.y, m_nKind, m_bShow);
     return TRUE;
 }
 

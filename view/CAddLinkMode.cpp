@@ -3,6 +3,7 @@
 #include "core/Cursors.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
+#include "view/CTesseraView.h"
 #include "view/Feedback.h"
 
 void CAddLinkMode::Activate() {
@@ -28,7 +29,8 @@ BOOL CAddLinkMode::OnLButtonDown(CDC* pDC, UINT, int x, int y) {
             CompleteLine(pIcon);
             return TRUE;
         }
-        AppendPoint(pDC, x, y);
+        const CPoint pt = m_pView->GetSnap().SnapPoint(CPoint(x, y));
+        AppendPoint(pDC, pt.x, pt.y);
         return FALSE;
     }
     SetCursor(IDC_ARROW);
@@ -43,7 +45,8 @@ BOOL CAddLinkMode::OnLButtonUp(CDC* pDC, UINT, int x, int y) {
     }
     CClassIcon* pIcon = GetDocument()->IconAt(x, y);
     if (!pIcon) {
-        AppendPoint(pDC, x, y);
+        const CPoint pt = m_pView->GetSnap().SnapPoint(CPoint(x, y));
+        AppendPoint(pDC, pt.x, pt.y);
         return FALSE;
     }
     if (pIcon == m_pSource && m_points.GetCount() == 1) {
@@ -56,7 +59,9 @@ BOOL CAddLinkMode::OnLButtonUp(CDC* pDC, UINT, int x, int y) {
 
 BOOL CAddLinkMode::OnMouseMove(CDC* pDC, UINT, int x, int y, BOOL) {
     if (HasFeedback()) {
-        MoveInvertedLine(pDC, m_points.GetTail(), m_ptLast, x, y);
+        // The rubber band ends where a click would put the bend.
+        const CPoint pt = m_pView->GetSnap().SnapPoint(CPoint(x, y));
+        MoveInvertedLine(pDC, m_points.GetTail(), m_ptLast, pt.x, pt.y);
     }
     SetCursor(IDC_CROSS);
     return FALSE;

@@ -172,6 +172,7 @@ BOOL CSelectMode::OnLButtonDown(CDC*, UINT nFlags, int x, int y) {
         m_ptPress = CPoint(x, y);
         const CRect rcBounds = GetSelectionBounds();
         m_ptOffset = CPoint(x - rcBounds.left, y - rcBounds.top);
+        m_ptPressedCorner = PressedCorner(pElement);
         const bool bMany = ElementCount() > 1;
         switch (hit) {
         case CHit::Link:
@@ -221,20 +222,52 @@ BOOL CSelectMode::OnMouseMove(CDC* pDC, UINT, int x, int y, BOOL bButtonDown) {
     return FALSE;
 }
 
+CPoint CSelectMode::PressedCorner(CObject* pElement) {
+    if (auto* pIcon = dynamic_cast<CClassIcon*>(pElement)) {
+        return pIcon->GetRect().TopLeft();
+    }
+    if (auto* pComment = dynamic_cast<CComment*>(pElement)) {
+        return pComment->GetRect().TopLeft();
+    }
+    if (auto* pLink = dynamic_cast<CLinkLine*>(pElement)) {
+        return pLink->GetBounds().TopLeft();
+    }
+    if (auto* pFreeLine = dynamic_cast<CFreeLine*>(pElement)) {
+        return pFreeLine->GetBounds().TopLeft();
+    }
+    return CPoint();
+}
+
+CPoint CSelectMode::MoveDelta(int x, int y) const {
+    CPoint delta(x - m_ptPress.x, y - m_ptPress.y);
+    // The whole selection moves by what puts the pressed element's corner on the grid.
+    const CPoint ptCorner(m_ptPressedCorner.x + delta.x, m_ptPressedCorner.y + delta.y);
+    const CPoint ptOffset = m_pView->GetSnap().OffsetToGrid(ptCorner);
+    return CPoint(delta.x + ptOffset.x, delta.y + ptOffset.y);
+}
+
 void CSelectMode::MoveDragRect(CDC* pDC, int x, int y) {
     // Only the outline moves while dragging; the elements move once, at the release.
     if (!m_pDragRect) {
-        m_pDragRect = std::make_unique<CRect>(GetSelectionBounds());
+        m_rcDragStart = GetSelectionBounds();
+        m_pDragRect = std::make_unique<CRect>(m_rcDragStart);
         DrawInvertedRect(pDC, *m_pDragRect);
     }
     DrawInvertedRect(pDC, *m_pDragRect);
-    const int cx = m_pDragRect->Width();
-    const int cy = m_pDragRect->Height();
-    m_pDragRect->left = x - m_ptOffset.x;
-    m_pDragRect->top = y - m_ptOffset.y;
-    m_pDragRect->right = m_pDragRect->left + cx;
-    m_pDragRect->bottom = m_pDragRect->top + cy;
+    const CPoint delta = MoveDelta(x, y);
+    *m_pDragRect = m_rcDragStart;
+    m_pDragRect->OffsetRect(delta.x, delta.y);
     DrawInvertedRect(pDC, *m_pDragRect);
+}
+
+CPoint CSelectMode::SnapVertex(int x, int y, const CLinkLine* pLink, const CFreeLine* pFreeLine,
+                               int nTolerance) const {
+    // Another line's vertex wins; the grid takes the rest.
+    CPoint ptFound;
+    if (GetDocument()->FindLineVertex(x, y, pLink, pFreeLine, nTolerance, &ptFound)) {
+        return ptFound;
+    }
+    return m_pView->GetSnap().SnapPoint(CPoint(x, y));
 }
 
 void CSelectMode::DragLinkPoint(CDC* pDC, int x, int y) {
@@ -244,8 +277,7 @@ void CSelectMode::DragLinkPoint(CDC* pDC, int x, int y) {
     const CLinkLine* pLink = m_links.GetHead();
     const int nTolerance = m_pView->GetHitTolerance();
     DragCopyVertex(pDC, pLink, m_pLinkCopy, m_nDragVertex, m_ptPress,
-                   GetDocument()->SnapToLine(x, y, pLink, nullptr, nTolerance), nTolerance,
-                   &DrawInvertedLink);
+                   SnapVertex(x, y, pLink, nullptr, nTolerance), nTolerance, &DrawInvertedLink);
 }
 
 void CSelectMode::DragFreeLinePoint(CDC* pDC, int x, int y) {
@@ -255,7 +287,7 @@ void CSelectMode::DragFreeLinePoint(CDC* pDC, int x, int y) {
     const CFreeLine* pFreeLine = m_freeLines.GetHead();
     const int nTolerance = m_pView->GetHitTolerance();
     DragCopyVertex(pDC, pFreeLine, m_pFreeLineCopy, m_nDragVertex, m_ptPress,
-                   GetDocument()->SnapToLine(x, y, nullptr, pFreeLine, nTolerance), nTolerance,
+                   SnapVertex(x, y, nullptr, pFreeLine, nTolerance), nTolerance,
                    &DrawInvertedFreeLine);
 }
 
@@ -265,8 +297,8 @@ BOOL CSelectMode::OnLButtonUp(CDC*, UINT, int x, int y) {
     case SEL_MOVE:
         if (m_pDragRect) {
             m_pDragRect.reset();
-            pDoc->MoveElements(x - m_ptPress.x, y - m_ptPress.y, m_icons, m_links, m_comments,
-                               m_freeLines);
+            const CPoint delta = MoveDelta(x, y);
+            pDoc->MoveElements(delta.x, delta.y, m_icons, m_links, m_comments, m_freeLines);
         }
         break;
     case SEL_DRAG_LINK_POINT:

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CClassIcon;
+class CObject;
 class CComment;
 class CFreeLine;
 class CLinkLine;
@@ -77,6 +78,10 @@ public:
     int m_nDragVertex = -1;
     CPoint m_ptOffset;
     CPoint m_ptPress;
+    // The top-left corner of the pressed element, and the selection's bounds when its drag
+    // began: a snapped move is measured from them.
+    CPoint m_ptPressedCorner;
+    CRect m_rcDragStart;
 
 private:
     // Which hit test found the pressed element; the drag state depends on it.
@@ -86,6 +91,12 @@ private:
     void DrawFeedback(CDC* pDC);
     void MoveSelection(int dx, int dy);
     void MoveDragRect(CDC* pDC, int x, int y);
+    // How far the selection moves for the pointer at (x, y), snapping included.
+    CPoint MoveDelta(int x, int y) const;
+    static CPoint PressedCorner(CObject* pElement);
+    // Where a dragged vertex goes: onto a vertex of another line near it, else the grid.
+    CPoint SnapVertex(int x, int y, const CLinkLine* pLink, const CFreeLine* pFreeLine,
+                      int nTolerance) const;
     void DragLinkPoint(CDC* pDC, int x, int y);
     void DragFreeLinePoint(CDC* pDC, int x, int y);
     int ElementCount() const;

@@ -4,6 +4,7 @@
 
 #include "core/VirtualKeys.h"
 #include "document/CTesseraDoc.h"
+#include "document/Settings.h"
 #include "elements/CClassIcon.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
@@ -58,6 +59,8 @@ CTesseraView::CTesseraView(QWidget* pParent) : CScrollView(pParent) {
     MapCommands();
     MapZoomCommands();
     MapOutputCommands();
+    MapTidyCommands();
+    LoadTidyOptions();
     ResetToSelection();
 }
 
@@ -71,6 +74,7 @@ void CTesseraView::OnInitialUpdate() {
     CScrollView::OnInitialUpdate();
     if (CTesseraDoc* pDoc = GetDocument()) {
         SetCanvasSize(pDoc->GetCanvasSize());
+        m_snap.SetGridSize(ReadGridSize(pDoc->GetIniPath()));
     }
 }
 
@@ -177,6 +181,11 @@ void CTesseraView::OnDraw(CDC* pDC) {
     font.CreatePointFont(pDoc->GetFontSize(), pDoc->GetFontName(), pDC);
     CFont* pOldFont = pDC->SelectObject(&font);
 
+    // Behind everything, and only here: pictures, prints and the clipboard never show it.
+    if (m_bShowGrid) {
+        DrawGrid(pDC);
+    }
+
     // The canvas boundary, one unit outside the canvas: right and bottom edges only.
     pDC->MoveTo(xEdge, 0);
     pDC->LineTo(xEdge, yEdge);
@@ -212,6 +221,7 @@ void CTesseraView::OnLButtonDown(UINT nFlags, CPoint point) {
     if (!GetDocument()) {
         return;
     }
+    m_snap.BeginDrag(nFlags);
     {
         CToolDC dc(this);
         const CPoint pt = ClientToLogical(point);
@@ -228,6 +238,7 @@ void CTesseraView::OnLButtonDown(UINT nFlags, CPoint point) {
 
 void CTesseraView::OnLButtonUp(UINT nFlags, CPoint point) {
     if (m_bButtonDown && GetDocument()) {
+        m_snap.Track(nFlags);
         CToolDC dc(this);
         const CPoint pt = ClientToLogical(point);
         if (m_pMode->OnLButtonUp(&dc, nFlags, pt.x, pt.y)) {
@@ -243,6 +254,12 @@ void CTesseraView::OnMouseMove(UINT nFlags, CPoint point) {
     if (!GetDocument()) {
         return;
     }
+    if (m_bButtonDown) {
+        m_snap.Track(nFlags);
+    } else {
+        // The rubber bands of the line tools follow the pointer between presses.
+        m_snap.BeginDrag(nFlags);
+    }
     CToolDC dc(this);
     const CPoint pt = ClientToLogical(point);
     if (m_pMode->OnMouseMove(&dc, nFlags, pt.x, pt.y, m_bButtonDown)) {
@@ -255,6 +272,7 @@ void CTesseraView::OnLButtonDblClk(UINT nFlags, CPoint point) {
         return;
     }
     CPoint pt;
+    m_snap.BeginDrag(nFlags);
     {
         CToolDC dc(this);
         pt = ClientToLogical(point);

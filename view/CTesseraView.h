@@ -10,6 +10,7 @@
 #include "view/CAddKindMode.h"
 #include "view/CAddLinkMode.h"
 #include "view/CSelectMode.h"
+#include "view/CSnapHelper.h"
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,15 @@ public:
     // Tab: the icon after the last selected one, alone.
     void SelectNextIcon();
     BOOL IsSelectModeCurrent() const { return m_pMode == &m_selectMode ? TRUE : FALSE; }
+
+    // Grid, snapping and guides: one setting for every view, remembered per user.
+    const CSnapHelper& GetSnap() const { return m_snap; }
+    BOOL IsGridShown() const { return m_bShowGrid; }
+    BOOL AreGuidesOn() const { return m_bGuides; }
+    void SetTidyOptions(BOOL bGrid, BOOL bSnap, BOOL bGuides);
+    // The grid's spacing on the screen, in canvas units: the grid size, doubled until its
+    // lines lie at least 6 screen pixels apart.
+    int GetGridStep() const;
 
     // Property dialogs; each applies its changes as one document operation.
     void EditIconProperties(CClassIcon* pIcon);
@@ -127,6 +137,12 @@ public:
     void OnUpdateAlign(CCmdUI* pCmdUI);
     void OnUpdateLinkReverse(CCmdUI* pCmdUI);
     void OnUpdateArrange(CCmdUI* pCmdUI);
+    void OnViewGrid();
+    void OnViewSnapToGrid();
+    void OnViewGuides();
+    void OnUpdateViewGrid(CCmdUI* pCmdUI);
+    void OnUpdateViewSnapToGrid(CCmdUI* pCmdUI);
+    void OnUpdateViewGuides(CCmdUI* pCmdUI);
     void OnUpdateZoomIn(CCmdUI* pCmdUI);
     void OnUpdateZoomOut(CCmdUI* pCmdUI);
     void OnUpdateZoom100(CCmdUI* pCmdUI);
@@ -147,6 +163,9 @@ public:
     CAddUseCaseMode m_addUseCaseMode;
     CAddObjectMode m_addObjectMode;
     BOOL m_bButtonDown = FALSE;
+    CSnapHelper m_snap;
+    BOOL m_bShowGrid = FALSE;
+    BOOL m_bGuides = FALSE;
 
 private:
     class CToolDC;
@@ -169,6 +188,12 @@ private:
     void MapCommands();
     void MapZoomCommands();
     void MapOutputCommands();
+    void MapTidyCommands();
+    // The toggles as the user last left them; all off without an application.
+    void LoadTidyOptions();
+    // Every view of the program takes the new toggles and repaints.
+    void ApplyTidyOptionsEverywhere(BOOL bGrid, BOOL bSnap, BOOL bGuides);
+    void DrawGrid(CDC* pDC);
     // The view's centre, the anchor of the zoom keys and commands.
     CPoint ClientCentre() const;
     // Zooms so that the logical rectangle fits the window, and centres it.

@@ -8,6 +8,9 @@ constexpr UINT MK_RBUTTON = 0x0002;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_MBUTTON = 0x0010;
+// Alt held. The mouse messages of the platform we follow carry no such bit; ours do, in a bit
+// those messages never use.
+constexpr UINT MK_ALT = 0x1000;
 
 constexpr UINT VK_BACK = 0x08;
 constexpr UINT VK_TAB = 0x09;

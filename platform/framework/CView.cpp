@@ -34,6 +34,9 @@ UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) {
         nFlags |= MK_CONTROL;
     }
+    if (modifiers & Qt::AltModifier) {
+        nFlags |= MK_ALT;
+    }
     return nFlags;
 }
 

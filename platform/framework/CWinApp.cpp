@@ -1,6 +1,7 @@
 #include "framework/CWinApp.h"
 
 #include "core/CCatalogue.h"
+#include <QSettings>
 
 #include "core/CCommandLineInfo.h"
 #include "core/CDocument.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 namespace {
 CWinApp* s_pApp = nullptr;
@@ -118,6 +120,20 @@ void CWinApp::SaveStdProfileSettings() {
     if (m_pRecentFileList) {
         m_pRecentFileList->WriteList();
     }
+}
+
+int CWinApp::GetProfileInt(const QString& strSection, const QString& strEntry, int nDefault) const {
+    QSettings settings(m_strRegistryKey.isEmpty() ? m_strAppName : m_strRegistryKey, m_strAppName);
+    bool bOk = false;
+    const int n = settings.value(strSection + QLatin1Char('/') + strEntry).toInt(&bOk);
+    return bOk ? n : nDefault;
+}
+
+BOOL CWinApp::WriteProfileInt(const QString& strSection, const QString& strEntry, int nValue) {
+    QSettings settings(m_strRegistryKey.isEmpty() ? m_strAppName : m_strRegistryKey, m_strAppName);
+    settings.setValue(strSection + QLatin1Char('/') + strEntry, nValue);
+    settings.sync();
+    return settings.status() == QSettings::NoError ? TRUE : FALSE;
 }
 
 void CWinApp::AddToRecentFileList(const QString& strPathName) {

@@ -48,6 +48,9 @@ public:
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
     void SaveStdProfileSettings();
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    // One number of the per-user profile; nDefault when it is missing or no number.
+    int GetProfileInt(const QString& strSection, const QString& strEntry, int nDefault) const;
+    BOOL WriteProfileInt(const QString& strSection, const QString& strEntry, int nValue);
     virtual void AddToRecentFileList(const QString& strPathName);
 
     // Takes ownership.

@@ -57,6 +57,8 @@ const std::map<UINT, const char*>& StringTable() {
         TEXT_ID(ID_ALIGN_TOP),
         TEXT_ID(ID_LINK_REVERSE),
         TEXT_ID(ID_ARRANGE),
+        TEXT_ID(ID_VIEW_GRID),
+        TEXT_ID(ID_VIEW_SNAP_TO_GRID),
         TEXT_ID(ID_FILE_NEW),
         TEXT_ID(ID_FILE_OPEN),
         TEXT_ID(ID_FILE_CLOSE),
@@ -142,6 +144,8 @@ const std::map<UINT, std::vector<CMenuItem>>& MenuTable() {
                                 Item(ID_VIEW_ZOOM_100, "menu.ID_VIEW_ZOOM_100"),
                                 Item(ID_VIEW_ZOOM_FIT_CANVAS, "menu.ID_VIEW_ZOOM_FIT_CANVAS"),
                                 Item(ID_VIEW_ZOOM_FIT_CONTENT, "menu.ID_VIEW_ZOOM_FIT_CONTENT"),
+                                Separator(), Item(ID_VIEW_GRID, "menu.ID_VIEW_GRID"),
+                                Item(ID_VIEW_SNAP_TO_GRID, "menu.ID_VIEW_SNAP_TO_GRID"),
                                 Separator(), languageMenu});
         CMenuItem helpMenu = Popup("menu.help", {Item(ID_APP_ABOUT, "menu.ID_APP_ABOUT")});
 

@@ -63,6 +63,10 @@ constexpr UINT ID_INDICATOR_ZOOM = 32965;
 constexpr UINT ID_LINK_REVERSE = 32980;
 // Lays out the selected icons, or all, with the layout engine.
 constexpr UINT ID_ARRANGE = 32985;
+// The view's grid, snapping to it and alignment guides (View menu toggles).
+constexpr UINT ID_VIEW_GRID = 32981;
+constexpr UINT ID_VIEW_SNAP_TO_GRID = 32982;
+constexpr UINT ID_VIEW_GUIDES = 32983;
 
 // The interface's language: the desktop's, Japanese or English.
 constexpr UINT ID_LANGUAGE_SYSTEM = 33040;

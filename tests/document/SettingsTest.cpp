@@ -78,6 +78,19 @@ TEST_F(SettingsTest, UndoSwitchIsTrueOnlyForTrueInAnyCase) {
     }
 }
 
+TEST_F(SettingsTest, GridSizeOutsideTwoTo200OrMalformedIsTen) {
+    const struct {
+        const char* stored;
+        int expected;
+    } cases[] = {{"25", 25},  {" 50 ", 50}, {"2", 2},    {"200", 200}, {"1", 10}, {"201", 10},
+                 {"-20", 10}, {"x", 10},    {"12x", 10}, {"", 10},     {"0", 10}};
+    EXPECT_EQ(ReadGridSize(m_strIni), 10);
+    for (const auto& c : cases) {
+        WriteBytes(m_strIni, std::string("[config]\r\ngridSize=") + c.stored + "\r\n");
+        EXPECT_EQ(ReadGridSize(m_strIni), c.expected) << c.stored;
+    }
+}
+
 TEST_F(SettingsTest, WrittenValuesReadBack) {
     CString strFace = CString::FromUtf8("ＭＳ ゴシック");
     EXPECT_TRUE(WriteUndoFinite(m_strIni, FALSE));

@@ -150,11 +150,12 @@ TEST_F(StartupTest, MenusHoldEveryItemWithItsShortcutText) {
                                              U("自動配置(&Y)...")}));
     EXPECT_EQ(ItemTexts(MenuBarPopup(Main(), 2)),
               (QStringList{U("設定(&I)..."), U("フォント(&F)...")}));
-    EXPECT_EQ(
-        ItemTexts(MenuBarPopup(Main(), 3)),
-        (QStringList{U("ﾂｰﾙ ﾊﾞｰ(&T)"), U("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), U("-"), U("拡大(&I)\tCtrl++"),
-                     U("縮小(&O)\tCtrl+-"), U("実際のｻｲｽﾞ(&A)\tCtrl+0"), U("ｷｬﾝﾊﾞｽ全体を表示(&W)"),
-                     U("図形全体を表示(&F)"), U("-"), U("言語 / Language(&L)")}));
+    EXPECT_EQ(ItemTexts(MenuBarPopup(Main(), 3)),
+              (QStringList{U("ﾂｰﾙ ﾊﾞｰ(&T)"), U("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), U("-"), U("拡大(&I)	Ctrl++"),
+                           U("縮小(&O)	Ctrl+-"), U("実際のｻｲｽﾞ(&A)	Ctrl+0"),
+                           U("ｷｬﾝﾊﾞｽ全体を表示(&W)"), U("図形全体を表示(&F)"), U("-"),
+                           U("ｸﾞﾘｯﾄﾞ表示(&G)"), U("ｸﾞﾘｯﾄﾞに合わせる(&N)"), U("-"),
+                           U("言語 / Language(&L)")}));
     QMenu* pWindow = MenuBarPopup(Main(), 4);
     EXPECT_EQ(ItemTexts(pWindow).mid(0, 4),
               (QStringList{U("新しいｳｨﾝﾄﾞｳを開く(&N)"), U("重ねて表示(&C)"), U("並べて表示(&T)"),
