@@ -1,5 +1,7 @@
 #include "readers/CImportReport.h"
 
+#include "core/CCatalogue.h"
+
 void CImportReport::Add(int nLine, const QString& strReason) {
     if (nLine > 0) {
         nLine += m_nOffset;
@@ -18,12 +20,13 @@ QString CImportReport::Text() const {
     QString str;
     for (const CEntry& entry : m_entries) {
         if (entry.nLine > 0) {
-            str += QString::fromUtf8("%1行目: ").arg(entry.nLine);
+            str += Tr("import.reportLine").arg(entry.nLine) + QStringLiteral(": ");
         }
         str += entry.strReason + QLatin1Char('\n');
     }
     if (m_nCount > static_cast<int>(m_entries.size())) {
-        str += QString::fromUtf8("ほか %1 件\n").arg(m_nCount - static_cast<int>(m_entries.size()));
+        str += (Tr("import.reportMore") + QLatin1Char('\n'))
+                   .arg(m_nCount - static_cast<int>(m_entries.size()));
     }
     return str;
 }

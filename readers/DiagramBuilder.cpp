@@ -1,5 +1,6 @@
 #include "readers/DiagramBuilder.h"
 
+#include "core/CCatalogue.h"
 #include "core/CString.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
@@ -39,7 +40,7 @@ public:
 
     CString operator()(const QString& str, int nLine) {
         if (!TextScan::FitsCodePage(str)) {
-            m_report.Add(nLine, QString::fromUtf8("Shift_JIS にない文字は ? になります"));
+            m_report.Add(nLine, Tr("import.notInShiftJis"));
         }
         return CString::FromUnicode(str);
     }
@@ -534,10 +535,7 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
         if (!LayoutGraph(graph, result, &strReason)) {
             const bool bTooMany = graph.nodes.size() > static_cast<std::size_t>(LAYOUT_MAX_NODES) ||
                                   graph.edges.size() > static_cast<std::size_t>(LAYOUT_MAX_EDGES);
-            report.Add(
-                0, bTooMany
-                       ? QString::fromUtf8("要素が多すぎて自動配置できないため、格子状に並べました")
-                       : QString::fromUtf8("自動配置に失敗したため、格子状に並べました"));
+            report.Add(0, bTooMany ? Tr("import.tooLargeForLayout") : Tr("import.layoutFailed"));
         }
     }
     // New elements go below the placed ones.
@@ -591,7 +589,7 @@ void BuildDocument(const CModel& model, const CLayoutBlock& block, CTesseraDoc& 
         if (!pA || !pB) {
             if (placed[static_cast<std::size_t>(link.nIconA)].from != EFrom::DROPPED &&
                 placed[static_cast<std::size_t>(link.nIconB)].from != EFrom::DROPPED) {
-                report.Add(link.nLine, QString::fromUtf8("テキストには関連を引けません"));
+                report.Add(link.nLine, Tr("import.noLinkToText"));
             }
             continue;
         }

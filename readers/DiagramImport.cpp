@@ -1,5 +1,6 @@
 #include "readers/DiagramImport.h"
 
+#include "core/CCatalogue.h"
 #include "core/FileRead.h"
 #include "document/CTesseraDoc.h"
 #include "readers/CImportReport.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-QString Tr(const char* psz) {
-    return QString::fromUtf8(psz);
-}
-
 // Invalid UTF-8 becomes U+FFFD, reported on the lines that hold it.
 QString DecodeText(const QByteArray& bytes, CImportReport& report) {
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -33,7 +30,7 @@ QString DecodeText(const QByteArray& bytes, CImportReport& report) {
             if (c == QLatin1Char('\n')) {
                 ++nLine;
             } else if (c == QChar::ReplacementCharacter && nLine != nReported) {
-                report.Add(nLine, Tr("UTF-8 でないバイトは ? になります"));
+                report.Add(nLine, Tr("import.notUtf8"));
                 nReported = nLine;
             }
         }
@@ -71,7 +68,7 @@ bool ImportDiagramText(const QByteArray& bytes, EDiagramText language, CTesseraD
     if (language == EDiagramText::MARKDOWN) {
         const std::vector<CDiagramBlock> blocks = FindDiagramBlocks(bytes);
         if (blocks.empty()) {
-            *pstrReason = Tr("PlantUML や Mermaid の図のブロックがありません");
+            *pstrReason = Tr("import.noDiagramBlock");
             return false;
         }
         const CDiagramBlock& block =
@@ -96,7 +93,7 @@ bool ImportDiagramText(const QByteArray& bytes, EDiagramText language, CTesseraD
         break;
     case EDiagramText::MARKDOWN:
     case EDiagramText::NONE:
-        strRefusal = Tr("図のテキストではありません");
+        strRefusal = Tr("import.notDiagramText");
         break;
     }
     if (!bRead) {
@@ -114,7 +111,7 @@ bool ImportDiagramText(const QByteArray& bytes, EDiagramText language, CTesseraD
         ReadLayoutBlock(lines, block, report);
     }
     if (model.icons.empty() && block.freeLines.empty() && block.texts.empty()) {
-        *pstrReason = Tr("取り込める要素がありません");
+        *pstrReason = Tr("import.nothingToImport");
         return false;
     }
     BuildDocument(model, block, doc, report);

@@ -1,5 +1,6 @@
 #include "readers/LayoutBlock.h"
 
+#include "core/CCatalogue.h"
 #include "document/DiagramTextBlock.h"
 #include "readers/CImportReport.h"
 
@@ -39,8 +40,7 @@ void ReadLayoutBlock(const QStringList& lines, CLayoutBlock& block, CImportRepor
         }
         if (const auto h = HEADER.match(strLine); h.hasMatch()) {
             if (h.captured(1).toInt() != LAYOUT_BLOCK_VERSION) {
-                report.Add(static_cast<int>(k) + 1,
-                           QString::fromUtf8("新しい版の配置情報なので使いません"));
+                report.Add(static_cast<int>(k) + 1, Tr("import.newerLayout"));
                 block = CLayoutBlock();
                 return;
             }
@@ -95,7 +95,7 @@ void ReadLayoutBlock(const QStringList& lines, CLayoutBlock& block, CImportRepor
             (pList != &block.icons && record.nIndex > static_cast<int>(pList->size()))) {
             pList->push_back(std::move(record));
         } else {
-            report.Add(static_cast<int>(k) + 1, QString::fromUtf8("配置情報の行が壊れています"));
+            report.Add(static_cast<int>(k) + 1, Tr("import.brokenLayoutLine"));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "readers/MarkdownBlocks.h"
 
+#include "core/CCatalogue.h"
+
 #include <QStringList>
 
 namespace {
@@ -70,7 +72,7 @@ std::vector<CDiagramBlock> FindDiagramBlocks(const QByteArray& markdown) {
     }
     for (CDiagramBlock& block : blocks) {
         block.strTitle =
-            QString::fromUtf8("%1行目  %2  %3")
+            Tr("import.blockTitle")
                 .arg(block.nFirstLine)
                 .arg(block.language == EDiagramText::PLANTUML ? QStringLiteral("PlantUML")
                                                               : QStringLiteral("Mermaid"))

@@ -1,5 +1,6 @@
 #include "readers/MermaidReader.h"
 
+#include "core/CCatalogue.h"
 #include "elements/IconKinds.h"
 #include "elements/LineStyles.h"
 #include "links/EndKinds.h"
@@ -17,33 +18,29 @@ using namespace TextScan;
 
 namespace {
 
-QString Say(const char* psz) {
-    return QString::fromUtf8(psz);
-}
-
 // Diagram kinds Mermaid knows beside those read here, by their first word.
 const char* const OTHER_KINDS[][2] = {
-    {"sequenceDiagram", "シーケンス図"},
-    {"flowchart", "フローチャート"},
-    {"graph", "フローチャート"},
-    {"erDiagram", "ER図"},
-    {"gantt", "ガントチャート"},
-    {"pie", "円グラフ"},
-    {"mindmap", "マインドマップ"},
-    {"journey", "ユーザージャーニー"},
-    {"gitGraph", "Git グラフ"},
-    {"timeline", "年表"},
-    {"quadrantChart", "4象限チャート"},
-    {"requirementDiagram", "要求図"},
-    {"C4Context", "C4 図"},
-    {"sankey-beta", "サンキー図"},
-    {"xychart-beta", "グラフ"},
-    {"block-beta", "ブロック図"},
-    {"stateDiagram", "古い書き方の状態図"},
-    {"zenuml", "シーケンス図"},
-    {"packet-beta", "パケット図"},
-    {"kanban", "かんばん"},
-    {"architecture-beta", "アーキテクチャ図"},
+    {"sequenceDiagram", "import.kind.sequence"},
+    {"flowchart", "import.kind.flowchart"},
+    {"graph", "import.kind.flowchart"},
+    {"erDiagram", "import.kind.er"},
+    {"gantt", "import.kind.gantt"},
+    {"pie", "import.kind.pie"},
+    {"mindmap", "import.kind.mindmap"},
+    {"journey", "import.kind.journey"},
+    {"gitGraph", "import.kind.gitGraph"},
+    {"timeline", "import.kind.timeline"},
+    {"quadrantChart", "import.kind.quadrant"},
+    {"requirementDiagram", "import.kind.requirement"},
+    {"C4Context", "import.kind.c4"},
+    {"sankey-beta", "import.kind.sankey"},
+    {"xychart-beta", "import.kind.xychart"},
+    {"block-beta", "import.kind.block"},
+    {"stateDiagram", "import.kind.oldState"},
+    {"zenuml", "import.kind.sequence"},
+    {"packet-beta", "import.kind.packet"},
+    {"kanban", "import.kind.kanban"},
+    {"architecture-beta", "import.kind.architecture"},
 };
 
 // What the annotations our own export writes stand for; others are stereotypes.
@@ -169,10 +166,10 @@ void CClassDiagramReader::Style(int nIcon, QStringView style, int nLine) {
                 icon.bHasFill = true;
                 icon.crFill = cr;
             } else {
-                m_report.Add(nLine, Say("色 %1 は分かりません").arg(item.mid(5).toString()));
+                m_report.Add(nLine, Tr("import.unknownColour").arg(item.mid(5).toString()));
             }
         } else if (!item.isEmpty()) {
-            m_report.Add(nLine, Say("塗りの色のほかの書式は取り込みません"));
+            m_report.Add(nLine, Tr("import.onlyFillColour"));
         }
     }
 }
@@ -187,7 +184,7 @@ bool CClassDiagramReader::Relation(QStringView line, int nLine) {
         return false;
     }
     if (m.captured(3) == u"()" || m.captured(5) == u"()") {
-        m_report.Add(nLine, Say("ロリポップの関連は取り込みません"));
+        m_report.Add(nLine, Tr("import.lollipop"));
         return true;
     }
     CModelLink link;
@@ -252,7 +249,7 @@ bool CClassDiagramReader::ClassLine(QStringView line, int nLine) {
             m_nBodyLine = nLine;
         }
     } else if (!strRest.isEmpty()) {
-        m_report.Add(nLine, Say("宣言の後ろの「%1」は取り込みません").arg(strRest));
+        m_report.Add(nLine, Tr("import.afterDeclaration").arg(strRest));
     }
     return true;
 }
@@ -271,7 +268,7 @@ void CClassDiagramReader::Line(QStringView line, int nLine) {
     }
     if (line == u"}") {
         if (m_namespaces.empty()) {
-            m_report.Add(nLine, Say("閉じる括弧に対応する開く括弧がありません"));
+            m_report.Add(nLine, Tr("import.unopenedBrace"));
         } else {
             m_namespaces.pop_back();
         }
@@ -336,7 +333,7 @@ void CClassDiagramReader::Line(QStringView line, int nLine) {
                 m_classDefs.insert(strName, cr);
             }
         } else {
-            m_report.Add(nLine, Say("塗りの色のほかの書式は取り込みません"));
+            m_report.Add(nLine, Tr("import.onlyFillColour"));
         }
         return;
     }
@@ -356,7 +353,7 @@ void CClassDiagramReader::Line(QStringView line, int nLine) {
     }
     if (StartsWithWord(line, "click") || StartsWithWord(line, "link") ||
         StartsWithWord(line, "callback")) {
-        m_report.Add(nLine, Say("リンクやクリック動作は取り込みません"));
+        m_report.Add(nLine, Tr("import.linksAndClicks"));
         return;
     }
     if (ClassLine(line, nLine) || Relation(line, nLine)) {
@@ -367,7 +364,7 @@ void CClassDiagramReader::Line(QStringView line, int nLine) {
         Member(Icon(m.captured(1), nLine), m.capturedView(2), nLine);
         return;
     }
-    m_report.Add(nLine, Say("分からない行です"));
+    m_report.Add(nLine, Tr("import.unknownLine"));
 }
 
 void CClassDiagramReader::Read(const QStringList& lines, qsizetype nFrom) {
@@ -375,10 +372,10 @@ void CClassDiagramReader::Read(const QStringList& lines, qsizetype nFrom) {
         Line(QStringView(lines[k]).trimmed(), static_cast<int>(k) + 1);
     }
     if (m_nBody >= 0) {
-        m_report.Add(m_nBodyLine, Say("この行で開いた括弧が閉じていません"));
+        m_report.Add(m_nBodyLine, Tr("import.unclosedBrace"));
     } else if (!m_namespaces.empty()) {
         m_report.Add(m_model.icons[static_cast<std::size_t>(m_namespaces.front())].nLine,
-                     Say("この行で開いた括弧が閉じていません"));
+                     Tr("import.unclosedBrace"));
     }
     for (const auto& [nIcon, nKind] : m_kinds) {
         CModelIcon& icon = m_model.icons[static_cast<std::size_t>(nIcon)];
@@ -412,7 +409,7 @@ bool ReadMermaid(const QString& strText, CModel& model, CImportReport& report,
     // Front matter and directives come before the diagram's first word.
     qsizetype k = 0;
     if (k < lines.size() && lines[k].trimmed() == u"---") {
-        report.Add(static_cast<int>(k) + 1, Say("前書き(---)は取り込みません"));
+        report.Add(static_cast<int>(k) + 1, Tr("import.frontMatter"));
         for (++k; k < lines.size() && lines[k].trimmed() != u"---"; ++k) {
         }
         ++k;
@@ -420,7 +417,7 @@ bool ReadMermaid(const QString& strText, CModel& model, CImportReport& report,
     for (; k < lines.size(); ++k) {
         const QStringView line = QStringView(lines[k]).trimmed();
         if (line.startsWith(u"%%{")) {
-            report.Add(static_cast<int>(k) + 1, Say("設定(%%{...}%%)は取り込みません"));
+            report.Add(static_cast<int>(k) + 1, Tr("import.directive"));
             continue;
         }
         if (!line.isEmpty() && !line.startsWith(u"%%")) {
@@ -428,7 +425,7 @@ bool ReadMermaid(const QString& strText, CModel& model, CImportReport& report,
         }
     }
     if (k >= lines.size()) {
-        *pstrRefusal = Say("図がありません");
+        *pstrRefusal = Tr("import.noDiagram");
         return false;
     }
     const QStringView first = QStringView(lines[k]).trimmed();
@@ -442,10 +439,10 @@ bool ReadMermaid(const QString& strText, CModel& model, CImportReport& report,
     }
     for (const auto& kind : OTHER_KINDS) {
         if (StartsWithWord(first, kind[0])) {
-            *pstrRefusal = Say("%1 は取り込めません").arg(Say(kind[1]));
+            *pstrRefusal = Tr("import.kindNotImported").arg(Tr(kind[1]));
             return false;
         }
     }
-    *pstrRefusal = Say("「%1」という種類の図は分かりません").arg(first.left(40).toString());
+    *pstrRefusal = Tr("import.unknownKind").arg(first.left(40).toString());
     return false;
 }

@@ -1,5 +1,6 @@
 #include "readers/MermaidState.h"
 
+#include "core/CCatalogue.h"
 #include "readers/CImportReport.h"
 #include "readers/DiagramModel.h"
 #include "readers/PlantUmlReader.h"
@@ -22,7 +23,7 @@ bool ReadMermaidState(const QStringList& lines, qsizetype nFrom, CModel& model,
         } else if (strLine.startsWith(QLatin1String("classDef ")) ||
                    strLine.startsWith(QLatin1String("class ")) ||
                    strLine.startsWith(QLatin1String("style "))) {
-            report.Add(static_cast<int>(k) + 1, QString::fromUtf8("書式は取り込みません"));
+            report.Add(static_cast<int>(k) + 1, Tr("import.stylesNotImported"));
             body << QString();
         } else {
             // A state's style class after ":::" is styling too.

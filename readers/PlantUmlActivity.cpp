@@ -1,5 +1,6 @@
 #include "readers/PlantUmlActivity.h"
 
+#include "core/CCatalogue.h"
 #include "elements/IconKinds.h"
 #include "elements/LineStyles.h"
 #include "links/EndKinds.h"
@@ -11,10 +12,6 @@
 #include <vector>
 
 namespace {
-
-QString Say(const char* psz) {
-    return QString::fromUtf8(psz);
-}
 
 // Builds the flow as the text goes: every element links from the ends left open before it.
 class CActivityReader {
@@ -132,7 +129,7 @@ void CActivityReader::Line(const QString& strRaw, int nLine) {
         } else if (cEnd == QLatin1Char('<')) {
             nKind = ICON_RECEIVE;
         } else if (cEnd != QLatin1Char(';')) {
-            m_report.Add(nLine, Say("この形のアクションは普通のアクションとして取り込みます"));
+            m_report.Add(nLine, Tr("import.actionShape"));
         }
         Follow(Add(nKind, UnescapePlantUml(strLine.mid(1, strLine.size() - 2), true), nLine),
                nLine);
@@ -178,7 +175,7 @@ void CActivityReader::Line(const QString& strRaw, int nLine) {
     }
     if (strLine == u"endif" || strLine == u"end if") {
         if (m_frames.empty() || m_frames.back().nType != CFrame::IF) {
-            m_report.Add(nLine, Say("対応する if がありません"));
+            m_report.Add(nLine, Tr("import.noMatchingIf"));
             return;
         }
         CFrame frame = m_frames.back();
@@ -202,7 +199,7 @@ void CActivityReader::Line(const QString& strRaw, int nLine) {
     }
     if (const auto m = ENDWHILE.match(strLine); m.hasMatch()) {
         if (m_frames.empty() || m_frames.back().nType != CFrame::WHILE) {
-            m_report.Add(nLine, Say("対応する while がありません"));
+            m_report.Add(nLine, Tr("import.noMatchingWhile"));
             return;
         }
         const CFrame frame = m_frames.back();
@@ -221,7 +218,7 @@ void CActivityReader::Line(const QString& strRaw, int nLine) {
     }
     if (const auto m = REPEATWHILE.match(strLine); m.hasMatch()) {
         if (m_frames.empty() || m_frames.back().nType != CFrame::REPEAT) {
-            m_report.Add(nLine, Say("対応する repeat がありません"));
+            m_report.Add(nLine, Tr("import.noMatchingRepeat"));
             return;
         }
         const CFrame frame = m_frames.back();
@@ -240,7 +237,7 @@ void CActivityReader::Line(const QString& strRaw, int nLine) {
     }
     if (strLine == u"fork again" || strLine == u"split again") {
         if (m_frames.empty() || m_frames.back().nType != CFrame::FORK) {
-            m_report.Add(nLine, Say("対応する fork がありません"));
+            m_report.Add(nLine, Tr("import.noMatchingFork"));
             return;
         }
         CFrame& frame = m_frames.back();
@@ -251,7 +248,7 @@ void CActivityReader::Line(const QString& strRaw, int nLine) {
     if (strLine.startsWith(QLatin1String("end fork")) || strLine == u"end merge" ||
         strLine == u"end split") {
         if (m_frames.empty() || m_frames.back().nType != CFrame::FORK) {
-            m_report.Add(nLine, Say("対応する fork がありません"));
+            m_report.Add(nLine, Tr("import.noMatchingFork"));
             return;
         }
         CFrame frame = m_frames.back();
@@ -286,11 +283,10 @@ void CActivityReader::Line(const QString& strRaw, int nLine) {
     if (strLine.startsWith(QLatin1Char('|')) || strLine.startsWith(QLatin1String("partition")) ||
         strLine == u"}" || strLine.startsWith(QLatin1String("group")) ||
         strLine.startsWith(QLatin1String("end group"))) {
-        m_report.Add(nLine,
-                     Say("スイムレーンや区画は取り込みません(中のアクションは取り込みます)"));
+        m_report.Add(nLine, Tr("import.swimlanes"));
         return;
     }
-    m_report.Add(nLine, Say("分からない行です"));
+    m_report.Add(nLine, Tr("import.unknownLine"));
 }
 
 void CActivityReader::Read(const QStringList& lines, int nFirstLine) {
@@ -313,18 +309,18 @@ void CActivityReader::Read(const QStringList& lines, int nFirstLine) {
             strLine.startsWith(QLatin1String("header")) ||
             strLine.startsWith(QLatin1String("footer")) ||
             strLine.startsWith(QLatin1String("caption"))) {
-            m_report.Add(
-                nLine, Say("「%1」は取り込みません").arg(strLine.section(QLatin1Char(' '), 0, 0)));
+            m_report.Add(nLine,
+                         Tr("import.wordNotImported").arg(strLine.section(QLatin1Char(' '), 0, 0)));
             continue;
         }
         Line(lines[k], nLine);
     }
     if (!m_strPending.isNull()) {
-        m_report.Add(m_nPendingLine, Say("アクションが ; で閉じていません"));
+        m_report.Add(m_nPendingLine, Tr("import.actionUnterminated"));
         Line(m_strPending + QLatin1Char(';'), m_nPendingLine);
     }
     if (!m_frames.empty()) {
-        m_report.Add(m_frames.front().nLine, Say("この行で始めた分岐や繰り返しが閉じていません"));
+        m_report.Add(m_frames.front().nLine, Tr("import.unclosedBranch"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "readers/PlantUmlReader.h"
 
+#include "core/CCatalogue.h"
 #include "elements/IconKinds.h"
 #include "elements/LineStyles.h"
 #include "links/EndKinds.h"
@@ -17,29 +18,17 @@ using namespace TextScan;
 
 namespace {
 
-QString Tr(const char* psz) {
-    return QString::fromUtf8(psz);
-}
-
 // Diagram kinds PlantUML knows beside those read here, by their start tag.
 const char* const OTHER_START_TAGS[][2] = {
-    {"@startmindmap", "マインドマップ"},
-    {"@startgantt", "ガントチャート"},
-    {"@startwbs", "WBS"},
-    {"@startsalt", "画面ワイヤーフレーム(salt)"},
-    {"@startjson", "JSON"},
-    {"@startyaml", "YAML"},
-    {"@startditaa", "ditaa"},
-    {"@startdot", "Graphviz"},
-    {"@startmath", "数式"},
-    {"@startlatex", "数式"},
-    {"@startebnf", "EBNF"},
-    {"@startregex", "正規表現"},
-    {"@startchen", "ER図(Chen)"},
-    {"@startboard", "ボード"},
-    {"@startfiles", "ファイル一覧"},
-    {"@startchronology", "年表"},
-    {"@startcreole", "Creole"},
+    {"@startmindmap", "import.kind.mindmap"}, {"@startgantt", "import.kind.gantt"},
+    {"@startwbs", "import.kind.wbs"},         {"@startsalt", "import.kind.salt"},
+    {"@startjson", "import.kind.json"},       {"@startyaml", "import.kind.yaml"},
+    {"@startditaa", "import.kind.ditaa"},     {"@startdot", "import.kind.dot"},
+    {"@startmath", "import.kind.math"},       {"@startlatex", "import.kind.math"},
+    {"@startebnf", "import.kind.ebnf"},       {"@startregex", "import.kind.regex"},
+    {"@startchen", "import.kind.chen"},       {"@startboard", "import.kind.board"},
+    {"@startfiles", "import.kind.files"},     {"@startchronology", "import.kind.timeline"},
+    {"@startcreole", "import.kind.creole"},
 };
 
 struct CKeyword {
@@ -292,7 +281,7 @@ void CClassFamilyReader::Adornments(QStringView line, qsizetype& i, CModelIcon& 
         if (i + 1 < line.size() && line[i] == QLatin1Char('<') && line[i + 1] == QLatin1Char('<')) {
             const qsizetype nEnd = line.indexOf(u">>", i + 2);
             if (nEnd < 0) {
-                m_report.Add(nLine, Tr("ステレオタイプが閉じていません"));
+                m_report.Add(nLine, Tr("import.unclosedStereotype"));
                 i = line.size();
                 return;
             }
@@ -319,12 +308,12 @@ void CClassFamilyReader::Adornments(QStringView line, qsizetype& i, CModelIcon& 
             const QStringView colour = line.mid(i, nEnd - i);
             COLORREF cr = 0;
             if (colour.startsWith(u"##") || colour.contains(u';') || colour.contains(u':')) {
-                m_report.Add(nLine, Tr("線の色や書式は取り込みません"));
+                m_report.Add(nLine, Tr("import.lineStyle"));
             } else if (ParseColour(colour, &cr)) {
                 icon.bHasFill = true;
                 icon.crFill = cr;
             } else {
-                m_report.Add(nLine, Tr("色 %1 は分かりません").arg(colour.toString()));
+                m_report.Add(nLine, Tr("import.unknownColour").arg(colour.toString()));
             }
             i = nEnd;
             continue;
@@ -353,7 +342,7 @@ int CClassFamilyReader::Endpoint(QStringView line, qsizetype& i, int nLine) {
                    : NewIcon(strKey, QString(), m_bRightSide ? ICON_FINAL : ICON_INITIAL, nLine);
     }
     if (m_bStates && (line.mid(i).startsWith(u"[H]") || line.mid(i).startsWith(u"[H*]"))) {
-        m_report.Add(nLine, Tr("履歴状態([H])は取り込みません"));
+        m_report.Add(nLine, Tr("import.historyState"));
         return -1;
     }
     if (c == QLatin1Char('(')) {
@@ -444,7 +433,7 @@ bool CClassFamilyReader::Relation(QStringView line, int nLine) {
     const int nA = Endpoint(line, i, nLine);
     m_bRightSide = false;
     if (nA < 0) {
-        m_report.Add(nLine, Tr("関連の相手がありません"));
+        m_report.Add(nLine, Tr("import.linkWithoutEnd"));
         return true;
     }
     link.nIconA = nA;
@@ -454,7 +443,7 @@ bool CClassFamilyReader::Relation(QStringView line, int nLine) {
     link.nKindB = EndKindOfHead(m.capturedView(1), &bKnownB);
     link.nKindA = EndKindOfHead(m.capturedView(7), &bKnownA);
     if (!bKnownA || !bKnownB) {
-        m_report.Add(nLine, Tr("この端の記号は関連の端として描きます"));
+        m_report.Add(nLine, Tr("import.endSymbol"));
     }
     const QString strBody = m.captured(2) + m.captured(6);
     link.nStyle = strBody.contains(QLatin1Char('.')) ? LINE_DOTTED : LINE_SOLID;
@@ -495,7 +484,7 @@ bool CClassFamilyReader::Relation(QStringView line, int nLine) {
         }
         link.strLabel = UnescapePlantUml(strLabel, true);
     } else if (i < line.size()) {
-        m_report.Add(nLine, Tr("関連の後ろの「%1」は取り込みません").arg(line.mid(i).toString()));
+        m_report.Add(nLine, Tr("import.afterLink").arg(line.mid(i).toString()));
     }
     // A quoted end text "[key]" is a qualifier.
     for (auto [pText, pKind] :
@@ -645,7 +634,7 @@ bool CClassFamilyReader::Declaration(QStringView line, int nLine) {
     if (icon.nKind != ICON_CLASS && icon.nKind != ICON_OBJECT && !icon.strStereotype.isEmpty() &&
         icon.nKind != ICON_INTERFACE) {
         // Only classes show a stereotype; objects keep their class there.
-        m_report.Add(nLine, Tr("ステレオタイプ «%1» は取り込みません").arg(icon.strStereotype));
+        m_report.Add(nLine, Tr("import.stereotypeNotImported").arg(icon.strStereotype));
         icon.strStereotype.clear();
     }
     if (icon.nKind == ICON_OBJECT) {
@@ -702,9 +691,9 @@ bool CClassFamilyReader::Declaration(QStringView line, int nLine) {
         return true;
     }
     if (i < line.size() && nKind != ICON_ACTOR && nKind != ICON_USECASE) {
-        m_report.Add(nLine, Tr("宣言の後ろの「%1」は取り込みません").arg(line.mid(i).toString()));
+        m_report.Add(nLine, Tr("import.afterDeclaration").arg(line.mid(i).toString()));
     } else if (i < line.size()) {
-        m_report.Add(nLine, Tr("宣言の後ろの「%1」は取り込みません").arg(line.mid(i).toString()));
+        m_report.Add(nLine, Tr("import.afterDeclaration").arg(line.mid(i).toString()));
     }
     return true;
 }
@@ -717,7 +706,7 @@ void CClassFamilyReader::BodyLine(CScope& scope, QStringView line, int nLine) {
         QStringLiteral("^(--|\\.\\.|==|__)(.*(--|\\.\\.|==|__))?$"));
     if (SEPARATOR.match(line).hasMatch()) {
         if (scope.bSeparatorSeen) {
-            m_report.Add(nLine, Tr("三つ目からの区画は操作の区画に入れます"));
+            m_report.Add(nLine, Tr("import.thirdCompartment"));
         }
         scope.bSeparatorSeen = true;
         scope.body.append(QString());
@@ -774,7 +763,7 @@ bool CClassFamilyReader::MemberLine(QStringView line, int nLine) {
                                         strMember.contains(QStringLiteral("{method}")));
     const QString strText = UnescapePlantUml(strMember, false);
     if (icon.nKind == ICON_USECASE || icon.nKind == ICON_ACTOR || icon.nKind == ICON_NOTE) {
-        m_report.Add(nLine, Tr("この図形には属性も操作もありません"));
+        m_report.Add(nLine, Tr("import.noMembers"));
         return true;
     }
     (bMethod && !strMember.contains(QStringLiteral("{field}")) ? icon.operations : icon.attributes)
@@ -817,7 +806,7 @@ bool CClassFamilyReader::Container(QStringView line, int nLine) {
     icon.bShowAttributes = icon.bShowOperations = false;
     Adornments(line, i, icon, nLine);
     if (!icon.strStereotype.isEmpty()) {
-        m_report.Add(nLine, Tr("ステレオタイプ «%1» は取り込みません").arg(icon.strStereotype));
+        m_report.Add(nLine, Tr("import.stereotypeNotImported").arg(icon.strStereotype));
         icon.strStereotype.clear();
     }
     if (bBrace) {
@@ -844,7 +833,7 @@ bool CClassFamilyReader::Note(QStringView line, int nLine) {
     const QString strLine = line.toString();
     if (strLine.contains(QRegularExpression(QStringLiteral("^note\\s+(\\w+\\s+)?on\\s+link"),
                                             QRegularExpression::CaseInsensitiveOption))) {
-        m_report.Add(nLine, Tr("関連に付いたノートは取り込みません"));
+        m_report.Add(nLine, Tr("import.noteOnLink"));
         if (!strLine.contains(QLatin1Char(':'))) {
             CScope scope;
             scope.nType = CScope::SKIP;
@@ -895,7 +884,7 @@ bool CClassFamilyReader::Note(QStringView line, int nLine) {
             }
         }
     } else {
-        m_report.Add(nLine, Tr("このノートの書き方は分かりません"));
+        m_report.Add(nLine, Tr("import.unknownNote"));
         return true;
     }
     CModelIcon& note = m_model.icons[static_cast<std::size_t>(nNote)];
@@ -930,7 +919,7 @@ bool CClassFamilyReader::HideShow(QStringView line, int nLine) {
     const bool bMembers = strWhat == u"members" || strWhat == u"methods" || strWhat == u"fields" ||
                           strWhat == u"attributes";
     if (!bMembers) {
-        m_report.Add(nLine, Tr("表示の切り替え「%1」は取り込みません").arg(line.toString()));
+        m_report.Add(nLine, Tr("import.visibilitySwitch").arg(line.toString()));
         return true;
     }
     if (words.size() == 1) {
@@ -939,7 +928,7 @@ bool CClassFamilyReader::HideShow(QStringView line, int nLine) {
     }
     const int nIcon = Find(words[0]);
     if (nIcon < 0) {
-        m_report.Add(nLine, Tr("「%1」という要素はありません").arg(words[0]));
+        m_report.Add(nLine, Tr("import.noSuchElement").arg(words[0]));
         return true;
     }
     m_hides.push_back(CHide{nIcon, strWhat, bShow});
@@ -1020,7 +1009,7 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
         return;
     }
     if (line.startsWith(u"skinparam", Qt::CaseInsensitive)) {
-        m_report.Add(nLine, Tr("skinparam は取り込みません"));
+        m_report.Add(nLine, Tr("import.skinparam"));
         if (line.endsWith(u'{')) {
             CScope scope;
             scope.nType = CScope::SKIP;
@@ -1031,7 +1020,7 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
         return;
     }
     if (line.startsWith(u"<style>", Qt::CaseInsensitive)) {
-        m_report.Add(nLine, Tr("スタイルは取り込みません"));
+        m_report.Add(nLine, Tr("import.style"));
         CScope scope;
         scope.nType = CScope::LEGEND;
         m_scopes.push_back(scope);
@@ -1040,11 +1029,11 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
     if (line.startsWith(u'!')) {
         if (line.startsWith(u"!include", Qt::CaseInsensitive) ||
             line.startsWith(u"!import", Qt::CaseInsensitive)) {
-            m_report.Add(nLine, Tr("取り込み指定(!include)のファイルは開きません"));
+            m_report.Add(nLine, Tr("import.include"));
         } else if (line.startsWith(u"!theme", Qt::CaseInsensitive)) {
-            m_report.Add(nLine, Tr("テーマは取り込みません"));
+            m_report.Add(nLine, Tr("import.theme"));
         } else {
-            m_report.Add(nLine, Tr("プリプロセッサの命令は取り込みません"));
+            m_report.Add(nLine, Tr("import.preprocessor"));
         }
         return;
     }
@@ -1062,7 +1051,7 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
     }
     for (const char* psz : DISPLAY_OPTIONS) {
         if (StartsWithWord(line, psz)) {
-            m_report.Add(nLine, Tr("「%1」は取り込みません").arg(QLatin1String(psz)));
+            m_report.Add(nLine, Tr("import.wordNotImported").arg(QLatin1String(psz)));
             if ((std::strcmp(psz, "title") == 0 || std::strcmp(psz, "header") == 0 ||
                  std::strcmp(psz, "footer") == 0 || std::strcmp(psz, "caption") == 0) &&
                 line.trimmed().size() == static_cast<qsizetype>(std::strlen(psz))) {
@@ -1074,7 +1063,7 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
         }
     }
     if (StartsWithWord(line, u"legend")) {
-        m_report.Add(nLine, Tr("凡例は取り込みません"));
+        m_report.Add(nLine, Tr("import.legend"));
         CScope scope;
         scope.nType = CScope::LEGEND;
         m_scopes.push_back(scope);
@@ -1082,7 +1071,7 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
     }
     if (StartsWithWord(line, u"set") || StartsWithWord(line, u"remove") ||
         StartsWithWord(line, u"restore")) {
-        m_report.Add(nLine, Tr("「%1」は取り込みません").arg(line.toString()));
+        m_report.Add(nLine, Tr("import.wordNotImported").arg(line.toString()));
         return;
     }
     if (StartsWithWord(line, u"together") && line.endsWith(u'{')) {
@@ -1094,7 +1083,7 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
         return;
     }
     if (m_bStates && (line == u"--" || line == u"||")) {
-        m_report.Add(nLine, Tr("並行領域の区切りは取り込みません(状態はそのまま取り込みます)"));
+        m_report.Add(nLine, Tr("import.concurrentRegion"));
         return;
     }
     if (HideShow(line, nLine) || Note(line, nLine)) {
@@ -1111,9 +1100,7 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
     }
     for (const char* psz : FOREIGN_ELEMENTS) {
         if (StartsWithWord(line, psz)) {
-            m_report.Add(
-                nLine,
-                Tr("「%1」は他の種類の図の要素なので取り込みません").arg(QLatin1String(psz)));
+            m_report.Add(nLine, Tr("import.otherKindElement").arg(QLatin1String(psz)));
             return;
         }
     }
@@ -1121,11 +1108,11 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
         return;
     }
     if (line == u"}") {
-        m_report.Add(nLine, Tr("閉じる括弧に対応する開く括弧がありません"));
+        m_report.Add(nLine, Tr("import.unopenedBrace"));
         return;
     }
     // A lone name declares nothing PlantUML would draw either; anything else is a mistake.
-    m_report.Add(nLine, Tr("分からない行です"));
+    m_report.Add(nLine, Tr("import.unknownLine"));
 }
 
 void CClassFamilyReader::Read(const QStringList& lines, int nFirstLine) {
@@ -1134,9 +1121,7 @@ void CClassFamilyReader::Read(const QStringList& lines, int nFirstLine) {
     }
     if (!m_scopes.empty()) {
         // The outermost one says it all.
-        m_report.Add(
-            m_scopes.front().nLine,
-            Tr("この行で開いた括弧が閉じていません(閉じていない括弧 %1 個)").arg(m_scopes.size()));
+        m_report.Add(m_scopes.front().nLine, Tr("import.unclosedBraces").arg(m_scopes.size()));
     }
     while (!m_scopes.empty()) {
         if (m_scopes.back().nType == CScope::BODY) {
@@ -1240,7 +1225,7 @@ bool ReadPlantUml(const QString& strText, CModel& model, CImportReport& report,
         if (nStart < 0 && line.startsWith(u"@start", Qt::CaseInsensitive)) {
             for (const auto& tag : OTHER_START_TAGS) {
                 if (StartsWithWord(line, tag[0])) {
-                    *pstrRefusal = Tr("%1 の図は取り込めません").arg(Tr(tag[1]));
+                    *pstrRefusal = Tr("import.kindDiagramNotImported").arg(Tr(tag[1]));
                     return false;
                 }
             }
@@ -1257,12 +1242,12 @@ bool ReadPlantUml(const QString& strText, CModel& model, CImportReport& report,
         while (nLast > 1 && all[nLast - 1].trimmed().isEmpty()) {
             --nLast;
         }
-        report.Add(static_cast<int>(nLast), Tr("@enduml がありません(途中で切れたファイル?)"));
+        report.Add(static_cast<int>(nLast), Tr("import.noEnduml"));
     }
     for (qsizetype k = nEnd + 1; k < all.size(); ++k) {
         const QStringView line = QStringView(all[k]).trimmed();
         if (line.startsWith(u"@start", Qt::CaseInsensitive)) {
-            report.Add(static_cast<int>(k) + 1, Tr("二つ目からの図は取り込みません"));
+            report.Add(static_cast<int>(k) + 1, Tr("import.secondDiagram"));
             break;
         }
     }
@@ -1271,13 +1256,13 @@ bool ReadPlantUml(const QString& strText, CModel& model, CImportReport& report,
     bool bOldActivity = false;
     if (IsActivity(lines, &bOldActivity)) {
         if (bOldActivity) {
-            *pstrRefusal = Tr("古い書き方のアクティビティ図は取り込めません");
+            *pstrRefusal = Tr("import.legacyActivity");
             return false;
         }
         return ReadPlantUmlActivity(lines, nFirstLine, model, report, pstrRefusal);
     }
     if (IsSequence(lines)) {
-        *pstrRefusal = Tr("シーケンス図は取り込めません");
+        *pstrRefusal = Tr("import.sequenceDiagram");
         return false;
     }
     if (IsState(lines)) {

@@ -1005,6 +1005,30 @@ The new contents are kept in %1.</translation>
         <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
         <translation>A save did not finish; the new contents are in %1.</translation>
     </message>
+    <message id="import.actionShape">
+        <source>この形のアクションは普通のアクションとして取り込みます</source>
+        <translation>An action of this shape is imported as a plain action</translation>
+    </message>
+    <message id="import.actionUnterminated">
+        <source>アクションが ; で閉じていません</source>
+        <translation>The action is not closed with ;</translation>
+    </message>
+    <message id="import.afterDeclaration">
+        <source>宣言の後ろの「%1」は取り込みません</source>
+        <translation>&quot;%1&quot; after the declaration is not imported</translation>
+    </message>
+    <message id="import.afterLink">
+        <source>関連の後ろの「%1」は取り込みません</source>
+        <translation>&quot;%1&quot; after the link is not imported</translation>
+    </message>
+    <message id="import.blockTitle">
+        <source>%1行目  %2  %3</source>
+        <translation>Line %1  %2  %3</translation>
+    </message>
+    <message id="import.brokenLayoutLine">
+        <source>配置情報の行が壊れています</source>
+        <translation>The layout information line is broken</translation>
+    </message>
     <message id="import.choosePrompt">
         <source>%1 には図が複数あります。取り込む図を選んでください:</source>
         <translation>%1 holds several diagrams. Choose the one to import:</translation>
@@ -1012,6 +1036,18 @@ The new contents are kept in %1.</translation>
     <message id="import.chooseTitle">
         <source>図の選択</source>
         <translation>Choose a diagram</translation>
+    </message>
+    <message id="import.concurrentRegion">
+        <source>並行領域の区切りは取り込みません(状態はそのまま取り込みます)</source>
+        <translation>Concurrent region separators are not imported (the states are)</translation>
+    </message>
+    <message id="import.directive">
+        <source>設定(%%{...}%%)は取り込みません</source>
+        <translation>Configuration (%%{...}%%) is not imported</translation>
+    </message>
+    <message id="import.endSymbol">
+        <source>この端の記号は関連の端として描きます</source>
+        <translation>This end symbol is drawn as a plain link end</translation>
     </message>
     <message id="import.failed">
         <source>%1 を取り込めませんでした。
@@ -1039,9 +1075,269 @@ The new contents are kept in %1.</translation>
         <source>PlantUML (*.puml *.plantuml *.pu *.iuml *.wsd)</source>
         <translation>PlantUML (*.puml *.plantuml *.pu *.iuml *.wsd)</translation>
     </message>
+    <message id="import.frontMatter">
+        <source>前書き(---)は取り込みません</source>
+        <translation>Front matter (---) is not imported</translation>
+    </message>
+    <message id="import.historyState">
+        <source>履歴状態([H])は取り込みません</source>
+        <translation>History states ([H]) are not imported</translation>
+    </message>
+    <message id="import.include">
+        <source>取り込み指定(!include)のファイルは開きません</source>
+        <translation>Files named by !include are not opened</translation>
+    </message>
+    <message id="import.kind.architecture">
+        <source>アーキテクチャ図</source>
+        <translation>Architecture diagram</translation>
+    </message>
+    <message id="import.kind.block">
+        <source>ブロック図</source>
+        <translation>Block diagram</translation>
+    </message>
+    <message id="import.kind.board">
+        <source>ボード</source>
+        <translation>Board</translation>
+    </message>
+    <message id="import.kind.c4">
+        <source>C4 図</source>
+        <translation>C4 diagram</translation>
+    </message>
+    <message id="import.kind.chen">
+        <source>ER図(Chen)</source>
+        <translation>ER diagram (Chen)</translation>
+    </message>
+    <message id="import.kind.creole">
+        <source>Creole</source>
+        <translation>Creole</translation>
+    </message>
+    <message id="import.kind.ditaa">
+        <source>ditaa</source>
+        <translation>Ditaa</translation>
+    </message>
+    <message id="import.kind.dot">
+        <source>Graphviz</source>
+        <translation>Graphviz</translation>
+    </message>
+    <message id="import.kind.ebnf">
+        <source>EBNF</source>
+        <translation>EBNF</translation>
+    </message>
+    <message id="import.kind.er">
+        <source>ER図</source>
+        <translation>ER diagram</translation>
+    </message>
+    <message id="import.kind.files">
+        <source>ファイル一覧</source>
+        <translation>File list</translation>
+    </message>
+    <message id="import.kind.flowchart">
+        <source>フローチャート</source>
+        <translation>Flowchart</translation>
+    </message>
+    <message id="import.kind.gantt">
+        <source>ガントチャート</source>
+        <translation>Gantt chart</translation>
+    </message>
+    <message id="import.kind.gitGraph">
+        <source>Git グラフ</source>
+        <translation>Git graph</translation>
+    </message>
+    <message id="import.kind.journey">
+        <source>ユーザージャーニー</source>
+        <translation>User journey</translation>
+    </message>
+    <message id="import.kind.json">
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message id="import.kind.kanban">
+        <source>かんばん</source>
+        <translation>Kanban board</translation>
+    </message>
+    <message id="import.kind.math">
+        <source>数式</source>
+        <translation>Formula</translation>
+    </message>
+    <message id="import.kind.mindmap">
+        <source>マインドマップ</source>
+        <translation>Mind map</translation>
+    </message>
+    <message id="import.kind.oldState">
+        <source>古い書き方の状態図</source>
+        <translation>State diagram in the old syntax</translation>
+    </message>
+    <message id="import.kind.packet">
+        <source>パケット図</source>
+        <translation>Packet diagram</translation>
+    </message>
+    <message id="import.kind.pie">
+        <source>円グラフ</source>
+        <translation>Pie chart</translation>
+    </message>
+    <message id="import.kind.quadrant">
+        <source>4象限チャート</source>
+        <translation>Quadrant chart</translation>
+    </message>
+    <message id="import.kind.regex">
+        <source>正規表現</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message id="import.kind.requirement">
+        <source>要求図</source>
+        <translation>Requirement diagram</translation>
+    </message>
+    <message id="import.kind.salt">
+        <source>画面ワイヤーフレーム(salt)</source>
+        <translation>Wireframe (salt)</translation>
+    </message>
+    <message id="import.kind.sankey">
+        <source>サンキー図</source>
+        <translation>Sankey diagram</translation>
+    </message>
+    <message id="import.kind.sequence">
+        <source>シーケンス図</source>
+        <translation>Sequence diagram</translation>
+    </message>
+    <message id="import.kind.timeline">
+        <source>年表</source>
+        <translation>Timeline</translation>
+    </message>
+    <message id="import.kind.wbs">
+        <source>WBS</source>
+        <translation>Work breakdown structure</translation>
+    </message>
+    <message id="import.kind.xychart">
+        <source>グラフ</source>
+        <translation>Chart</translation>
+    </message>
+    <message id="import.kind.yaml">
+        <source>YAML</source>
+        <translation>YAML</translation>
+    </message>
+    <message id="import.kindDiagramNotImported">
+        <source>%1 の図は取り込めません</source>
+        <translation>Diagrams of this kind cannot be imported: %1</translation>
+    </message>
+    <message id="import.kindNotImported">
+        <source>%1 は取り込めません</source>
+        <translation>Diagrams of this kind cannot be imported: %1</translation>
+    </message>
+    <message id="import.layoutFailed">
+        <source>自動配置に失敗したため、格子状に並べました</source>
+        <translation>Automatic layout failed; the elements were placed in a grid</translation>
+    </message>
+    <message id="import.legacyActivity">
+        <source>古い書き方のアクティビティ図は取り込めません</source>
+        <translation>Activity diagrams in the old syntax cannot be imported</translation>
+    </message>
+    <message id="import.legend">
+        <source>凡例は取り込みません</source>
+        <translation>Legends are not imported</translation>
+    </message>
+    <message id="import.lineStyle">
+        <source>線の色や書式は取り込みません</source>
+        <translation>Line colours and styles are not imported</translation>
+    </message>
+    <message id="import.linkWithoutEnd">
+        <source>関連の相手がありません</source>
+        <translation>The link has no other end</translation>
+    </message>
+    <message id="import.linksAndClicks">
+        <source>リンクやクリック動作は取り込みません</source>
+        <translation>Links and click actions are not imported</translation>
+    </message>
+    <message id="import.lollipop">
+        <source>ロリポップの関連は取り込みません</source>
+        <translation>Lollipop links are not imported</translation>
+    </message>
+    <message id="import.newerLayout">
+        <source>新しい版の配置情報なので使いません</source>
+        <translation>The layout information is from a newer version and is not used</translation>
+    </message>
+    <message id="import.noDiagram">
+        <source>図がありません</source>
+        <translation>There is no diagram</translation>
+    </message>
+    <message id="import.noDiagramBlock">
+        <source>PlantUML や Mermaid の図のブロックがありません</source>
+        <translation>There is no PlantUML or Mermaid diagram block</translation>
+    </message>
+    <message id="import.noEnduml">
+        <source>@enduml がありません(途中で切れたファイル?)</source>
+        <translation>@enduml is missing (is the file cut short?)</translation>
+    </message>
+    <message id="import.noLinkToText">
+        <source>テキストには関連を引けません</source>
+        <translation>A text cannot take a link</translation>
+    </message>
+    <message id="import.noMatchingFork">
+        <source>対応する fork がありません</source>
+        <translation>No matching fork</translation>
+    </message>
+    <message id="import.noMatchingIf">
+        <source>対応する if がありません</source>
+        <translation>No matching if</translation>
+    </message>
+    <message id="import.noMatchingRepeat">
+        <source>対応する repeat がありません</source>
+        <translation>No matching repeat</translation>
+    </message>
+    <message id="import.noMatchingWhile">
+        <source>対応する while がありません</source>
+        <translation>No matching while</translation>
+    </message>
+    <message id="import.noMembers">
+        <source>この図形には属性も操作もありません</source>
+        <translation>This shape has no attributes or operations</translation>
+    </message>
+    <message id="import.noSuchElement">
+        <source>「%1」という要素はありません</source>
+        <translation>There is no element &quot;%1&quot;</translation>
+    </message>
+    <message id="import.notDiagramText">
+        <source>図のテキストではありません</source>
+        <translation>This is not a diagram text</translation>
+    </message>
+    <message id="import.notInShiftJis">
+        <source>Shift_JIS にない文字は ? になります</source>
+        <translation>Characters that Shift_JIS lacks become ?</translation>
+    </message>
+    <message id="import.notUtf8">
+        <source>UTF-8 でないバイトは ? になります</source>
+        <translation>Bytes that are not UTF-8 become ?</translation>
+    </message>
+    <message id="import.noteOnLink">
+        <source>関連に付いたノートは取り込みません</source>
+        <translation>Notes on links are not imported</translation>
+    </message>
+    <message id="import.nothingToImport">
+        <source>取り込める要素がありません</source>
+        <translation>There is nothing that can be imported</translation>
+    </message>
+    <message id="import.onlyFillColour">
+        <source>塗りの色のほかの書式は取り込みません</source>
+        <translation>Styles other than the fill colour are not imported</translation>
+    </message>
     <message id="import.openTitle">
         <source>開く</source>
         <translation>Open</translation>
+    </message>
+    <message id="import.otherKindElement">
+        <source>「%1」は他の種類の図の要素なので取り込みません</source>
+        <translation>&quot;%1&quot; belongs to another kind of diagram and is not imported</translation>
+    </message>
+    <message id="import.preprocessor">
+        <source>プリプロセッサの命令は取り込みません</source>
+        <translation>Preprocessor directives are not imported</translation>
+    </message>
+    <message id="import.reportLine">
+        <source>%1行目</source>
+        <translation>Line %1</translation>
+    </message>
+    <message id="import.reportMore">
+        <source>ほか %1 件</source>
+        <translation>%1 more</translation>
     </message>
     <message id="import.reportSummary">
         <source>%1 を取り込みました。取り込めなかった行が %2 か所あります(詳細を表示)。</source>
@@ -1050,6 +1346,90 @@ The new contents are kept in %1.</translation>
     <message id="import.reportTitle">
         <source>取り込み</source>
         <translation>Import</translation>
+    </message>
+    <message id="import.secondDiagram">
+        <source>二つ目からの図は取り込みません</source>
+        <translation>Diagrams after the first are not imported</translation>
+    </message>
+    <message id="import.sequenceDiagram">
+        <source>シーケンス図は取り込めません</source>
+        <translation>Sequence diagrams cannot be imported</translation>
+    </message>
+    <message id="import.skinparam">
+        <source>skinparam は取り込みません</source>
+        <translation>skinparam is not imported</translation>
+    </message>
+    <message id="import.stereotypeNotImported">
+        <source>ステレオタイプ «%1» は取り込みません</source>
+        <translation>Stereotype «%1» is not imported</translation>
+    </message>
+    <message id="import.style">
+        <source>スタイルは取り込みません</source>
+        <translation>Styles are not imported</translation>
+    </message>
+    <message id="import.stylesNotImported">
+        <source>書式は取り込みません</source>
+        <translation>Formatting is not imported</translation>
+    </message>
+    <message id="import.swimlanes">
+        <source>スイムレーンや区画は取り込みません(中のアクションは取り込みます)</source>
+        <translation>Swimlanes and partitions are not imported (the actions inside them are)</translation>
+    </message>
+    <message id="import.theme">
+        <source>テーマは取り込みません</source>
+        <translation>Themes are not imported</translation>
+    </message>
+    <message id="import.thirdCompartment">
+        <source>三つ目からの区画は操作の区画に入れます</source>
+        <translation>Compartments from the third on go into the operations compartment</translation>
+    </message>
+    <message id="import.tooLargeForLayout">
+        <source>要素が多すぎて自動配置できないため、格子状に並べました</source>
+        <translation>Too many elements to lay out automatically; they were placed in a grid</translation>
+    </message>
+    <message id="import.unclosedBrace">
+        <source>この行で開いた括弧が閉じていません</source>
+        <translation>The brace opened on this line is not closed</translation>
+    </message>
+    <message id="import.unclosedBraces">
+        <source>この行で開いた括弧が閉じていません(閉じていない括弧 %1 個)</source>
+        <translation>The brace opened on this line is not closed (%1 unclosed)</translation>
+    </message>
+    <message id="import.unclosedBranch">
+        <source>この行で始めた分岐や繰り返しが閉じていません</source>
+        <translation>The branch or loop begun on this line is not closed</translation>
+    </message>
+    <message id="import.unclosedStereotype">
+        <source>ステレオタイプが閉じていません</source>
+        <translation>The stereotype is not closed</translation>
+    </message>
+    <message id="import.unknownColour">
+        <source>色 %1 は分かりません</source>
+        <translation>Unknown colour %1</translation>
+    </message>
+    <message id="import.unknownKind">
+        <source>「%1」という種類の図は分かりません</source>
+        <translation>Unknown diagram kind &quot;%1&quot;</translation>
+    </message>
+    <message id="import.unknownLine">
+        <source>分からない行です</source>
+        <translation>Line not understood</translation>
+    </message>
+    <message id="import.unknownNote">
+        <source>このノートの書き方は分かりません</source>
+        <translation>This form of note is not understood</translation>
+    </message>
+    <message id="import.unopenedBrace">
+        <source>閉じる括弧に対応する開く括弧がありません</source>
+        <translation>A closing brace has no opening brace</translation>
+    </message>
+    <message id="import.visibilitySwitch">
+        <source>表示の切り替え「%1」は取り込みません</source>
+        <translation>The display switch &quot;%1&quot; is not imported</translation>
+    </message>
+    <message id="import.wordNotImported">
+        <source>「%1」は取り込みません</source>
+        <translation>&quot;%1&quot; is not imported</translation>
     </message>
     <message id="kind.actor">
         <source>ｱｸﾀｰ</source>

@@ -1005,6 +1005,30 @@ English</translation>
         <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
         <translation>保存が途中で終わっています。新しい内容は %1 にあります。</translation>
     </message>
+    <message id="import.actionShape">
+        <source>この形のアクションは普通のアクションとして取り込みます</source>
+        <translation>この形のアクションは普通のアクションとして取り込みます</translation>
+    </message>
+    <message id="import.actionUnterminated">
+        <source>アクションが ; で閉じていません</source>
+        <translation>アクションが ; で閉じていません</translation>
+    </message>
+    <message id="import.afterDeclaration">
+        <source>宣言の後ろの「%1」は取り込みません</source>
+        <translation>宣言の後ろの「%1」は取り込みません</translation>
+    </message>
+    <message id="import.afterLink">
+        <source>関連の後ろの「%1」は取り込みません</source>
+        <translation>関連の後ろの「%1」は取り込みません</translation>
+    </message>
+    <message id="import.blockTitle">
+        <source>%1行目  %2  %3</source>
+        <translation>%1行目  %2  %3</translation>
+    </message>
+    <message id="import.brokenLayoutLine">
+        <source>配置情報の行が壊れています</source>
+        <translation>配置情報の行が壊れています</translation>
+    </message>
     <message id="import.choosePrompt">
         <source>%1 には図が複数あります。取り込む図を選んでください:</source>
         <translation>%1 には図が複数あります。取り込む図を選んでください:</translation>
@@ -1012,6 +1036,18 @@ English</translation>
     <message id="import.chooseTitle">
         <source>図の選択</source>
         <translation>図の選択</translation>
+    </message>
+    <message id="import.concurrentRegion">
+        <source>並行領域の区切りは取り込みません(状態はそのまま取り込みます)</source>
+        <translation>並行領域の区切りは取り込みません(状態はそのまま取り込みます)</translation>
+    </message>
+    <message id="import.directive">
+        <source>設定(%%{...}%%)は取り込みません</source>
+        <translation>設定(%%{...}%%)は取り込みません</translation>
+    </message>
+    <message id="import.endSymbol">
+        <source>この端の記号は関連の端として描きます</source>
+        <translation>この端の記号は関連の端として描きます</translation>
     </message>
     <message id="import.failed">
         <source>%1 を取り込めませんでした。
@@ -1039,9 +1075,269 @@ English</translation>
         <source>PlantUML (*.puml *.plantuml *.pu *.iuml *.wsd)</source>
         <translation>PlantUML (*.puml *.plantuml *.pu *.iuml *.wsd)</translation>
     </message>
+    <message id="import.frontMatter">
+        <source>前書き(---)は取り込みません</source>
+        <translation>前書き(---)は取り込みません</translation>
+    </message>
+    <message id="import.historyState">
+        <source>履歴状態([H])は取り込みません</source>
+        <translation>履歴状態([H])は取り込みません</translation>
+    </message>
+    <message id="import.include">
+        <source>取り込み指定(!include)のファイルは開きません</source>
+        <translation>取り込み指定(!include)のファイルは開きません</translation>
+    </message>
+    <message id="import.kind.architecture">
+        <source>アーキテクチャ図</source>
+        <translation>アーキテクチャ図</translation>
+    </message>
+    <message id="import.kind.block">
+        <source>ブロック図</source>
+        <translation>ブロック図</translation>
+    </message>
+    <message id="import.kind.board">
+        <source>ボード</source>
+        <translation>ボード</translation>
+    </message>
+    <message id="import.kind.c4">
+        <source>C4 図</source>
+        <translation>C4 図</translation>
+    </message>
+    <message id="import.kind.chen">
+        <source>ER図(Chen)</source>
+        <translation>ER図(Chen)</translation>
+    </message>
+    <message id="import.kind.creole">
+        <source>Creole</source>
+        <translation>Creole</translation>
+    </message>
+    <message id="import.kind.ditaa">
+        <source>ditaa</source>
+        <translation>ditaa</translation>
+    </message>
+    <message id="import.kind.dot">
+        <source>Graphviz</source>
+        <translation>Graphviz</translation>
+    </message>
+    <message id="import.kind.ebnf">
+        <source>EBNF</source>
+        <translation>EBNF</translation>
+    </message>
+    <message id="import.kind.er">
+        <source>ER図</source>
+        <translation>ER図</translation>
+    </message>
+    <message id="import.kind.files">
+        <source>ファイル一覧</source>
+        <translation>ファイル一覧</translation>
+    </message>
+    <message id="import.kind.flowchart">
+        <source>フローチャート</source>
+        <translation>フローチャート</translation>
+    </message>
+    <message id="import.kind.gantt">
+        <source>ガントチャート</source>
+        <translation>ガントチャート</translation>
+    </message>
+    <message id="import.kind.gitGraph">
+        <source>Git グラフ</source>
+        <translation>Git グラフ</translation>
+    </message>
+    <message id="import.kind.journey">
+        <source>ユーザージャーニー</source>
+        <translation>ユーザージャーニー</translation>
+    </message>
+    <message id="import.kind.json">
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message id="import.kind.kanban">
+        <source>かんばん</source>
+        <translation>かんばん</translation>
+    </message>
+    <message id="import.kind.math">
+        <source>数式</source>
+        <translation>数式</translation>
+    </message>
+    <message id="import.kind.mindmap">
+        <source>マインドマップ</source>
+        <translation>マインドマップ</translation>
+    </message>
+    <message id="import.kind.oldState">
+        <source>古い書き方の状態図</source>
+        <translation>古い書き方の状態図</translation>
+    </message>
+    <message id="import.kind.packet">
+        <source>パケット図</source>
+        <translation>パケット図</translation>
+    </message>
+    <message id="import.kind.pie">
+        <source>円グラフ</source>
+        <translation>円グラフ</translation>
+    </message>
+    <message id="import.kind.quadrant">
+        <source>4象限チャート</source>
+        <translation>4象限チャート</translation>
+    </message>
+    <message id="import.kind.regex">
+        <source>正規表現</source>
+        <translation>正規表現</translation>
+    </message>
+    <message id="import.kind.requirement">
+        <source>要求図</source>
+        <translation>要求図</translation>
+    </message>
+    <message id="import.kind.salt">
+        <source>画面ワイヤーフレーム(salt)</source>
+        <translation>画面ワイヤーフレーム(salt)</translation>
+    </message>
+    <message id="import.kind.sankey">
+        <source>サンキー図</source>
+        <translation>サンキー図</translation>
+    </message>
+    <message id="import.kind.sequence">
+        <source>シーケンス図</source>
+        <translation>シーケンス図</translation>
+    </message>
+    <message id="import.kind.timeline">
+        <source>年表</source>
+        <translation>年表</translation>
+    </message>
+    <message id="import.kind.wbs">
+        <source>WBS</source>
+        <translation>WBS</translation>
+    </message>
+    <message id="import.kind.xychart">
+        <source>グラフ</source>
+        <translation>グラフ</translation>
+    </message>
+    <message id="import.kind.yaml">
+        <source>YAML</source>
+        <translation>YAML</translation>
+    </message>
+    <message id="import.kindDiagramNotImported">
+        <source>%1 の図は取り込めません</source>
+        <translation>%1 の図は取り込めません</translation>
+    </message>
+    <message id="import.kindNotImported">
+        <source>%1 は取り込めません</source>
+        <translation>%1 は取り込めません</translation>
+    </message>
+    <message id="import.layoutFailed">
+        <source>自動配置に失敗したため、格子状に並べました</source>
+        <translation>自動配置に失敗したため、格子状に並べました</translation>
+    </message>
+    <message id="import.legacyActivity">
+        <source>古い書き方のアクティビティ図は取り込めません</source>
+        <translation>古い書き方のアクティビティ図は取り込めません</translation>
+    </message>
+    <message id="import.legend">
+        <source>凡例は取り込みません</source>
+        <translation>凡例は取り込みません</translation>
+    </message>
+    <message id="import.lineStyle">
+        <source>線の色や書式は取り込みません</source>
+        <translation>線の色や書式は取り込みません</translation>
+    </message>
+    <message id="import.linkWithoutEnd">
+        <source>関連の相手がありません</source>
+        <translation>関連の相手がありません</translation>
+    </message>
+    <message id="import.linksAndClicks">
+        <source>リンクやクリック動作は取り込みません</source>
+        <translation>リンクやクリック動作は取り込みません</translation>
+    </message>
+    <message id="import.lollipop">
+        <source>ロリポップの関連は取り込みません</source>
+        <translation>ロリポップの関連は取り込みません</translation>
+    </message>
+    <message id="import.newerLayout">
+        <source>新しい版の配置情報なので使いません</source>
+        <translation>新しい版の配置情報なので使いません</translation>
+    </message>
+    <message id="import.noDiagram">
+        <source>図がありません</source>
+        <translation>図がありません</translation>
+    </message>
+    <message id="import.noDiagramBlock">
+        <source>PlantUML や Mermaid の図のブロックがありません</source>
+        <translation>PlantUML や Mermaid の図のブロックがありません</translation>
+    </message>
+    <message id="import.noEnduml">
+        <source>@enduml がありません(途中で切れたファイル?)</source>
+        <translation>@enduml がありません(途中で切れたファイル?)</translation>
+    </message>
+    <message id="import.noLinkToText">
+        <source>テキストには関連を引けません</source>
+        <translation>テキストには関連を引けません</translation>
+    </message>
+    <message id="import.noMatchingFork">
+        <source>対応する fork がありません</source>
+        <translation>対応する fork がありません</translation>
+    </message>
+    <message id="import.noMatchingIf">
+        <source>対応する if がありません</source>
+        <translation>対応する if がありません</translation>
+    </message>
+    <message id="import.noMatchingRepeat">
+        <source>対応する repeat がありません</source>
+        <translation>対応する repeat がありません</translation>
+    </message>
+    <message id="import.noMatchingWhile">
+        <source>対応する while がありません</source>
+        <translation>対応する while がありません</translation>
+    </message>
+    <message id="import.noMembers">
+        <source>この図形には属性も操作もありません</source>
+        <translation>この図形には属性も操作もありません</translation>
+    </message>
+    <message id="import.noSuchElement">
+        <source>「%1」という要素はありません</source>
+        <translation>「%1」という要素はありません</translation>
+    </message>
+    <message id="import.notDiagramText">
+        <source>図のテキストではありません</source>
+        <translation>図のテキストではありません</translation>
+    </message>
+    <message id="import.notInShiftJis">
+        <source>Shift_JIS にない文字は ? になります</source>
+        <translation>Shift_JIS にない文字は ? になります</translation>
+    </message>
+    <message id="import.notUtf8">
+        <source>UTF-8 でないバイトは ? になります</source>
+        <translation>UTF-8 でないバイトは ? になります</translation>
+    </message>
+    <message id="import.noteOnLink">
+        <source>関連に付いたノートは取り込みません</source>
+        <translation>関連に付いたノートは取り込みません</translation>
+    </message>
+    <message id="import.nothingToImport">
+        <source>取り込める要素がありません</source>
+        <translation>取り込める要素がありません</translation>
+    </message>
+    <message id="import.onlyFillColour">
+        <source>塗りの色のほかの書式は取り込みません</source>
+        <translation>塗りの色のほかの書式は取り込みません</translation>
+    </message>
     <message id="import.openTitle">
         <source>開く</source>
         <translation>開く</translation>
+    </message>
+    <message id="import.otherKindElement">
+        <source>「%1」は他の種類の図の要素なので取り込みません</source>
+        <translation>「%1」は他の種類の図の要素なので取り込みません</translation>
+    </message>
+    <message id="import.preprocessor">
+        <source>プリプロセッサの命令は取り込みません</source>
+        <translation>プリプロセッサの命令は取り込みません</translation>
+    </message>
+    <message id="import.reportLine">
+        <source>%1行目</source>
+        <translation>%1行目</translation>
+    </message>
+    <message id="import.reportMore">
+        <source>ほか %1 件</source>
+        <translation>ほか %1 件</translation>
     </message>
     <message id="import.reportSummary">
         <source>%1 を取り込みました。取り込めなかった行が %2 か所あります(詳細を表示)。</source>
@@ -1050,6 +1346,90 @@ English</translation>
     <message id="import.reportTitle">
         <source>取り込み</source>
         <translation>取り込み</translation>
+    </message>
+    <message id="import.secondDiagram">
+        <source>二つ目からの図は取り込みません</source>
+        <translation>二つ目からの図は取り込みません</translation>
+    </message>
+    <message id="import.sequenceDiagram">
+        <source>シーケンス図は取り込めません</source>
+        <translation>シーケンス図は取り込めません</translation>
+    </message>
+    <message id="import.skinparam">
+        <source>skinparam は取り込みません</source>
+        <translation>skinparam は取り込みません</translation>
+    </message>
+    <message id="import.stereotypeNotImported">
+        <source>ステレオタイプ «%1» は取り込みません</source>
+        <translation>ステレオタイプ «%1» は取り込みません</translation>
+    </message>
+    <message id="import.style">
+        <source>スタイルは取り込みません</source>
+        <translation>スタイルは取り込みません</translation>
+    </message>
+    <message id="import.stylesNotImported">
+        <source>書式は取り込みません</source>
+        <translation>書式は取り込みません</translation>
+    </message>
+    <message id="import.swimlanes">
+        <source>スイムレーンや区画は取り込みません(中のアクションは取り込みます)</source>
+        <translation>スイムレーンや区画は取り込みません(中のアクションは取り込みます)</translation>
+    </message>
+    <message id="import.theme">
+        <source>テーマは取り込みません</source>
+        <translation>テーマは取り込みません</translation>
+    </message>
+    <message id="import.thirdCompartment">
+        <source>三つ目からの区画は操作の区画に入れます</source>
+        <translation>三つ目からの区画は操作の区画に入れます</translation>
+    </message>
+    <message id="import.tooLargeForLayout">
+        <source>要素が多すぎて自動配置できないため、格子状に並べました</source>
+        <translation>要素が多すぎて自動配置できないため、格子状に並べました</translation>
+    </message>
+    <message id="import.unclosedBrace">
+        <source>この行で開いた括弧が閉じていません</source>
+        <translation>この行で開いた括弧が閉じていません</translation>
+    </message>
+    <message id="import.unclosedBraces">
+        <source>この行で開いた括弧が閉じていません(閉じていない括弧 %1 個)</source>
+        <translation>この行で開いた括弧が閉じていません(閉じていない括弧 %1 個)</translation>
+    </message>
+    <message id="import.unclosedBranch">
+        <source>この行で始めた分岐や繰り返しが閉じていません</source>
+        <translation>この行で始めた分岐や繰り返しが閉じていません</translation>
+    </message>
+    <message id="import.unclosedStereotype">
+        <source>ステレオタイプが閉じていません</source>
+        <translation>ステレオタイプが閉じていません</translation>
+    </message>
+    <message id="import.unknownColour">
+        <source>色 %1 は分かりません</source>
+        <translation>色 %1 は分かりません</translation>
+    </message>
+    <message id="import.unknownKind">
+        <source>「%1」という種類の図は分かりません</source>
+        <translation>「%1」という種類の図は分かりません</translation>
+    </message>
+    <message id="import.unknownLine">
+        <source>分からない行です</source>
+        <translation>分からない行です</translation>
+    </message>
+    <message id="import.unknownNote">
+        <source>このノートの書き方は分かりません</source>
+        <translation>このノートの書き方は分かりません</translation>
+    </message>
+    <message id="import.unopenedBrace">
+        <source>閉じる括弧に対応する開く括弧がありません</source>
+        <translation>閉じる括弧に対応する開く括弧がありません</translation>
+    </message>
+    <message id="import.visibilitySwitch">
+        <source>表示の切り替え「%1」は取り込みません</source>
+        <translation>表示の切り替え「%1」は取り込みません</translation>
+    </message>
+    <message id="import.wordNotImported">
+        <source>「%1」は取り込みません</source>
+        <translation>「%1」は取り込みません</translation>
     </message>
     <message id="kind.actor">
         <source>ｱｸﾀｰ</source>

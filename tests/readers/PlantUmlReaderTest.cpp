@@ -1,5 +1,6 @@
 #include "ReaderTestSupport.h"
 
+#include "core/CCatalogue.h"
 #include "elements/CComment.h"
 #include "elements/CFreeLine.h"
 #include "elements/IconKinds.h"
@@ -241,6 +242,37 @@ TEST(PlantUmlReader, OtherDiagramKindsAreRefusedByName) {
     }
     const CImported empty = ImportPlantUml("@startuml\nskinparam x y\n@enduml\n");
     EXPECT_FALSE(empty.bOk);
+}
+
+// The report and the refusals speak the chosen language, in the same line-by-line shape.
+TEST(ImportReport, ReadsInTheChosenLanguage) {
+    struct CLanguageCase {
+        ELanguage language;
+        const char* pszReport;
+        const char* pszRefusal;
+    };
+    const CLanguageCase cases[] = {
+        {ELanguage::Japanese,
+         "4行目: @enduml がありません(途中で切れたファイル?)\n"
+         "2行目: skinparam は取り込みません\n3行目: 分からない行です\n",
+         "マインドマップ の図は取り込めません"},
+        {ELanguage::English,
+         "Line 4: @enduml is missing (is the file cut short?)\n"
+         "Line 2: skinparam is not imported\nLine 3: Line not understood\n",
+         "Diagrams of this kind cannot be imported: Mind map"},
+    };
+    const ELanguage saved = CCatalogue::GetLanguage();
+    for (const CLanguageCase& c : cases) {
+        CCatalogue::SetLanguage(c.language);
+        const CImported imported =
+            ImportPlantUml("@startuml\nskinparam x y\nwhat is this\nclass A\n");
+        const CImported refused = ImportPlantUml("@startmindmap\n* root\n@endmindmap\n");
+        const std::string strReport = imported.report.Text().toStdString();
+        CCatalogue::SetLanguage(saved);
+        EXPECT_TRUE(imported.bOk);
+        EXPECT_EQ(strReport, c.pszReport);
+        EXPECT_EQ(refused.strReason.toStdString(), c.pszRefusal);
+    }
 }
 
 TEST(PlantUmlReader, HostileShapesGiveAReportNotACrash) {
