@@ -467,6 +467,14 @@ void PumlBody(std::string& out, const std::string& strId, const CClassIcon& icon
     }
 }
 
+// The bars as the editor paints them: 11 by 61 pixels.
+constexpr int FORK_BAR_WIDTH = 11;
+constexpr int FORK_BAR_LENGTH = 61;
+
+const char* PumlBarSprite(IconKind nKind) {
+    return nKind == ICON_FORK_V ? "$tessera_fork_v" : "$tessera_fork_h";
+}
+
 void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon, CLosses& losses) {
     const std::string strAs = " as " + strId;
     const std::string strFill =
@@ -537,9 +545,40 @@ void PumlIcon(std::string& out, const std::string& strId, const CClassIcon& icon
                "\n";
         return;
     case ICON_FORK_V:
-    case ICON_FORK_H:
-        out += "rectangle " + PumlText(icon.m_strName) + strAs + " <<fork/join>> #000000\n";
+    case ICON_FORK_H: {
+        // Every box PlantUML draws takes the size of a text; a picture of the bar keeps its
+        // shape, with the name under it.
+        const std::string strName = PumlText(icon.m_strName);
+        out += std::string("label \"<") + PumlBarSprite(icon.m_nKind) + ">";
+        if (HasText(icon.m_strName)) {
+            out += "\\n" + strName.substr(1, strName.size() - 2);
+        }
+        out += "\"" + strAs + "\n";
         return;
+    }
+    }
+}
+
+// The sprites of the fork and join bars, at the editor's size, once a diagram.
+void PumlBarSprites(std::string& out, const CTesseraDoc& doc) {
+    bool bBars = false;
+    for (POSITION pos = doc.GetIconList().GetHeadPosition(); pos && !bBars;) {
+        const IconKind nKind = doc.GetIconList().GetNext(pos)->m_nKind;
+        bBars = nKind == ICON_FORK_V || nKind == ICON_FORK_H;
+    }
+    if (!bBars) {
+        return;
+    }
+    for (const IconKind nKind : {ICON_FORK_V, ICON_FORK_H}) {
+        const bool bVertical = nKind == ICON_FORK_V;
+        const int nWidth = bVertical ? FORK_BAR_WIDTH : FORK_BAR_LENGTH;
+        const int nHeight = bVertical ? FORK_BAR_LENGTH : FORK_BAR_WIDTH;
+        out += std::string("sprite ") + PumlBarSprite(nKind) + " [" + std::to_string(nWidth) + "x" +
+               std::to_string(nHeight) + "/16] {\n";
+        for (int y = 0; y < nHeight; ++y) {
+            out += std::string(static_cast<std::size_t>(nWidth), 'F') + "\n";
+        }
+        out += "}\n";
     }
 }
 
@@ -696,6 +735,7 @@ QByteArray ExportPlantUml(const CTesseraDoc& doc, bool bLayoutBlock) {
     out += "allowmixing\n";
     // Visibility signs stay the texts the user typed.
     out += "skinparam classAttributeIconSize 0\n";
+    PumlBarSprites(out, doc);
     for (POSITION pos = doc.GetIconList().GetHeadPosition(); pos;) {
         const CClassIcon* pIcon = doc.GetIconList().GetNext(pos);
         const std::size_t nStart = out.size();

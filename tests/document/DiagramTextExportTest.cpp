@@ -260,3 +260,43 @@ TEST_F(DiagramTextExportTest, ObjectBodiesHaveNoSeparatorLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Fork and join bars come out as pictures of the bar, defined once, not as boxes sized by a
+// text; a named bar keeps its name under the picture.
+TEST_F(DiagramTextExportTest, ForkAndJoinBarsArePicturesOfABar) {
+    CClassIcon* pV = Add("", ICON_FORK_V);
+    CClassIcon* pH = Add("合流", ICON_FORK_H);
+    Add("", ICON_FORK_H);
+    Link(END_ASSOCIATION, pV, END_ASSOCIATION, pH);
+    const std::string strOut = ExportPlantUml(m_doc).toStdString();
+    EXPECT_EQ(strOut.find("rectangle"), std::string::npos) << strOut;
+    EXPECT_NE(strOut.find("label \"<$tessera_fork_v>\" as E1\n"), std::string::npos) << strOut;
+    EXPECT_NE(strOut.find("label \"<$tessera_fork_h>\\n合流\" as E2\n"), std::string::npos)
+        << strOut;
+    EXPECT_NE(strOut.find("label \"<$tessera_fork_h>\" as E3\n"), std::string::npos) << strOut;
+    const std::string strRow11 = std::string(11, 'F') + "\n";
+    const std::string strRow61 = std::string(61, 'F') + "\n";
+    std::string strVertical = "sprite $tessera_fork_v [11x61/16] {\n";
+    std::string strHorizontal = "sprite $tessera_fork_h [61x11/16] {\n";
+    for (int i = 0; i < 61; ++i) {
+        strVertical += strRow11;
+    }
+    for (int i = 0; i < 11; ++i) {
+        strHorizontal += strRow61;
+    }
+    const std::size_t nVertical = strOut.find(strVertical + "}\n");
+    ASSERT_NE(nVertical, std::string::npos) << strOut;
+    EXPECT_EQ(strOut.find("sprite $tessera_fork_v", nVertical + 1), std::string::npos);
+    EXPECT_NE(strOut.find(strHorizontal + "}\n"), std::string::npos) << strOut;
+    // Before their first use.
+    EXPECT_LT(nVertical, strOut.find("label "));
+
+    // A diagram without bars defines none.
+    m_doc.DeleteAllElements();
+    Add("A", ICON_CLASS);
+    EXPECT_EQ(ExportPlantUml(m_doc).toStdString().find("sprite"), std::string::npos);
+}
+
+} // namespace
