@@ -74,8 +74,9 @@ void DrawClass(CIconPaint& p) {
         rc.left = p.L + 3;
         rc.top = p.T + 1;
         rc.bottom = icon.m_yNameTop;
-        pDC->DrawText(CString::FromUtf8("《") + icon.m_strStereotype + CString::FromUtf8("》"), rc,
-                      TEXT_CENTRED);
+        pDC->DrawText(CString::FromUtf8("《") + icon.m_strStereotype.WholeCharacters() +
+                          CString::FromUtf8("》"),
+                      rc, TEXT_CENTRED);
     }
     rc.top = icon.m_yNameTop + 1;
     rc.bottom = icon.m_yAttrTop;

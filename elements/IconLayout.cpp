@@ -196,8 +196,8 @@ void SpillClass(CIconSpill& spill) {
         // On one line it stays within the few units the drawing pass allows for the
         // full-width brackets; only more lines need measuring.
         if (HasLineBreak(icon.m_strStereotype)) {
-            const CString str =
-                CString::FromUtf8("《") + icon.m_strStereotype + CString::FromUtf8("》");
+            const CString str = CString::FromUtf8("《") + icon.m_strStereotype.WholeCharacters() +
+                                CString::FromUtf8("》");
             spill.Text(xLeft, spill.top + 1, spill.right + 2, MeasureDrawnText(str, spill.pDC),
                        true);
         }

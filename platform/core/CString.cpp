@@ -35,6 +35,19 @@ unsigned CharCodeNoCase(const std::string& str, std::size_t i, std::size_t nWidt
 
 } // namespace
 
+CString CString::WholeCharacters() const {
+    std::size_t i = 0;
+    while (i < m_str.size() && i + CharWidth(m_str, i) < m_str.size()) {
+        i += CharWidth(m_str, i);
+    }
+    if (i < m_str.size() && Cp932Codec::IsLeadByte(m_str[i]) && CharWidth(m_str, i) == 1) {
+        CString str(*this);
+        str.m_str[i] = '?';
+        return str;
+    }
+    return *this;
+}
+
 int CString::CompareNoCase(const CString& other) const {
     std::size_t i = 0;
     std::size_t j = 0;

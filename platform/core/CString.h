@@ -23,6 +23,9 @@ public:
     static CString FromUtf8(const char* pszUtf8);
     static CString FromUnicode(const QString& str);
     QString ToUnicode() const;
+    // The same bytes, but a lead byte that ends the text alone becomes "?": what is appended
+    // for display (a closing bracket) would otherwise be read as its trail byte and vanish.
+    CString WholeCharacters() const;
 
     int GetLength() const { return static_cast<int>(m_str.size()); }
     bool IsEmpty() const { return m_str.empty(); }

@@ -370,3 +370,20 @@ TEST(CString, Format) {
 }
 
 } // namespace
+
+// Only a lead byte that ends the text alone changes; a trail byte in the lead range does not.
+TEST(StringTest, WholeCharactersShowsALoneFinalLeadByteAsAQuestionMark) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"ab", "ab"},
+        {"a\x82", "a?"},
+        {"\x82\xa0", "\x82\xa0"},      // one character
+        {"\x82\x9f\x82", "\x82\x9f?"}, // its trail 0x9f is in the lead range too
+        {"\x82\x9f", "\x82\x9f"},
+        {"\x82\x82\x82", "\x82\x82?"},
+        {"\xa0\x82", "\xa0?"}, // a single-byte kana before it
+    };
+    for (const auto& [pszIn, pszOut] : cases) {
+        EXPECT_EQ(CString(pszIn).WholeCharacters(), CString(pszOut)) << pszIn;
+    }
+}

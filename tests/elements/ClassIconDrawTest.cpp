@@ -395,3 +395,23 @@ TEST_F(IconDrawTest, EveryKindLeavesTheSurfaceAsItFoundIt) {
 }
 
 } // namespace
+
+// A stereotype cut after the lead byte of a two-byte character (an old file, a paste of raw
+// bytes) keeps its closing bracket: the lone byte shows as "?" instead of taking the bracket's
+// first byte as its trail. The stored text keeps its bytes.
+TEST_F(IconDrawTest, AStereotypeEndingInALoneLeadByteKeepsItsClosingBracket) {
+    for (const char* pszStereotype : {"s\x82", "\x82\xa0\x82", "a\r\n\x93"}) {
+        SCOPED_TRACE(pszStereotype);
+        m_dc.m_lines.clear();
+        CClassIcon icon(CString("ab"), 100, 100, ICON_CLASS, TRUE);
+        icon.m_strStereotype = CString(pszStereotype);
+        icon.CalcLayout(&m_dc);
+        icon.Draw(&m_dc);
+        std::string strDrawn;
+        for (const TextLine& line : m_dc.m_lines) {
+            strDrawn += line.text.ToUnicode().toStdString() + "|";
+        }
+        EXPECT_NE(strDrawn.find("?》|"), std::string::npos) << strDrawn;
+        EXPECT_EQ(icon.m_strStereotype, CString(pszStereotype));
+    }
+}
