@@ -1,7 +1,6 @@
 #include "headless/BitmapExport.h"
 
 #include "core/CCatalogue.h"
-
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "core/CSafeFile.h"
@@ -512,6 +511,13 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
     return TRUE;
 }
 
+QString CheckBandWidth(long long nWidth, long long nHeight) {
+    if (nWidth > MAX_BAND_WIDTH) {
+        return Tr("picture.tooWide").arg(nWidth).arg(nHeight).arg(MAX_BAND_WIDTH);
+    }
+    return QString();
+}
+
 QString CheckBitmapCanvas(int nWidth, int nHeight) {
     if (nWidth <= 0 || nHeight <= 0) {
         return Tr("export.canvasEmpty").arg(nWidth).arg(nHeight);
@@ -523,7 +529,7 @@ QString CheckBitmapCanvas(int nWidth, int nHeight) {
     if (DibRowSize(nWidth, nDepth) > nMaxImage / nHeight) {
         return Tr("export.canvasTooLargeForBitmap").arg(nWidth).arg(nHeight);
     }
-    return QString();
+    return CheckBandWidth(nWidth, nHeight);
 }
 
 BOOL ExportBitmap(const QString& strFileName, CTesseraDoc* pDoc, int nWidth, int nHeight,

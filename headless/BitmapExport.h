@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,11 @@ BOOL WriteDibFile(const QString& strFileName, const BITMAPINFO& info, const CBan
 // in pDoc's font measures, so that one pass over the diagram afterwards finds them all in
 // measures. Lays pDoc out: give it a copy (CopyForPicture).
 void MeasureDiagramTexts(CTesseraDoc* pDoc, const CRect& rcArea, CTextMeasureCache& measures);
+
+// The widest band image (32 bits a pixel) the toolkit can hold: its row's bits must fit an int.
+constexpr int MAX_BAND_WIDTH = (std::numeric_limits<int>::max() - 31) / 32;
+// Why an image nWidth pixels across cannot be drawn (its size, not memory), or empty.
+QString CheckBandWidth(long long nWidth, long long nHeight);
 
 // Empty when a canvas of nWidth x nHeight can make a bitmap file, else why not, in the
 // user's language.

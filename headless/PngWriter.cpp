@@ -242,7 +242,7 @@ QString CheckPngSize(const CRect& rcArea, double dScale) {
         DibRowSize(static_cast<int>(nWidth), 24) > MAX_PNG_DATA / nHeight) {
         return Tr("export.pngTooLarge").arg(nWidth).arg(nHeight);
     }
-    return QString();
+    return CheckBandWidth(nWidth, nHeight);
 }
 
 QString WritePng(CTesseraDoc* pDoc, const CRect& rcArea, const CPngSink& sink, int nBandRows,

@@ -1723,6 +1723,10 @@ The new contents are kept in %1.</translation>
         <source>図が空です (要素がひとつもありません)。</source>
         <translation>The diagram is empty: it has no elements.</translation>
     </message>
+    <message id="picture.tooWide">
+        <source>%1 x %2 ピクセルの画像は幅が広すぎて描画できません (幅は %3 ピクセルまで)。</source>
+        <translation>An image of %1 x %2 pixels is too wide to draw (at most %3 pixels across).</translation>
+    </message>
     <message id="print.cancel">
         <source>ｷｬﾝｾﾙ</source>
         <translation>Cancel</translation>

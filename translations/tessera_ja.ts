@@ -1723,6 +1723,10 @@ English</translation>
         <source>図が空です (要素がひとつもありません)。</source>
         <translation>図が空です (要素がひとつもありません)。</translation>
     </message>
+    <message id="picture.tooWide">
+        <source>%1 x %2 ピクセルの画像は幅が広すぎて描画できません (幅は %3 ピクセルまで)。</source>
+        <translation>%1 x %2 ピクセルの画像は幅が広すぎて描画できません (幅は %3 ピクセルまで)。</translation>
+    </message>
     <message id="print.cancel">
         <source>ｷｬﾝｾﾙ</source>
         <translation>ｷｬﾝｾﾙ</translation>

@@ -21,29 +21,34 @@ std::string ReadBack(std::FILE* pFile) {
     return text;
 }
 
-// A canvas that fits a bitmap file but not an image in memory: the export runs out of memory
-// and says so in one line naming the file, not as an exception or a message box.
-TEST(HeadlessReportTest, RunningOutOfMemoryIsOneLineNamingTheFile) {
+// A canvas that fits a bitmap file but not an image in memory: the export says why in one
+// line naming the file, not as an exception or a message box, and the reason is the image's
+// width, not memory; the PNG says the same.
+TEST(HeadlessReportTest, ACanvasTooWideToDrawIsOneLineNamingTheFile) {
     QTemporaryDir dir;
     const QString strIn = dir.filePath(QStringLiteral("wide.cdg"));
-    const QString strOut = dir.filePath(QStringLiteral("wide.bmp"));
     {
         CTesseraDoc doc(dir.filePath(QStringLiteral("none.ini")));
         doc.m_bAutoDelete = FALSE;
-        CTesseraDocTestAccess::SetCanvasSize(doc, CSize(600000000, 1));
+        CTesseraDocTestAccess::SetCanvasSize(doc, CSize(536870911, 1));
         ASSERT_TRUE(doc.OnSaveDocument(strIn));
     }
-    std::string strArgs[] = {"tessera", "--export-bmp", strIn.toStdString(), strOut.toStdString()};
-    char* argv[] = {strArgs[0].data(), strArgs[1].data(), strArgs[2].data(), strArgs[3].data(),
-                    nullptr};
-    std::FILE* pOut = std::tmpfile();
-    std::FILE* pErr = std::tmpfile();
-    bool bHandled = false;
-    EXPECT_EQ(RunCommandLine(4, argv, &bHandled, pOut, pErr), 1);
-    EXPECT_TRUE(bHandled);
-    EXPECT_EQ(ReadBack(pOut), std::string());
-    EXPECT_EQ(ReadBack(pErr), "tessera: " + strOut.toStdString() + ": メモリが不足しています。\n");
-    EXPECT_FALSE(QFile::exists(strOut));
+    for (const char* pszOut : {"wide.bmp", "wide.png"}) {
+        const std::string strOut = dir.filePath(QString::fromLatin1(pszOut)).toStdString();
+        std::string strArgs[] = {"tessera", "--export", strIn.toStdString(), strOut};
+        char* argv[] = {strArgs[0].data(), strArgs[1].data(), strArgs[2].data(), strArgs[3].data(),
+                        nullptr};
+        std::FILE* pOut = std::tmpfile();
+        std::FILE* pErr = std::tmpfile();
+        bool bHandled = false;
+        EXPECT_EQ(RunCommandLine(4, argv, &bHandled, pOut, pErr), 1);
+        EXPECT_TRUE(bHandled);
+        EXPECT_EQ(ReadBack(pOut), std::string());
+        EXPECT_EQ(ReadBack(pErr), "tessera: " + strOut +
+                                      ": 536870911 x 1 ピクセルの画像は幅が広すぎて描画できません "
+                                      "(幅は 67108863 ピクセルまで)。\n");
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(strOut)));
+    }
 }
 
 } // namespace
