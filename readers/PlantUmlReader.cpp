@@ -547,6 +547,20 @@ bool CClassFamilyReader::Declaration(QStringView line, int nLine) {
         i = k;
     }
     if (!nKind) {
+        // The export's fork and join bars are pictures with the name under them.
+        for (const IconKind nBar : {ICON_FORK_V, ICON_FORK_H}) {
+            const QString strSprite = nBar == ICON_FORK_V ? QStringLiteral("<$tessera_fork_v>")
+                                                          : QStringLiteral("<$tessera_fork_h>");
+            if (strDisplay.startsWith(strSprite)) {
+                QString strName = strDisplay.mid(strSprite.size());
+                if (strName.startsWith(QStringLiteral("\\n"))) {
+                    strName.remove(0, 2);
+                }
+                const int nIcon = NewIcon(strKey, UnescapePlantUml(strName, true), nBar, nLine);
+                m_model.icons[static_cast<std::size_t>(nIcon)].bHasFill = false;
+                return true;
+            }
+        }
         // A free text, placed by the layout.
         const int nIndex = NewIcon(strKey, UnescapePlantUml(strDisplay, true), std::nullopt, nLine);
         (void)nIndex;
@@ -1047,6 +1061,18 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
     }
     if (line.compare(u"allowmixing", Qt::CaseInsensitive) == 0 ||
         line.compare(u"allow_mixing", Qt::CaseInsensitive) == 0) {
+        return;
+    }
+    if (StartsWithWord(line, u"sprite") && line.endsWith(u'{')) {
+        // The export's own pictures of the bars need no word; a block of rows is skipped whole.
+        if (!line.startsWith(u"sprite $tessera_fork_")) {
+            m_report.Add(nLine, Tr("「%1」は取り込みません").arg(QStringLiteral("sprite")));
+        }
+        CScope scope;
+        scope.nType = CScope::SKIP;
+        scope.nDepth = 1;
+        scope.nLine = nLine;
+        m_scopes.push_back(scope);
         return;
     }
     for (const char* psz : DISPLAY_OPTIONS) {
