@@ -81,6 +81,28 @@ void BM_DragSelectionMove(benchmark::State& state) {
     }
 }
 
+// One pointer move while one icon is dragged with guides and snapping on: the nearest edges
+// and centres of the icons on the screen are found, the outline and the guides erased and
+// drawn again on the screen image, and the screen updated.
+void BM_DragWithGuidesMove(benchmark::State& state) {
+    CBenchView bench(static_cast<int>(state.range(0)));
+    CheckVisibleArea(state, bench);
+    bench.m_view.SetTidyOptions(FALSE, TRUE, TRUE);
+    CClassIcon* pIcon = bench.m_doc.GetIconList().GetHead();
+    const CRect rc = pIcon->GetRect();
+    const QPoint ptPress(rc.left + 5, rc.top + 5);
+    bench.Send(QEvent::MouseButtonPress, ptPress, Qt::LeftButton);
+    bench.Send(QEvent::MouseMove, ptPress + QPoint(1, 1), Qt::LeftButton);
+    bench.m_view.UpdateWindow();
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        bench.Send(QEvent::MouseMove, ptPress + QPoint(n % 400, (n / 3) % 300), Qt::LeftButton);
+        bench.m_view.UpdateWindow();
+    }
+    bench.Send(QEvent::MouseButtonRelease, ptPress, Qt::NoButton);
+}
+
 // The release of a rubber band over the whole visible area: the elements inside are found
 // and selected; the repaint it asks for happens later.
 void BM_RubberBandRelease(benchmark::State& state) {
@@ -176,6 +198,12 @@ BENCHMARK(BM_RepaintZoomed)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CtrlWheelStep)->Arg(10000)->ArgName("N")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragSelectionMove)->Arg(1000)->ArgName("N")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragWithGuidesMove)
+    ->Arg(10000)
+    ->ArgName("N")
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArrangeSelected)
     ->Arg(1000)
     ->ArgName("N")

@@ -383,6 +383,52 @@ void CTesseraDoc::AlignEdges(const CIconList& icons, const CCommentList& comment
         false);
 }
 
+void CTesseraDoc::SpaceEvenly(BOOL bHorizontal, const CIconList& icons) {
+    std::vector<CClassIcon*> boxes;
+    ForEachMember(icons, m_iconList, [&](CClassIcon* p) {
+        if (std::find(boxes.begin(), boxes.end(), p) == boxes.end()) {
+            boxes.push_back(p);
+        }
+    });
+    if (boxes.size() < 3) {
+        return;
+    }
+    auto start = [bHorizontal](const CClassIcon* p) -> long long {
+        return bHorizontal ? p->GetRect().left : p->GetRect().top;
+    };
+    auto extent = [bHorizontal](const CClassIcon* p) -> long long {
+        const CRect rc = p->GetRect();
+        return bHorizontal ? static_cast<long long>(rc.right) - rc.left
+                           : static_cast<long long>(rc.bottom) - rc.top;
+    };
+    // Equal starts keep the selection's order, so the result does not depend on the sort.
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [&](const CClassIcon* a, const CClassIcon* b) { return start(a) < start(b); });
+    const long long nGaps = static_cast<long long>(boxes.size()) - 1;
+    long long nBoxes = 0;
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+        nBoxes += extent(boxes[i]);
+    }
+    const long long nFirst = start(boxes.front());
+    // What the gaps share; negative where the boxes overlap.
+    const long long nFree = start(boxes.back()) - nFirst - nBoxes;
+    Step(
+        [&] {
+            long long nBefore = 0;
+            for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+                const long long nTarget =
+                    nFirst + nBefore + nFree * static_cast<long long>(i) / nGaps;
+                nBefore += extent(boxes[i]);
+                if (i == 0) {
+                    continue;
+                }
+                const int nMove = ClampToCoord(nTarget - start(boxes[i]));
+                boxes[i]->Offset(bHorizontal ? nMove : 0, bHorizontal ? 0 : nMove);
+            }
+        },
+        false);
+}
+
 void CTesseraDoc::AlignLeft(int x, const CIconList& icons, const CCommentList& comments) {
     AlignEdges(icons, comments, &CClassIcon::MoveLeftTo, &CComment::MoveLeftTo, x);
 }

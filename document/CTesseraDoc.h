@@ -65,6 +65,10 @@ public:
     void AlignRight(int x, const CIconList& icons, const CCommentList& comments);
     void AlignTop(int y, const CIconList& icons, const CCommentList& comments);
     void AlignBottom(int y, const CIconList& icons, const CCommentList& comments);
+    // One step: of three or more given icons, the first and last by their left (or top)
+    // edge stay, and the others move so that the gaps between neighbours are equal. Fewer
+    // change nothing.
+    void SpaceEvenly(BOOL bHorizontal, const CIconList& icons);
     // Copies the texts, kind, flags, colours and related document of pEdited, not its rect.
     void SetIconProperties(CClassIcon* pIcon, const CClassIcon* pEdited);
     // The caller keeps pPath. A path of fewer than two points changes nothing.

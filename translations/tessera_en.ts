@@ -433,11 +433,29 @@ Color</translation>
         <translation>Set the text color
 Text Color</translation>
     </message>
+    <message id="ID_SPACE_EVENLY_H">
+        <source>選択したｱｲｺﾝの両端を残し、間を左右に等間隔にする
+左右に等間隔</source>
+        <translation>Space the selected icons evenly from left to right, keeping the outermost two
+Space Evenly Across</translation>
+    </message>
+    <message id="ID_SPACE_EVENLY_V">
+        <source>選択したｱｲｺﾝの両端を残し、間を上下に等間隔にする
+上下に等間隔</source>
+        <translation>Space the selected icons evenly from top to bottom, keeping the outermost two
+Space Evenly Down</translation>
+    </message>
     <message id="ID_VIEW_GRID">
         <source>ｷｬﾝﾊﾞｽにｸﾞﾘｯﾄﾞを表示 (画面だけ、出力や印刷には出ません)
 ｸﾞﾘｯﾄﾞ表示</source>
         <translation>Show a grid on the canvas (on the screen only, never in pictures or prints)
 Show Grid</translation>
+    </message>
+    <message id="ID_VIEW_GUIDES">
+        <source>ｱｲｺﾝのﾄﾞﾗｯｸﾞ中、近くのｱｲｺﾝの端や中心に合わせてｶﾞｲﾄﾞを表示
+ｶﾞｲﾄﾞ</source>
+        <translation>While icons are dragged, snap their edges and centres to nearby icons and show a guide
+Guides</translation>
     </message>
     <message id="ID_VIEW_SNAP_TO_GRID">
         <source>配置や移動、線の点をｸﾞﾘｯﾄﾞに合わせる (Alt を押しながらのﾄﾞﾗｯｸﾞでは合わせない)
@@ -1642,6 +1660,10 @@ The new contents are kept in %1.</translation>
     <message id="menu.ID_VIEW_GRID">
         <source>ｸﾞﾘｯﾄﾞ表示(&amp;G)</source>
         <translation>Show &amp;Grid</translation>
+    </message>
+    <message id="menu.ID_VIEW_GUIDES">
+        <source>ｶﾞｲﾄﾞ(&amp;U)</source>
+        <translation>G&amp;uides</translation>
     </message>
     <message id="menu.ID_VIEW_SNAP_TO_GRID">
         <source>ｸﾞﾘｯﾄﾞに合わせる(&amp;N)</source>

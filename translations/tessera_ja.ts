@@ -433,11 +433,29 @@ English</translation>
         <translation>ﾃｷｽﾄｶﾗｰの設定
 ﾃｷｽﾄｶﾗｰ</translation>
     </message>
+    <message id="ID_SPACE_EVENLY_H">
+        <source>選択したｱｲｺﾝの両端を残し、間を左右に等間隔にする
+左右に等間隔</source>
+        <translation>選択したｱｲｺﾝの両端を残し、間を左右に等間隔にする
+左右に等間隔</translation>
+    </message>
+    <message id="ID_SPACE_EVENLY_V">
+        <source>選択したｱｲｺﾝの両端を残し、間を上下に等間隔にする
+上下に等間隔</source>
+        <translation>選択したｱｲｺﾝの両端を残し、間を上下に等間隔にする
+上下に等間隔</translation>
+    </message>
     <message id="ID_VIEW_GRID">
         <source>ｷｬﾝﾊﾞｽにｸﾞﾘｯﾄﾞを表示 (画面だけ、出力や印刷には出ません)
 ｸﾞﾘｯﾄﾞ表示</source>
         <translation>ｷｬﾝﾊﾞｽにｸﾞﾘｯﾄﾞを表示 (画面だけ、出力や印刷には出ません)
 ｸﾞﾘｯﾄﾞ表示</translation>
+    </message>
+    <message id="ID_VIEW_GUIDES">
+        <source>ｱｲｺﾝのﾄﾞﾗｯｸﾞ中、近くのｱｲｺﾝの端や中心に合わせてｶﾞｲﾄﾞを表示
+ｶﾞｲﾄﾞ</source>
+        <translation>ｱｲｺﾝのﾄﾞﾗｯｸﾞ中、近くのｱｲｺﾝの端や中心に合わせてｶﾞｲﾄﾞを表示
+ｶﾞｲﾄﾞ</translation>
     </message>
     <message id="ID_VIEW_SNAP_TO_GRID">
         <source>配置や移動、線の点をｸﾞﾘｯﾄﾞに合わせる (Alt を押しながらのﾄﾞﾗｯｸﾞでは合わせない)
@@ -1642,6 +1660,10 @@ English</translation>
     <message id="menu.ID_VIEW_GRID">
         <source>ｸﾞﾘｯﾄﾞ表示(&amp;G)</source>
         <translation>ｸﾞﾘｯﾄﾞ表示(&amp;G)</translation>
+    </message>
+    <message id="menu.ID_VIEW_GUIDES">
+        <source>ｶﾞｲﾄﾞ(&amp;U)</source>
+        <translation>ｶﾞｲﾄﾞ(&amp;U)</translation>
     </message>
     <message id="menu.ID_VIEW_SNAP_TO_GRID">
         <source>ｸﾞﾘｯﾄﾞに合わせる(&amp;N)</source>

@@ -13,13 +13,19 @@
 #include "view/CTesseraView.h"
 #include "view/Feedback.h"
 
+#include "surface/CDrawBackEnd.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
+#include <algorithm>
+#include <unordered_set>
 
 namespace {
 
 constexpr COLORREF SELECTION_COLOR = RGB(255, 0, 0);
+// How near, on the screen, an edge or centre must come to another icon's to snap to it.
+constexpr int GUIDE_SCREEN_TOLERANCE = 5;
 
 void DrawOutline(CDC* pDC, int left, int top, int right, int bottom) {
     pDC->MoveTo(left, top);
@@ -63,6 +69,7 @@ void CSelectMode::Activate() {
     m_nState = SEL_IDLE;
     m_nDragVertex = -1;
     m_pDragRect.reset();
+    m_guides.Clear();
     m_pLinkCopy.reset();
     m_pFreeLineCopy.reset();
     m_rcBand = CRect(0, 0, 0, 0);
@@ -238,12 +245,51 @@ CPoint CSelectMode::PressedCorner(CObject* pElement) {
     return CPoint();
 }
 
-CPoint CSelectMode::MoveDelta(int x, int y) const {
+CPoint CSelectMode::MoveDelta(int x, int y) {
     CPoint delta(x - m_ptPress.x, y - m_ptPress.y);
     // The whole selection moves by what puts the pressed element's corner on the grid.
     const CPoint ptCorner(m_ptPressedCorner.x + delta.x, m_ptPressedCorner.y + delta.y);
     const CPoint ptOffset = m_pView->GetSnap().OffsetToGrid(ptCorner);
-    return CPoint(delta.x + ptOffset.x, delta.y + ptOffset.y);
+    if (m_guides.IsEmpty()) {
+        return CPoint(delta.x + ptOffset.x, delta.y + ptOffset.y);
+    }
+    // A guide wins over the grid on its axis.
+    CRect rc = m_rcDragStart;
+    rc.OffsetRect(delta.x, delta.y);
+    int dx = 0;
+    int dy = 0;
+    BOOL bX = FALSE;
+    BOOL bY = FALSE;
+    const int nTolerance = std::max(1, (GUIDE_SCREEN_TOLERANCE * 100 + m_pView->GetZoom() / 2) /
+                                           std::max(1, m_pView->GetZoom()));
+    m_guides.Match(rc, nTolerance, &dx, &bX, &dy, &bY);
+    return CPoint(delta.x + (bX ? dx : ptOffset.x), delta.y + (bY ? dy : ptOffset.y));
+}
+
+void CSelectMode::CollectGuides(CDC* pDC) {
+    m_guides.Clear();
+    if (!m_pView->AreGuidesOn() || m_icons.IsEmpty()) {
+        return;
+    }
+    const CRect rcDevice = pDC->GetBackEnd()->GetDeviceRect();
+    const CPoint ptFrom = pDC->DPtoLP(rcDevice.TopLeft());
+    const CPoint ptTo = pDC->DPtoLP(rcDevice.BottomRight());
+    std::unordered_set<const CClassIcon*> dragged;
+    for (POSITION pos = m_icons.GetHeadPosition(); pos;) {
+        dragged.insert(m_icons.GetNext(pos));
+    }
+    // One walk per drag; the moves search the sorted lines.
+    const CIconList& icons = GetDocument()->GetIconList();
+    for (POSITION pos = icons.GetHeadPosition(); pos;) {
+        const CClassIcon* pIcon = icons.GetNext(pos);
+        const CRect rc = pIcon->GetRect();
+        if (dragged.count(pIcon) || rc.right < ptFrom.x || rc.left > ptTo.x ||
+            rc.bottom < ptFrom.y || rc.top > ptTo.y) {
+            continue;
+        }
+        m_guides.Add(rc);
+    }
+    m_guides.Index();
 }
 
 void CSelectMode::MoveDragRect(CDC* pDC, int x, int y) {
@@ -251,13 +297,16 @@ void CSelectMode::MoveDragRect(CDC* pDC, int x, int y) {
     if (!m_pDragRect) {
         m_rcDragStart = GetSelectionBounds();
         m_pDragRect = std::make_unique<CRect>(m_rcDragStart);
+        CollectGuides(pDC);
         DrawInvertedRect(pDC, *m_pDragRect);
     }
     DrawInvertedRect(pDC, *m_pDragRect);
+    m_guides.DrawInverted(pDC);
     const CPoint delta = MoveDelta(x, y);
     *m_pDragRect = m_rcDragStart;
     m_pDragRect->OffsetRect(delta.x, delta.y);
     DrawInvertedRect(pDC, *m_pDragRect);
+    m_guides.DrawInverted(pDC);
 }
 
 CPoint CSelectMode::SnapVertex(int x, int y, const CLinkLine* pLink, const CFreeLine* pFreeLine,
@@ -298,6 +347,8 @@ BOOL CSelectMode::OnLButtonUp(CDC*, UINT, int x, int y) {
         if (m_pDragRect) {
             m_pDragRect.reset();
             const CPoint delta = MoveDelta(x, y);
+            // The move repaints everything: the guides go with the outline.
+            m_guides.Clear();
             pDoc->MoveElements(delta.x, delta.y, m_icons, m_links, m_comments, m_freeLines);
         }
         break;
@@ -423,6 +474,7 @@ void CSelectMode::DrawFeedback(CDC* pDC) {
     case SEL_MOVE:
         if (m_pDragRect) {
             DrawInvertedRect(pDC, *m_pDragRect);
+            m_guides.DrawInverted(pDC);
         }
         break;
     case SEL_DRAG_LINK_POINT:
@@ -506,6 +558,14 @@ void CSelectMode::SetFillColor(COLORREF crColor) {
 
 void CSelectMode::SetTextColor(COLORREF crColor) {
     GetDocument()->SetTextColor(crColor, m_icons, m_comments);
+}
+
+BOOL CSelectMode::CanSpaceEvenly() const {
+    return m_icons.GetCount() >= 3 ? TRUE : FALSE;
+}
+
+void CSelectMode::SpaceEvenly(BOOL bHorizontal) {
+    GetDocument()->SpaceEvenly(bHorizontal, m_icons);
 }
 
 void CSelectMode::AlignLeft() {

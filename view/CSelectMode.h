@@ -3,6 +3,7 @@
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "document/CElementLists.h"
+#include "view/CAlignmentGuides.h"
 #include "view/CEditMode.h"
 
 #include <memory>
@@ -62,6 +63,9 @@ public:
     void AlignRight();
     void AlignTop();
     void AlignBottom();
+    // Three or more icons selected.
+    BOOL CanSpaceEvenly() const;
+    void SpaceEvenly(BOOL bHorizontal);
     // Only with exactly one icon selected; failures are silent.
     void OpenRelatedDocument();
 
@@ -82,6 +86,8 @@ public:
     // began: a snapped move is measured from them.
     CPoint m_ptPressedCorner;
     CRect m_rcDragStart;
+    // The lines of the icons on the screen while a move drag runs with guides on.
+    CAlignmentGuides m_guides;
 
 private:
     // Which hit test found the pressed element; the drag state depends on it.
@@ -92,7 +98,9 @@ private:
     void MoveSelection(int dx, int dy);
     void MoveDragRect(CDC* pDC, int x, int y);
     // How far the selection moves for the pointer at (x, y), snapping included.
-    CPoint MoveDelta(int x, int y) const;
+    CPoint MoveDelta(int x, int y);
+    // The icons on the screen that are not selected, as lines to align to.
+    void CollectGuides(CDC* pDC);
     static CPoint PressedCorner(CObject* pElement);
     // Where a dragged vertex goes: onto a vertex of another line near it, else the grid.
     CPoint SnapVertex(int x, int y, const CLinkLine* pLink, const CFreeLine* pFreeLine,

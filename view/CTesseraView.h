@@ -100,6 +100,9 @@ public:
     void OnAlignTop();
     void OnAlignBottom();
     void OnLinkReverse();
+    void OnSpaceEvenlyH();
+    void OnSpaceEvenlyV();
+    void OnUpdateSpaceEvenly(CCmdUI* pCmdUI);
     void OnArrange();
     void OnEditSelectAll();
     // The document's Settings and Font commands, asking through the editor's dialogs.

@@ -42,6 +42,8 @@ void CTesseraView::MapCommands() {
     MapCommand(ID_ALIGN_TOP, &CTesseraView::OnAlignTop);
     MapCommand(ID_ALIGN_BOTTOM, &CTesseraView::OnAlignBottom);
     MapCommand(ID_LINK_REVERSE, &CTesseraView::OnLinkReverse);
+    MapCommand(ID_SPACE_EVENLY_H, &CTesseraView::OnSpaceEvenlyH);
+    MapCommand(ID_SPACE_EVENLY_V, &CTesseraView::OnSpaceEvenlyV);
     MapCommand(ID_ARRANGE, &CTesseraView::OnArrange);
     MapCommand(ID_EDIT_SELECT_ALL, &CTesseraView::OnEditSelectAll);
     MapCommand(ID_EDIT_UNDO, &CTesseraView::OnEditUndo);
@@ -61,6 +63,8 @@ void CTesseraView::MapCommands() {
     MapUpdateCommandUI(ID_ALIGN_TOP, &CTesseraView::OnUpdateAlign);
     MapUpdateCommandUI(ID_ALIGN_BOTTOM, &CTesseraView::OnUpdateAlign);
     MapUpdateCommandUI(ID_LINK_REVERSE, &CTesseraView::OnUpdateLinkReverse);
+    MapUpdateCommandUI(ID_SPACE_EVENLY_H, &CTesseraView::OnUpdateSpaceEvenly);
+    MapUpdateCommandUI(ID_SPACE_EVENLY_V, &CTesseraView::OnUpdateSpaceEvenly);
     MapUpdateCommandUI(ID_ARRANGE, &CTesseraView::OnUpdateArrange);
 }
 
@@ -185,6 +189,22 @@ void CTesseraView::OnAlignBottom() {
     if (IsSelectModeCurrent()) {
         m_selectMode.AlignBottom();
     }
+}
+
+void CTesseraView::OnSpaceEvenlyH() {
+    if (IsSelectModeCurrent()) {
+        m_selectMode.SpaceEvenly(TRUE);
+    }
+}
+
+void CTesseraView::OnSpaceEvenlyV() {
+    if (IsSelectModeCurrent()) {
+        m_selectMode.SpaceEvenly(FALSE);
+    }
+}
+
+void CTesseraView::OnUpdateSpaceEvenly(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsSelectModeCurrent() && m_selectMode.CanSpaceEvenly() ? TRUE : FALSE);
 }
 
 void CTesseraView::OnLinkReverse() {

@@ -46,6 +46,8 @@ void CTesseraView::MapTidyCommands() {
     MapCommand(ID_VIEW_SNAP_TO_GRID, &CTesseraView::OnViewSnapToGrid);
     MapUpdateCommandUI(ID_VIEW_GRID, &CTesseraView::OnUpdateViewGrid);
     MapUpdateCommandUI(ID_VIEW_SNAP_TO_GRID, &CTesseraView::OnUpdateViewSnapToGrid);
+    MapCommand(ID_VIEW_GUIDES, &CTesseraView::OnViewGuides);
+    MapUpdateCommandUI(ID_VIEW_GUIDES, &CTesseraView::OnUpdateViewGuides);
 }
 
 void CTesseraView::LoadTidyOptions() {

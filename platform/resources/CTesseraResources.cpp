@@ -56,9 +56,12 @@ const std::map<UINT, const char*>& StringTable() {
         TEXT_ID(ID_ALIGN_BOTTOM),
         TEXT_ID(ID_ALIGN_TOP),
         TEXT_ID(ID_LINK_REVERSE),
+        TEXT_ID(ID_SPACE_EVENLY_H),
+        TEXT_ID(ID_SPACE_EVENLY_V),
         TEXT_ID(ID_ARRANGE),
         TEXT_ID(ID_VIEW_GRID),
         TEXT_ID(ID_VIEW_SNAP_TO_GRID),
+        TEXT_ID(ID_VIEW_GUIDES),
         TEXT_ID(ID_FILE_NEW),
         TEXT_ID(ID_FILE_OPEN),
         TEXT_ID(ID_FILE_CLOSE),
@@ -136,17 +139,17 @@ const std::map<UINT, std::vector<CMenuItem>>& MenuTable() {
                   {Item(ID_VIEW_TOOLBAR, "menu.ID_VIEW_TOOLBAR"),
                    Item(ID_VIEW_STATUS_BAR, "menu.ID_VIEW_STATUS_BAR"), Separator(), languageMenu});
         // With a document, the View menu also zooms the active view.
-        CMenuItem docViewMenu =
-            Popup("menu.view", {Item(ID_VIEW_TOOLBAR, "menu.ID_VIEW_TOOLBAR"),
-                                Item(ID_VIEW_STATUS_BAR, "menu.ID_VIEW_STATUS_BAR"), Separator(),
-                                Item(ID_VIEW_ZOOM_IN, "menu.ID_VIEW_ZOOM_IN"),
-                                Item(ID_VIEW_ZOOM_OUT, "menu.ID_VIEW_ZOOM_OUT"),
-                                Item(ID_VIEW_ZOOM_100, "menu.ID_VIEW_ZOOM_100"),
-                                Item(ID_VIEW_ZOOM_FIT_CANVAS, "menu.ID_VIEW_ZOOM_FIT_CANVAS"),
-                                Item(ID_VIEW_ZOOM_FIT_CONTENT, "menu.ID_VIEW_ZOOM_FIT_CONTENT"),
-                                Separator(), Item(ID_VIEW_GRID, "menu.ID_VIEW_GRID"),
-                                Item(ID_VIEW_SNAP_TO_GRID, "menu.ID_VIEW_SNAP_TO_GRID"),
-                                Separator(), languageMenu});
+        CMenuItem docViewMenu = Popup(
+            "menu.view", {Item(ID_VIEW_TOOLBAR, "menu.ID_VIEW_TOOLBAR"),
+                          Item(ID_VIEW_STATUS_BAR, "menu.ID_VIEW_STATUS_BAR"), Separator(),
+                          Item(ID_VIEW_ZOOM_IN, "menu.ID_VIEW_ZOOM_IN"),
+                          Item(ID_VIEW_ZOOM_OUT, "menu.ID_VIEW_ZOOM_OUT"),
+                          Item(ID_VIEW_ZOOM_100, "menu.ID_VIEW_ZOOM_100"),
+                          Item(ID_VIEW_ZOOM_FIT_CANVAS, "menu.ID_VIEW_ZOOM_FIT_CANVAS"),
+                          Item(ID_VIEW_ZOOM_FIT_CONTENT, "menu.ID_VIEW_ZOOM_FIT_CONTENT"),
+                          Separator(), Item(ID_VIEW_GRID, "menu.ID_VIEW_GRID"),
+                          Item(ID_VIEW_SNAP_TO_GRID, "menu.ID_VIEW_SNAP_TO_GRID"),
+                          Item(ID_VIEW_GUIDES, "menu.ID_VIEW_GUIDES"), Separator(), languageMenu});
         CMenuItem helpMenu = Popup("menu.help", {Item(ID_APP_ABOUT, "menu.ID_APP_ABOUT")});
 
         std::map<UINT, std::vector<CMenuItem>> menus;
@@ -310,10 +313,12 @@ const std::vector<CAccelerator>* CTesseraResources::GetAccelerators(UINT nID) co
 
 const std::vector<UINT>* CTesseraResources::GetToolBar(UINT nID) const {
     static const std::map<UINT, std::vector<UINT>> table = {
-        {IDR_MAINFRAME,
-         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-          ID_SET_COLOR, ID_SET_TEXT_COLOR, ID_PROPERTIES, ID_RELATED_DOCUMENT, ID_ALIGN_LEFT,
-          ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_BOTTOM, ID_ARRANGE, 0, ID_APP_ABOUT}},
+        {IDR_MAINFRAME, {ID_FILE_NEW,       ID_FILE_OPEN,      ID_FILE_SAVE,  0,
+                         ID_EDIT_CUT,       ID_EDIT_COPY,      ID_EDIT_PASTE, 0,
+                         ID_SET_COLOR,      ID_SET_TEXT_COLOR, ID_PROPERTIES, ID_RELATED_DOCUMENT,
+                         ID_ALIGN_LEFT,     ID_ALIGN_RIGHT,    ID_ALIGN_TOP,  ID_ALIGN_BOTTOM,
+                         ID_SPACE_EVENLY_H, ID_SPACE_EVENLY_V, ID_ARRANGE,    0,
+                         ID_APP_ABOUT}},
         {IDR_ICONBAR,
          {ID_ADD_ACTOR, ID_ADD_USECASE, ID_ADD_CLASS, ID_ADD_INTERFACE, ID_ADD_OBJECT,
           ID_ADD_PACKAGE, ID_ADD_NOTE, 0, ID_ADD_INITIAL_STATE, ID_ADD_FINAL_STATE, ID_ADD_STATE,

@@ -67,6 +67,9 @@ constexpr UINT ID_ARRANGE = 32985;
 constexpr UINT ID_VIEW_GRID = 32981;
 constexpr UINT ID_VIEW_SNAP_TO_GRID = 32982;
 constexpr UINT ID_VIEW_GUIDES = 32983;
+// Even spacing, beside the align commands on the main toolbar.
+constexpr UINT ID_SPACE_EVENLY_H = 32986;
+constexpr UINT ID_SPACE_EVENLY_V = 32987;
 
 // The interface's language: the desktop's, Japanese or English.
 constexpr UINT ID_LANGUAGE_SYSTEM = 33040;

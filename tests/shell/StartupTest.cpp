@@ -154,7 +154,7 @@ TEST_F(StartupTest, MenusHoldEveryItemWithItsShortcutText) {
               (QStringList{U("ﾂｰﾙ ﾊﾞｰ(&T)"), U("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), U("-"), U("拡大(&I)	Ctrl++"),
                            U("縮小(&O)	Ctrl+-"), U("実際のｻｲｽﾞ(&A)	Ctrl+0"),
                            U("ｷｬﾝﾊﾞｽ全体を表示(&W)"), U("図形全体を表示(&F)"), U("-"),
-                           U("ｸﾞﾘｯﾄﾞ表示(&G)"), U("ｸﾞﾘｯﾄﾞに合わせる(&N)"), U("-"),
+                           U("ｸﾞﾘｯﾄﾞ表示(&G)"), U("ｸﾞﾘｯﾄﾞに合わせる(&N)"), U("ｶﾞｲﾄﾞ(&U)"), U("-"),
                            U("言語 / Language(&L)")}));
     QMenu* pWindow = MenuBarPopup(Main(), 4);
     EXPECT_EQ(ItemTexts(pWindow).mid(0, 4),
@@ -221,7 +221,7 @@ TEST_F(StartupTest, ToolbarsAndStatusBarAreBuilt) {
         int nSeparators;
         Qt::ToolBarArea area;
     } const bars[] = {
-        {&Main()->m_wndToolBar, 16, 3, Qt::TopToolBarArea},
+        {&Main()->m_wndToolBar, 18, 3, Qt::TopToolBarArea},
         {&Main()->m_wndIconBar, 15, 1, Qt::LeftToolBarArea},
         {&Main()->m_wndLineBar, 9, 1, Qt::LeftToolBarArea},
     };

@@ -273,6 +273,20 @@ void DrawCommand(CImagePen& pen, UINT nID) {
         pen.Box(0, 9, 6, 13, NAVY, AQUA);
         pen.Box(9, 9, 15, 13, NAVY, AQUA);
         break;
+    case ID_SPACE_EVENLY_H:
+        pen.Line(0, 1, 0, 13, BLACK);
+        pen.Line(15, 1, 15, 13, BLACK);
+        pen.Box(2, 3, 4, 11, NAVY, AQUA);
+        pen.Box(7, 5, 9, 9, NAVY, AQUA);
+        pen.Box(11, 3, 13, 11, NAVY, AQUA);
+        break;
+    case ID_SPACE_EVENLY_V:
+        pen.Line(1, 0, 14, 0, BLACK);
+        pen.Line(1, 14, 14, 14, BLACK);
+        pen.Box(3, 2, 12, 4, NAVY, AQUA);
+        pen.Box(5, 6, 10, 8, NAVY, AQUA);
+        pen.Box(3, 10, 12, 12, NAVY, AQUA);
+        break;
     case ID_APP_ABOUT:
         pen.Ellipse(1, 0, 15, 14, NAVY, QColor(YELLOW));
         pen.Text(5, 12, "?", NAVY, 12);

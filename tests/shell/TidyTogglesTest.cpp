@@ -1,0 +1,48 @@
+#include "EditorShellTest.h"
+
+#include "document/CTesseraDoc.h"
+#include "framework/CMDIChildWnd.h"
+#include "view/CTesseraView.h"
+
+namespace {
+
+class TidyTogglesTest : public EditorShellTest {
+protected:
+    CTesseraView* ActiveView() const {
+        CMDIChildWnd* pChild = EditorMain()->MDIGetActive();
+        return pChild ? dynamic_cast<CTesseraView*>(pChild->GetActiveView()) : nullptr;
+    }
+    bool Checked(UINT nID) const {
+        CCmdUI cmdUI(nID);
+        cmdUI.DoUpdate(EditorMain(), TRUE);
+        return cmdUI.m_nCheck == 1;
+    }
+};
+
+} // namespace
+
+TEST_F(TidyTogglesTest, TheGridTogglesAreCheckedAndRememberedForTheNextStart) {
+    ASSERT_TRUE(StartEditor());
+    ASSERT_NE(ActiveView(), nullptr);
+    EXPECT_FALSE(Checked(ID_VIEW_GRID));
+    EXPECT_FALSE(Checked(ID_VIEW_SNAP_TO_GRID));
+    EditorMain()->RouteCommand(ID_VIEW_GRID);
+    EditorMain()->RouteCommand(ID_VIEW_SNAP_TO_GRID);
+    EXPECT_TRUE(Checked(ID_VIEW_GRID));
+    // A new window of the same document shows them too.
+    EditorMain()->RouteCommand(ID_WINDOW_NEW);
+    ASSERT_NE(ActiveView(), nullptr);
+    EXPECT_TRUE(ActiveView()->IsGridShown());
+    EXPECT_TRUE(ActiveView()->GetSnap().GetSnapToGrid());
+    EditorMain()->RouteCommand(ID_VIEW_SNAP_TO_GRID);
+
+    // The next start reads them from the user's profile.
+    m_pEditor.reset();
+    FlushDeletes();
+    ASSERT_TRUE(StartEditor());
+    ASSERT_NE(ActiveView(), nullptr);
+    EXPECT_TRUE(ActiveView()->IsGridShown());
+    EXPECT_FALSE(ActiveView()->GetSnap().GetSnapToGrid());
+    EXPECT_TRUE(Checked(ID_VIEW_GRID));
+    EXPECT_FALSE(Checked(ID_VIEW_SNAP_TO_GRID));
+}
