@@ -91,31 +91,45 @@ void CAlignmentGuides::Match(const CRect& rc, int nTolerance, int* pdx, BOOL* pb
             return FALSE;
         }
         *pMove = pBest->nAt - values[nBestKind];
-        // Across both: the guide runs from the nearer end of the two boxes to the farther.
-        m_shown.push_back({bVertical, pBest->nAt, std::min(pBest->nFrom, nGroupFrom),
-                           std::max(pBest->nTo, nGroupTo)});
+        m_shown.push_back({bVertical, pBest->nAt, pBest->nFrom, pBest->nTo, nGroupFrom, nGroupTo});
         return TRUE;
     };
     *pbX = matchAxis(m_x, xs, true, rc.top, rc.bottom, pdx);
     *pbY = matchAxis(m_y, ys, false, rc.left, rc.right, pdy);
-    // The horizontal extent of a vertical guide follows the group once it has moved.
+    // The group's extent along a guide, once it has moved on the other axis too.
     for (CGuide& guide : m_shown) {
-        if (guide.bVertical) {
-            guide.nFrom = std::min(guide.nFrom, rc.top + *pdy);
-            guide.nTo = std::max(guide.nTo, rc.bottom + *pdy);
-        } else {
-            guide.nFrom = std::min(guide.nFrom, rc.left + *pdx);
-            guide.nTo = std::max(guide.nTo, rc.right + *pdx);
-        }
+        const int nAlong = guide.bVertical ? *pdy : *pdx;
+        guide.nGroupFrom = static_cast<int>(std::clamp<long long>(
+            static_cast<long long>(guide.nGroupFrom) + nAlong, INT_MIN, INT_MAX));
+        guide.nGroupTo = static_cast<int>(std::clamp<long long>(
+            static_cast<long long>(guide.nGroupTo) + nAlong, INT_MIN, INT_MAX));
     }
 }
 
 void CAlignmentGuides::DrawInverted(CDC* pDC) const {
     for (const CGuide& guide : m_shown) {
-        if (guide.bVertical) {
-            DrawInvertedLine(pDC, guide.nAt, guide.nFrom, guide.nAt, guide.nTo);
+        // In the gap between the two boxes only: on their edges it would invert the icon's
+        // border and cancel the outline's.
+        long long nFrom = 0;
+        long long nTo = 0;
+        if (guide.nGroupTo < guide.nFrom) {
+            nFrom = static_cast<long long>(guide.nGroupTo) + 1;
+            nTo = guide.nFrom;
+        } else if (guide.nTo < guide.nGroupFrom) {
+            nFrom = static_cast<long long>(guide.nTo) + 1;
+            nTo = guide.nGroupFrom;
         } else {
-            DrawInvertedLine(pDC, guide.nFrom, guide.nAt, guide.nTo, guide.nAt);
+            continue;
+        }
+        if (nFrom >= nTo) {
+            continue;
+        }
+        const int a = static_cast<int>(nFrom);
+        const int b = static_cast<int>(nTo);
+        if (guide.bVertical) {
+            DrawInvertedLine(pDC, guide.nAt, a, guide.nAt, b);
+        } else {
+            DrawInvertedLine(pDC, a, guide.nAt, b, guide.nAt);
         }
     }
 }

@@ -40,11 +40,14 @@ private:
         int nFrom; // the icon's extent across the line
         int nTo;
     };
+    // A guide at nAt along the other icon's extent [nFrom, nTo) and the group's.
     struct CGuide {
         bool bVertical;
         int nAt;
         int nFrom;
         int nTo;
+        int nGroupFrom;
+        int nGroupTo;
     };
     // The line of kind nKind nearest to n within nTolerance, if any.
     const CLine* Nearest(const std::vector<CLine>& lines, int n, int nTolerance) const;

@@ -50,7 +50,7 @@ TEST_F(GuidesTest, EachEdgeAndCentreSnapsToTheSameLineAndClearsWithoutATrace) {
         CClassIcon edited(CString("Bbbbbbbbbbbbbbbb"), 0, 0, ICON_CLASS, TRUE);
         edited.m_strAttributes = "-a: int\r\n-b: int";
         m_pDoc->SetIconProperties(pDragged, &edited);
-        Screen();
+        const QImage before = Screen().copy();
         const CRect rcFixed = pFixed->GetRect();
         const CRect rcDragged = pDragged->GetRect();
         const int nOff = c.pfnLine(rcFixed) + 3 - c.pfnLine(rcDragged);
@@ -63,6 +63,9 @@ TEST_F(GuidesTest, EachEdgeAndCentreSnapsToTheSameLineAndClearsWithoutATrace) {
         const QImage during = Screen().copy();
         EXPECT_EQ(Repainted(), during);
         const int nLine = c.pfnLine(rcFixed);
+        // The guide runs between the boxes: the fixed icon's border stays as it was.
+        const QRect rcKept(rcFixed.left, rcFixed.top, rcFixed.Width() + 1, rcFixed.Height() + 1);
+        EXPECT_EQ(during.copy(rcKept), before.copy(rcKept));
         const QPoint ptGuide = c.bVertical ? QPoint(nLine, (rcFixed.bottom + 420 - 20) / 2)
                                            : QPoint((rcFixed.right + 450 - 60) / 2, nLine);
         EXPECT_NE(during.pixel(ptGuide), qRgb(255, 255, 255))
