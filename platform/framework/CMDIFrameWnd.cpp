@@ -166,9 +166,18 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     if (bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE) && pDoc && !pChild->IsMaximized()) {
         title += QStringLiteral(" - ") + pDoc->GetTitle();
     }
-    if (!pChild || !pChild->IsMaximized() ||
-        !windowTitle().startsWith(title + QStringLiteral(" - ["))) {
+    if (!pChild || !pChild->IsMaximized()) {
         setWindowTitle(title);
+        return;
+    }
+    // The MDI area follows a maximized child's title only while this frame is shown; a file
+    // named at start-up is retitled before that, so the shared caption is written here too.
+    const QMdiSubWindow* pSubWindow = pChild->GetSubWindow();
+    const QString strChild = pSubWindow ? pSubWindow->windowTitle() : QString();
+    const QString strShared =
+        strChild.isEmpty() ? title : QStringLiteral("%1 - [%2]").arg(title, strChild);
+    if (windowTitle() != strShared) {
+        setWindowTitle(strShared);
     }
 }
 

@@ -10,10 +10,10 @@
 // The shell with the editor's own document and view in its template.
 class EditorShellTest : public ShellTest {
 protected:
-    BOOL StartEditor() {
+    BOOL StartEditor(const QStringList& arguments = {}) {
         m_pEditor = std::make_unique<CTesseraApp>([]() -> CDocument* { return new CTesseraDoc; },
                                                   []() -> CView* { return new CTesseraView; });
-        m_pEditor->SetArguments({});
+        m_pEditor->SetArguments(arguments);
         return m_pEditor->InitInstance();
     }
     void TearDown() override {
