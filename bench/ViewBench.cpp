@@ -100,7 +100,12 @@ void BM_DragWithGuidesMove(benchmark::State& state) {
         bench.Send(QEvent::MouseMove, ptPress + QPoint(n % 400, (n / 3) % 300), Qt::LeftButton);
         bench.m_view.UpdateWindow();
     }
+    const bool bDragged = bench.m_view.m_selectMode.m_nState == SEL_MOVE &&
+                          !bench.m_view.m_selectMode.m_guides.IsEmpty();
     bench.Send(QEvent::MouseButtonRelease, ptPress, Qt::NoButton);
+    if (!bDragged) {
+        state.SkipWithError("no drag with guides ran");
+    }
 }
 
 // The release of a rubber band over the whole visible area: the elements inside are found
