@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -22,20 +23,35 @@ CString Text(const std::string& str) {
     return CString(str);
 }
 
+// Each element goes to the document as it is made, so that it lies beside its list entry in
+// memory, as in a document read from a file.
+template <class TElement> void Add(CTesseraDoc* pDoc, TElement* pElement) {
+    CElementLists one;
+    if constexpr (std::is_same_v<TElement, CClassIcon>) {
+        one.m_icons.AddTail(pElement);
+    } else if constexpr (std::is_same_v<TElement, CLinkLine>) {
+        one.m_links.AddTail(pElement);
+    } else if constexpr (std::is_same_v<TElement, CComment>) {
+        one.m_comments.AddTail(pElement);
+    } else {
+        one.m_freeLines.AddTail(pElement);
+    }
+    pDoc->LoadElements(pDoc->GetCanvasSize(), one);
+}
+
 // Class i associated with class i + 1, for every class but the last.
-void ChainAssociations(CElementLists& lists, const std::vector<CClassIcon*>& icons) {
+void ChainAssociations(CTesseraDoc* pDoc, const std::vector<CClassIcon*>& icons) {
     for (std::size_t i = 0; i + 1 < icons.size(); ++i) {
         CList<CPoint> via;
-        lists.m_links.AddTail(
-            new CLinkLine(END_ASSOCIATION, icons[i], END_ASSOCIATION, icons[i + 1], via));
+        Add(pDoc, new CLinkLine(END_ASSOCIATION, icons[i], END_ASSOCIATION, icons[i + 1], via));
     }
 }
 
-void AddGeneralization(CElementLists& lists, CClassIcon* pChild, CClassIcon* pParent) {
+void AddGeneralization(CTesseraDoc* pDoc, CClassIcon* pChild, CClassIcon* pParent) {
     CList<CPoint> via;
     auto* pLink = new CLinkLine(END_ASSOCIATION, pChild, END_ASSOCIATION, pParent, via);
     pLink->SetKindB(END_GENERALIZATION);
-    lists.m_links.AddTail(pLink);
+    Add(pDoc, pLink);
 }
 
 } // namespace
@@ -48,7 +64,8 @@ CSize DiagramCanvasSize(int nClasses) {
 
 void GenerateDiagram(CTesseraDoc* pDoc, int nClasses) {
     const int nColumns = Columns(nClasses);
-    CElementLists lists;
+    CElementLists none;
+    pDoc->LoadElements(DiagramCanvasSize(nClasses), none);
     std::vector<CClassIcon*> icons;
     icons.reserve(static_cast<std::size_t>(nClasses));
     for (int i = 0; i < nClasses; ++i) {
@@ -63,28 +80,27 @@ void GenerateDiagram(CTesseraDoc* pDoc, int nClasses) {
         if (i % 7 == 0) {
             pIcon->m_strStereotype = "entity";
         }
-        lists.m_icons.AddTail(pIcon);
+        Add(pDoc, pIcon);
         icons.push_back(pIcon);
     }
-    ChainAssociations(lists, icons);
+    ChainAssociations(pDoc, icons);
     for (int n = 0; n < nClasses / 10; ++n) {
         // Each tenth class specialises the class below it, or the one before when there is none.
         const int i = 10 * n + 5;
         const int nTarget = i + nColumns < nClasses ? i + nColumns : i - 1;
-        AddGeneralization(lists, icons[i], icons[nTarget]);
+        AddGeneralization(pDoc, icons[i], icons[nTarget]);
     }
     for (int n = 0; n < nClasses / 10; ++n) {
         const int i = 10 * n + 3;
         const int x = MARGIN + (i % nColumns) * DIAGRAM_CELL_CX;
         const int y = MARGIN + (i / nColumns) * DIAGRAM_CELL_CY;
-        lists.m_comments.AddTail(new CComment(Text("note " + std::to_string(n)), x + 120, y + 130));
+        Add(pDoc, new CComment(Text("note " + std::to_string(n)), x + 120, y + 130));
         CList<CPoint> points;
         points.AddTail(CPoint(x, y + 150));
         points.AddTail(CPoint(x + 60, y + 150));
         points.AddTail(CPoint(x + 60, y + 140));
-        lists.m_freeLines.AddTail(new CFreeLine(n % 2, FALSE, TRUE, points));
+        Add(pDoc, new CFreeLine(n % 2, FALSE, TRUE, points));
     }
-    pDoc->LoadElements(DiagramCanvasSize(nClasses), lists);
 }
 
 void GeneratePeerDiagram(CTesseraDoc* pDoc, int nClasses) {
@@ -93,7 +109,8 @@ void GeneratePeerDiagram(CTesseraDoc* pDoc, int nClasses) {
     constexpr int PITCH_Y = 160;
     const int nColumns = Columns(nClasses);
     const int nRows = std::max(1, (nClasses + nColumns - 1) / nColumns);
-    CElementLists lists;
+    CElementLists none;
+    pDoc->LoadElements(CSize(2 * ORIGIN + nColumns * PITCH_X, 2 * ORIGIN + nRows * PITCH_Y), none);
     std::vector<CClassIcon*> icons;
     icons.reserve(static_cast<std::size_t>(nClasses));
     for (int i = 0; i < nClasses; ++i) {
@@ -105,17 +122,16 @@ void GeneratePeerDiagram(CTesseraDoc* pDoc, int nClasses) {
         pIcon->m_strAttributes =
             Text("-id" + n + " : int\r\n-name" + n + " : String\r\n#items" + n + " : List");
         pIcon->m_strOperations = Text("+get" + n + "() : int\r\n+update" + n + "(v : int) : void");
-        lists.m_icons.AddTail(pIcon);
+        Add(pDoc, pIcon);
         icons.push_back(pIcon);
     }
-    ChainAssociations(lists, icons);
+    ChainAssociations(pDoc, icons);
     for (int k = 0; k < nClasses / 10; ++k) {
         const int nChild = 10 * k;
         const int nParent = nChild + nColumns < nClasses ? nChild + nColumns : nChild - nColumns;
         if (nParent < 0) {
             continue;
         }
-        AddGeneralization(lists, icons[nChild], icons[nParent]);
+        AddGeneralization(pDoc, icons[nChild], icons[nParent]);
     }
-    pDoc->LoadElements(CSize(2 * ORIGIN + nColumns * PITCH_X, 2 * ORIGIN + nRows * PITCH_Y), lists);
 }
