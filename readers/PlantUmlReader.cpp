@@ -1066,7 +1066,7 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
     if (StartsWithWord(line, u"sprite") && line.endsWith(u'{')) {
         // The export's own pictures of the bars need no word; a block of rows is skipped whole.
         if (!line.startsWith(u"sprite $tessera_fork_")) {
-            m_report.Add(nLine, Tr("「%1」は取り込みません").arg(QStringLiteral("sprite")));
+            m_report.Add(nLine, Tr("import.wordNotImported").arg(QStringLiteral("sprite")));
         }
         CScope scope;
         scope.nType = CScope::SKIP;

@@ -7,6 +7,7 @@
 #include "elements/LineStyles.h"
 #include "links/EndKinds.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,6 +274,26 @@ TEST(ImportReport, ReadsInTheChosenLanguage) {
         EXPECT_EQ(strReport, c.pszReport);
         EXPECT_EQ(refused.strReason.toStdString(), c.pszRefusal);
     }
+}
+
+// A reason whose id is missing from the catalogue would show as its Japanese id in English.
+TEST(ImportReport, EnglishReasonsHoldNoJapanese) {
+    const char* const texts[] = {
+        "@startuml\nsprite $s {\n  FF\n}\n!theme x\nclass A <<S>> #zz\nA -[#red]-> B\n"
+        "hide foo\nA ..> \nlegend\nend legend\n}\nclass C {\n",
+        "@startuml\n:a\nendif\nendwhile\nrepeat while (x)\nend fork\nswimlane\n",
+        "@startgantt\n@endgantt\n",
+    };
+    const ELanguage saved = CCatalogue::GetLanguage();
+    CCatalogue::SetLanguage(ELanguage::English);
+    const QRegularExpression japanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+    for (const char* psz : texts) {
+        const CImported imported = ImportPlantUml(psz);
+        const QString str = imported.report.Text() + imported.strReason;
+        EXPECT_FALSE(str.isEmpty()) << psz;
+        EXPECT_FALSE(japanese.match(str).hasMatch()) << str.toStdString();
+    }
+    CCatalogue::SetLanguage(saved);
 }
 
 TEST(PlantUmlReader, HostileShapesGiveAReportNotACrash) {
