@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTabBar>
@@ -68,6 +70,7 @@ int CDialog::DoModal() {
 }
 
 BOOL CDialog::Create() {
+    FitTexts();
     bool bDone = false;
     RunHandler([&] {
         OnInitDialog();
@@ -248,6 +251,123 @@ void CDialog::Register(int nID, QWidget* pWidget, int x, int y, int cx, int cy) 
     if (cx != 0 || cy != 0) {
         CRect rc = MapDialogRect(CRect(x, y, x + cx, y + cy));
         pWidget->setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
+        m_placed.push_back(pWidget);
+    }
+}
+
+namespace {
+
+// The width a control's text needs, 0 for controls without one.
+int TextWidth(QWidget* pWidget) {
+    QString text;
+    int cxExtra = 0;
+    QStyle* pStyle = pWidget->style();
+    if (auto* pLabel = qobject_cast<QLabel*>(pWidget)) {
+        // A wrapping label was given its width on purpose.
+        if (pLabel->wordWrap()) {
+            return 0;
+        }
+        text = pLabel->text();
+    } else if (auto* pCheck = qobject_cast<QCheckBox*>(pWidget)) {
+        text = pCheck->text();
+        cxExtra = pStyle->pixelMetric(QStyle::PM_IndicatorWidth) +
+                  pStyle->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    } else if (auto* pRadio = qobject_cast<QRadioButton*>(pWidget)) {
+        text = pRadio->text();
+        cxExtra = pStyle->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                  pStyle->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    } else if (auto* pButton = qobject_cast<QPushButton*>(pWidget)) {
+        text = pButton->text();
+        // Only the text: the narrow "..." buttons the templates have always had leave no
+        // room for the style's margins.
+    } else {
+        return 0;
+    }
+    if (!qobject_cast<QLabel*>(pWidget)) {
+        // A mnemonic's ampersand is not drawn.
+        text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    }
+    QFontMetrics fm(pWidget->font());
+    int cx = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        cx = std::max(cx, fm.horizontalAdvance(line));
+    }
+    return cx == 0 ? 0 : cx + cxExtra;
+}
+
+bool IsFrame(QWidget* pWidget) {
+    return qobject_cast<QGroupBox*>(pWidget) || qobject_cast<QTabWidget*>(pWidget);
+}
+
+} // namespace
+
+void CDialog::FitTexts() {
+    if (m_bTextsFitted) {
+        return;
+    }
+    m_bTextsFitted = true;
+    // The templates were drawn for the Japanese texts; a longer translation widens its control
+    // and pushes what follows on its row, its frames and the dialog along by the excess.
+    std::map<QWidget*, QRect> before;
+    int cxRightBefore = 0;
+    for (QWidget* pWidget : m_placed) {
+        before[pWidget] = pWidget->geometry();
+        cxRightBefore = std::max(cxRightBefore, pWidget->geometry().right());
+    }
+    std::vector<QWidget*> byLeft = m_placed;
+    std::stable_sort(byLeft.begin(), byLeft.end(), [](QWidget* pA, QWidget* pB) {
+        return pA->geometry().left() < pB->geometry().left();
+    });
+    bool bGrown = false;
+    for (QWidget* pWidget : byLeft) {
+        if (IsFrame(pWidget)) {
+            continue;
+        }
+        QRect r = pWidget->geometry();
+        int cxExcess = TextWidth(pWidget) - r.width();
+        if (cxExcess <= 0) {
+            continue;
+        }
+        bGrown = true;
+        pWidget->resize(r.width() + cxExcess, r.height());
+        for (QWidget* pOther : m_placed) {
+            QRect o = pOther->geometry();
+            bool bSameRow = o.top() <= r.bottom() && r.top() <= o.bottom();
+            if (pOther != pWidget && bSameRow && o.left() > r.right() &&
+                !(IsFrame(pOther) && o.contains(r))) {
+                pOther->move(o.left() + cxExcess, o.top());
+            }
+        }
+    }
+    if (!bGrown) {
+        return;
+    }
+    // A frame keeps its margin beside the controls it held.
+    for (QWidget* pFrame : m_placed) {
+        if (!IsFrame(pFrame)) {
+            continue;
+        }
+        int cxGrow = 0;
+        for (QWidget* pInner : m_placed) {
+            if (pInner != pFrame && before[pFrame].contains(before[pInner])) {
+                cxGrow = std::max(cxGrow, pInner->geometry().right() - before[pInner].right());
+            }
+        }
+        QRect f = pFrame->geometry();
+        pFrame->resize(f.width() + cxGrow, f.height());
+    }
+    int cxRight = 0;
+    for (QWidget* pWidget : m_placed) {
+        cxRight = std::max(cxRight, pWidget->geometry().right());
+    }
+    if (cxRight > cxRightBefore) {
+        int cxMore = cxRight - cxRightBefore;
+        if (minimumWidth() == maximumWidth()) {
+            setFixedWidth(width() + cxMore);
+        } else {
+            setMinimumWidth(minimumWidth() + cxMore);
+            resize(width() + cxMore, height());
+        }
     }
 }
 

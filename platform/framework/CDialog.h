@@ -10,6 +10,7 @@
 #include <QFont>
 #include <functional>
 #include <map>
+#include <vector>
 
 class CDataExchange;
 class QAbstractButton;
@@ -122,11 +123,18 @@ protected:
 
     void resizeEvent(QResizeEvent* pEvent) override;
 
+    // Widens controls whose text is wider than their template rectangle; run once, by Create,
+    // after the constructor has set the texts.
+    void FitTexts();
+
 private:
     void Register(int nID, QWidget* pWidget, int x, int y, int cx, int cy);
 
     UINT m_nIDTemplate;
     std::map<int, QWidget*> m_controls;
+    // Controls placed from the template, in the order added.
+    std::vector<QWidget*> m_placed;
+    bool m_bTextsFitted = false;
     std::map<int, QButtonGroup*> m_radioGroups;
     QButtonGroup* m_pCurrentGroup = nullptr;
     // Base units of the last font measured: every control placed converts through them.

@@ -1,9 +1,12 @@
 #include "DialogTestUtil.h"
 
+#include "core/CCatalogue.h"
 #include "dialogs/CClassPropDlg.h"
 #include "dialogs/CNotePropDlg.h"
 #include "dialogs/CObjectPropDlg.h"
 #include "dialogs/CPackagePropDlg.h"
+#include "dialogs/CPictureExportDlg.h"
+#include "dialogs/CSettingsDlg.h"
 #include "dialogs/CStatePropDlg.h"
 #include "elements/CClassIcon.h"
 
@@ -83,6 +86,36 @@ QSize TextRoom(QWidget* pWidget) {
     return QSize(cx + cxExtra, cy);
 }
 
+// The first two of the controls that overlap, empty when none do.
+std::string Overlap(const std::vector<QWidget*>& shown) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            QWidget* pA = shown[i];
+            QWidget* pB = shown[j];
+            // A group box frames its radios, and whatever else lies within its frame: they lie
+            // inside, below its title.
+            auto* pGroup = qobject_cast<QGroupBox*>(pA)   ? pA
+                           : qobject_cast<QGroupBox*>(pB) ? pB
+                                                          : nullptr;
+            QWidget* pInner = pGroup == pA ? pB : pA;
+            if (pGroup && (qobject_cast<QRadioButton*>(pInner) ||
+                           (!qobject_cast<QGroupBox*>(pInner) &&
+                            pGroup->geometry().contains(pInner->geometry())))) {
+                QRect inner =
+                    pGroup->geometry().adjusted(2, QFontMetrics(pGroup->font()).height(), -2, -2);
+                if (!inner.contains(pInner->geometry())) {
+                    return Describe(pInner) + " is not inside " + Describe(pGroup);
+                }
+                continue;
+            }
+            if (pA->geometry().intersects(pB->geometry())) {
+                return Describe(pA) + " overlaps " + Describe(pB);
+            }
+        }
+    }
+    return {};
+}
+
 // Every visible control clear of the others, inside the page area or the button band, and
 // big enough for its text. Returns the first fault found, empty when there is none.
 std::string Fault(CDialog& dlg, QMargins frame) {
@@ -112,29 +145,7 @@ std::string Fault(CDialog& dlg, QMargins frame) {
             return Describe(pWidget) + " is too small for its text";
         }
     }
-    for (size_t i = 0; i < shown.size(); ++i) {
-        for (size_t j = i + 1; j < shown.size(); ++j) {
-            QWidget* pA = shown[i];
-            QWidget* pB = shown[j];
-            // A group box frames its radios: they lie inside, below its title.
-            auto* pGroup = qobject_cast<QGroupBox*>(pA)   ? pA
-                           : qobject_cast<QGroupBox*>(pB) ? pB
-                                                          : nullptr;
-            if (pGroup && qobject_cast<QRadioButton*>(pGroup == pA ? pB : pA)) {
-                QWidget* pRadio = pGroup == pA ? pB : pA;
-                QRect inner =
-                    pGroup->geometry().adjusted(2, QFontMetrics(pGroup->font()).height(), -2, -2);
-                if (!inner.contains(pRadio->geometry())) {
-                    return Describe(pRadio) + " is not inside " + Describe(pGroup);
-                }
-                continue;
-            }
-            if (pA->geometry().intersects(pB->geometry())) {
-                return Describe(pA) + " overlaps " + Describe(pB);
-            }
-        }
-    }
-    return {};
+    return Overlap(shown);
 }
 
 struct FitCase {
@@ -150,12 +161,23 @@ template <class TDlg> std::unique_ptr<CDialog> MakeIconDialog(const CClassIcon& 
     return pDlg;
 }
 
-class DialogFit : public testing::TestWithParam<FitCase> {};
+const char* LanguageName(ELanguage language) {
+    return language == ELanguage::English ? "English" : "Japanese";
+}
+
+// The catalogue's language for the test, Japanese again afterwards.
+template <class TParam> class InLanguage : public testing::TestWithParam<TParam> {
+protected:
+    void SetUp() override { CCatalogue::SetLanguage(std::get<1>(this->GetParam())); }
+    void TearDown() override { CCatalogue::SetLanguage(ELanguage::Japanese); }
+};
+
+class DialogFit : public InLanguage<std::tuple<FitCase, ELanguage>> {};
 
 // Walks every page through every client height from the dialog's minimum to 600, at the
 // narrowest width and at the template's width.
 TEST_P(DialogFit, EveryPageFitsAtEveryHeight) {
-    const FitCase& c = GetParam();
+    const FitCase& c = std::get<0>(GetParam());
     CClassIcon icon;
     icon.m_nKind = c.nKind;
     icon.m_strName = "name";
@@ -179,8 +201,9 @@ TEST_P(DialogFit, EveryPageFitsAtEveryHeight) {
                 ASSERT_EQ(pDlg->size(), QSize(cx, cy));
                 std::string strFault = Fault(*pDlg, frame);
                 if (!strFault.empty() && nFaults++ < 3) {
-                    ADD_FAILURE() << c.pszName << " page " << nTab << " at " << cx << " x " << cy
-                                  << ": " << strFault;
+                    ADD_FAILURE() << c.pszName << " in " << LanguageName(std::get<1>(GetParam()))
+                                  << " page " << nTab << " at " << cx << " x " << cy << ": "
+                                  << strFault;
                 }
             }
         }
@@ -189,10 +212,65 @@ TEST_P(DialogFit, EveryPageFitsAtEveryHeight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogFit,
-    testing::Values(FitCase{"class", MakeIconDialog<CClassPropDlg>, ICON_CLASS},
-                    FitCase{"package", MakeIconDialog<CPackagePropDlg>, ICON_PACKAGE},
-                    FitCase{"note", MakeIconDialog<CNotePropDlg>, ICON_NOTE},
-                    FitCase{"object", MakeIconDialog<CObjectPropDlg>, ICON_OBJECT},
-                    FitCase{"state", MakeIconDialog<CStatePropDlg>, ICON_STATE}));
+    testing::Combine(testing::Values(FitCase{"class", MakeIconDialog<CClassPropDlg>, ICON_CLASS},
+                                     FitCase{"package", MakeIconDialog<CPackagePropDlg>,
+                                             ICON_PACKAGE},
+                                     FitCase{"note", MakeIconDialog<CNotePropDlg>, ICON_NOTE},
+                                     FitCase{"object", MakeIconDialog<CObjectPropDlg>, ICON_OBJECT},
+                                     FitCase{"state", MakeIconDialog<CStatePropDlg>, ICON_STATE}),
+                     testing::Values(ELanguage::Japanese, ELanguage::English)));
+
+struct FixedCase {
+    const char* pszName;
+    std::function<std::unique_ptr<CDialog>()> make;
+};
+
+class FixedDialogFit : public InLanguage<std::tuple<FixedCase, ELanguage>> {};
+
+// The dialog's margin right of its rightmost control.
+int RightMargin(CDialog& dlg) {
+    int xRight = 0;
+    for (QWidget* pWidget : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        xRight = std::max(xRight, pWidget->geometry().right());
+    }
+    return dlg.width() - xRight;
+}
+
+// A fixed-size dialog shows every text whole, its controls clear of each other, and grows only
+// by what its texts need: the margin right of its controls is the Japanese one.
+TEST_P(FixedDialogFit, EveryTextShowsWhole) {
+    const FixedCase& c = std::get<0>(GetParam());
+    std::unique_ptr<CDialog> pDlg = c.make();
+    Open(*pDlg);
+    std::vector<QWidget*> shown;
+    for (QWidget* pWidget : pDlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (pWidget->isVisibleTo(pDlg.get()) && !pWidget->geometry().isEmpty()) {
+            shown.push_back(pWidget);
+        }
+    }
+    for (QWidget* pWidget : shown) {
+        QRect r = pWidget->geometry();
+        EXPECT_TRUE(pDlg->rect().contains(r)) << c.pszName << ": " << Describe(pWidget);
+        QSize room = TextRoom(pWidget);
+        if (room.isValid()) {
+            EXPECT_GE(r.width(), room.width()) << c.pszName << ": " << Describe(pWidget);
+        }
+    }
+    EXPECT_EQ(Overlap(shown), "") << c.pszName;
+    int nMargin = RightMargin(*pDlg);
+    CCatalogue::SetLanguage(ELanguage::Japanese);
+    std::unique_ptr<CDialog> pJapanese = c.make();
+    Open(*pJapanese);
+    EXPECT_EQ(nMargin, RightMargin(*pJapanese)) << c.pszName;
+    EXPECT_GE(pDlg->width(), pJapanese->width()) << c.pszName;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, FixedDialogFit,
+    testing::Combine(
+        testing::Values(
+            FixedCase{"settings", [] { return std::make_unique<Quiet<CSettingsDlg>>(); }},
+            FixedCase{"export", [] { return std::make_unique<Quiet<CPictureExportDlg>>(); }}),
+        testing::Values(ELanguage::Japanese, ELanguage::English)));
 
 } // namespace
