@@ -387,11 +387,15 @@ void CInstanceChannel::OnAcceptReady() {
         }
         ucred cred{};
         socklen_t nLength = sizeof(cred);
-        if (m_connections.size() >= CHANNEL_MAX_CONNECTIONS ||
-            ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &nLength) != 0 ||
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &nLength) != 0 ||
             nLength != sizeof(cred) || cred.uid != m_uidTrusted) {
             ::close(fd);
             continue;
+        }
+        // Every held connection is still waiting for its request (finished ones leave at
+        // once). Idle or slow ones must not lock out a real start: the oldest gives way.
+        if (m_connections.size() >= CHANNEL_MAX_CONNECTIONS) {
+            DropConnection(m_connections.front().get());
         }
         auto pConnection = std::make_unique<Connection>();
         Connection* p = pConnection.get();

@@ -242,6 +242,32 @@ TEST_F(InstanceChannelTest, OnlyOurOwnUidIsHeard) {
     ExpectWorking();
 }
 
+TEST_F(InstanceChannelTest, IdleConnectionsFillingEverySlotDoNotLockARealRequestOut) {
+    ASSERT_TRUE(Listen());
+    // Twice the slots, some silent, some stalled halfway through the magic line.
+    std::vector<int> idle;
+    for (int i = 0; i < 16; ++i) {
+        int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr = Address(Socket());
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+        if (i % 2 == 1) {
+            ASSERT_EQ(::send(fd, MAGIC.constData(), 5, MSG_NOSIGNAL), 5);
+        }
+        idle.push_back(fd);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    ExpectWorking();
+    // Several real starts at once still all get through.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(RawExchange(Socket(), RequestOf({"/a.cdg"})), QByteArray("OK\n"));
+    }
+    EXPECT_EQ(m_requests.size(), 3u);
+    for (int fd : idle) {
+        ::close(fd);
+    }
+}
+
 TEST_F(InstanceChannelTest, WithoutListenerTheClientFailsAndAStaleSocketIsReplaced) {
     EXPECT_FALSE(Forward({QStringLiteral("/a.cdg")}));
     MakeStaleSocket(Socket());
