@@ -118,6 +118,15 @@ struct CScope {
     int nLine = 0;
     // A class body's lines, an empty one for each separator.
     QStringList body;
+
+    static CScope Opened(EType nType, int nLine, int nIndex = -1, int nDepth = 0) {
+        CScope scope;
+        scope.nType = nType;
+        scope.nIndex = nIndex;
+        scope.nDepth = nDepth;
+        scope.nLine = nLine;
+        return scope;
+    }
 };
 
 class CClassFamilyReader {
@@ -617,11 +626,7 @@ bool CClassFamilyReader::Declaration(QStringView line, int nLine) {
         }
         if (i < line.size() && line[i] == QLatin1Char('{')) {
             // A composite state frames the states inside it.
-            CScope scope;
-            scope.nType = CScope::PACKAGE;
-            scope.nIndex = nIcon;
-            scope.nLine = nLine;
-            m_scopes.push_back(scope);
+            m_scopes.push_back(CScope::Opened(CScope::PACKAGE, nLine, nIcon));
             i = line.size();
         }
     } else if (std::strcmp(pKeyword->pszWord, "rectangle") == 0) {
@@ -824,11 +829,7 @@ bool CClassFamilyReader::Container(QStringView line, int nLine) {
         icon.strStereotype.clear();
     }
     if (bBrace) {
-        CScope scope;
-        scope.nType = CScope::PACKAGE;
-        scope.nIndex = nIcon;
-        scope.nLine = nLine;
-        m_scopes.push_back(scope);
+        m_scopes.push_back(CScope::Opened(CScope::PACKAGE, nLine, nIcon));
     }
     return true;
 }
@@ -849,11 +850,8 @@ bool CClassFamilyReader::Note(QStringView line, int nLine) {
                                             QRegularExpression::CaseInsensitiveOption))) {
         m_report.Add(nLine, Tr("import.noteOnLink"));
         if (!strLine.contains(QLatin1Char(':'))) {
-            CScope scope;
-            scope.nType = CScope::SKIP;
-            scope.nLine = nLine;
-            scope.nDepth = -1; // until "end note"
-            m_scopes.push_back(scope);
+            // Skipped until "end note".
+            m_scopes.push_back(CScope::Opened(CScope::SKIP, nLine, -1, -1));
         }
         return true;
     }
@@ -904,11 +902,7 @@ bool CClassFamilyReader::Note(QStringView line, int nLine) {
     CModelIcon& note = m_model.icons[static_cast<std::size_t>(nNote)];
     note.strName = UnescapePlantUml(strText, true);
     if (bBlock) {
-        CScope scope;
-        scope.nType = CScope::NOTE;
-        scope.nIndex = nNote;
-        scope.nLine = nLine;
-        m_scopes.push_back(scope);
+        m_scopes.push_back(CScope::Opened(CScope::NOTE, nLine, nNote));
     }
     return true;
 }
@@ -1025,19 +1019,13 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
     if (line.startsWith(u"skinparam", Qt::CaseInsensitive)) {
         m_report.Add(nLine, Tr("import.skinparam"));
         if (line.endsWith(u'{')) {
-            CScope scope;
-            scope.nType = CScope::SKIP;
-            scope.nDepth = 1;
-            scope.nLine = nLine;
-            m_scopes.push_back(scope);
+            m_scopes.push_back(CScope::Opened(CScope::SKIP, nLine, -1, 1));
         }
         return;
     }
     if (line.startsWith(u"<style>", Qt::CaseInsensitive)) {
         m_report.Add(nLine, Tr("import.style"));
-        CScope scope;
-        scope.nType = CScope::LEGEND;
-        m_scopes.push_back(scope);
+        m_scopes.push_back(CScope::Opened(CScope::LEGEND, 0));
         return;
     }
     if (line.startsWith(u'!')) {
@@ -1068,11 +1056,7 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
         if (!line.startsWith(u"sprite $tessera_fork_")) {
             m_report.Add(nLine, Tr("import.wordNotImported").arg(QStringLiteral("sprite")));
         }
-        CScope scope;
-        scope.nType = CScope::SKIP;
-        scope.nDepth = 1;
-        scope.nLine = nLine;
-        m_scopes.push_back(scope);
+        m_scopes.push_back(CScope::Opened(CScope::SKIP, nLine, -1, 1));
         return;
     }
     for (const char* psz : DISPLAY_OPTIONS) {
@@ -1081,18 +1065,14 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
             if ((std::strcmp(psz, "title") == 0 || std::strcmp(psz, "header") == 0 ||
                  std::strcmp(psz, "footer") == 0 || std::strcmp(psz, "caption") == 0) &&
                 line.trimmed().size() == static_cast<qsizetype>(std::strlen(psz))) {
-                CScope scope;
-                scope.nType = CScope::LEGEND;
-                m_scopes.push_back(scope);
+                m_scopes.push_back(CScope::Opened(CScope::LEGEND, 0));
             }
             return;
         }
     }
     if (StartsWithWord(line, u"legend")) {
         m_report.Add(nLine, Tr("import.legend"));
-        CScope scope;
-        scope.nType = CScope::LEGEND;
-        m_scopes.push_back(scope);
+        m_scopes.push_back(CScope::Opened(CScope::LEGEND, 0));
         return;
     }
     if (StartsWithWord(line, u"set") || StartsWithWord(line, u"remove") ||
@@ -1102,10 +1082,8 @@ void CClassFamilyReader::Line(const QString& strRaw, int nLine) {
     }
     if (StartsWithWord(line, u"together") && line.endsWith(u'{')) {
         m_model.togetherParents.push_back(CurrentTogether());
-        CScope scope;
-        scope.nType = CScope::TOGETHER;
-        scope.nIndex = static_cast<int>(m_model.togetherParents.size()) - 1;
-        m_scopes.push_back(scope);
+        m_scopes.push_back(CScope::Opened(CScope::TOGETHER, 0,
+                                          static_cast<int>(m_model.togetherParents.size()) - 1));
         return;
     }
     if (m_bStates && (line == u"--" || line == u"||")) {
