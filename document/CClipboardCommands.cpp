@@ -1,7 +1,9 @@
 #include "document/CClipboardCommands.h"
 
+#include "core/CCatalogue.h"
 #include "core/CClipboardStore.h"
 #include "core/CCmdUI.h"
+#include "core/CDocumentHost.h"
 #include "core/CMemFile.h"
 #include "core/GuardedCall.h"
 #include "document/CClipboardPictureMaker.h"
@@ -26,7 +28,12 @@ CTesseraDoc::CPublishStaged ToClipboard(CTesseraDoc* pDoc) {
         staging.Store(&file, pDoc);
         if (file.GetLength() > 0) {
             const std::vector<BYTE>& data = file.GetData();
-            CClipboardStore::Put(data, CClipboardPictureMaker::Make(pDoc, data));
+            CClipboardPictures pictures = CClipboardPictureMaker::Make(pDoc, data);
+            // Otherwise a paste elsewhere that finds nothing would look like a failed copy.
+            if (pictures.IsEmpty() && pictures.m_bSkippedForSize) {
+                CDocumentHost::ShowStatusText(Tr("prompt.copyWithoutPicture"));
+            }
+            CClipboardStore::Put(data, std::move(pictures));
         }
     };
 }

@@ -55,9 +55,13 @@ void CClipboardPictureRenderer::MakePictures(CTesseraDoc* pDoc, const std::vecto
     if (const double dScale = PngScale(rcArea, pScreen ? pScreen->devicePixelRatio() : 1.0);
         dScale > 0.0) {
         pPictures->m_pfnPng = pfnDraw(EPictureFormat::PNG, dScale);
+    } else {
+        pPictures->m_bSkippedForSize = true;
     }
     if (lists.size() <= MAX_SVG_LIST_BYTES) {
         pPictures->m_pfnSvg = pfnDraw(EPictureFormat::SVG, 1.0);
+    } else {
+        pPictures->m_bSkippedForSize = true;
     }
 }
 

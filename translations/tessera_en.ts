@@ -1819,6 +1819,10 @@ The new contents are kept in %1.</translation>
         <source>図 (%1 x %2) を等倍で印刷すると %3 ページを超えます。</source>
         <translation>Printed at actual size, the diagram (%1 x %2) takes more than %3 pages.</translation>
     </message>
+    <message id="prompt.copyWithoutPicture">
+        <source>ｺﾋﾟｰ範囲が大きすぎるため、他のｱﾌﾟﾘｹｰｼｮﾝ向けの図は付けていません</source>
+        <translation>The copy is too large: no picture was added for other applications</translation>
+    </message>
     <message id="prompt.freeLine">
         <source>ﾀﾞﾌﾞﾙｸﾘｯｸかｷｰ入力で線を確定、Esc ｷｰで取り消し</source>
         <translation>Double-click or press a key to finish the line; Esc abandons it</translation>

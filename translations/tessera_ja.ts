@@ -1819,6 +1819,10 @@ English</translation>
         <source>図 (%1 x %2) を等倍で印刷すると %3 ページを超えます。</source>
         <translation>図 (%1 x %2) を等倍で印刷すると %3 ページを超えます。</translation>
     </message>
+    <message id="prompt.copyWithoutPicture">
+        <source>ｺﾋﾟｰ範囲が大きすぎるため、他のｱﾌﾟﾘｹｰｼｮﾝ向けの図は付けていません</source>
+        <translation>ｺﾋﾟｰ範囲が大きすぎるため、他のｱﾌﾟﾘｹｰｼｮﾝ向けの図は付けていません</translation>
+    </message>
     <message id="prompt.freeLine">
         <source>ﾀﾞﾌﾞﾙｸﾘｯｸかｷｰ入力で線を確定、Esc ｷｰで取り消し</source>
         <translation>ﾀﾞﾌﾞﾙｸﾘｯｸかｷｰ入力で線を確定、Esc ｷｰで取り消し</translation>

@@ -12,6 +12,8 @@
 struct CClipboardPictures {
     std::function<QByteArray()> m_pfnPng;
     std::function<QByteArray()> m_pfnSvg;
+    // A picture was left out because the copy is too large to draw in time.
+    bool m_bSkippedForSize = false;
 
     bool IsEmpty() const { return !m_pfnPng && !m_pfnSvg; }
 };

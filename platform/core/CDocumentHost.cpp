@@ -15,6 +15,12 @@ void CDocumentHost::Install(CDocumentHost* pHost) {
     s_pHost = pHost;
 }
 
+void CDocumentHost::ShowStatusText(const QString& strText) {
+    if (s_pHost) {
+        s_pHost->ShowStatus(strText);
+    }
+}
+
 int CDocumentHost::ShowMessage(const QString& strText, UINT nType) {
     if (s_pHost) {
         return s_pHost->MessageBox(strText, nType);

@@ -23,12 +23,15 @@ public:
     virtual void UpdateFrameCounts(CDocument* pDoc) = 0;
     // Destroys the frame around pView, if it has one.
     virtual void DestroyFrameOf(CViewBase* pView) = 0;
+    // A passing note for the status bar; hosts without one let it go.
+    virtual void ShowStatus(const QString& strText) { (void)strText; }
 
     // The installed host, or nullptr.
     static CDocumentHost* Get();
     static void Install(CDocumentHost* pHost);
     // The installed host's answer, or the safe one after reporting the text.
     static int ShowMessage(const QString& strText, UINT nType);
+    static void ShowStatusText(const QString& strText);
 };
 
 // Whoever keeps a list of documents (the document template) and must hear of their end.

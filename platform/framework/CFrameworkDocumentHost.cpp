@@ -25,6 +25,12 @@ int CFrameworkDocumentHost::MessageBox(const QString& strText, UINT nType) {
     return CWinApp::ShowMessageBox(strText, nType);
 }
 
+void CFrameworkDocumentHost::ShowStatus(const QString& strText) {
+    if (CFrameWnd* pMain = AfxGetMainWnd()) {
+        pMain->SetMessageText(strText);
+    }
+}
+
 void CFrameworkDocumentHost::AddToRecentFileList(const QString& strPathName) {
     if (CWinApp* pApp = AfxGetApp()) {
         pApp->AddToRecentFileList(strPathName);

@@ -17,6 +17,7 @@ public:
     BOOL PromptSaveAsName(CDocument* pDoc, QString& rstrName) override;
     void UpdateFrameCounts(CDocument* pDoc) override;
     void DestroyFrameOf(CViewBase* pView) override;
+    void ShowStatus(const QString& strText) override;
 };
 
 // Called before a frame closes: closing the document's last frame needs SaveModified.

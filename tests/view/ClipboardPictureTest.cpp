@@ -2,6 +2,8 @@
 #include "document/CClipboardCommands.h"
 
 #include "ReportCapture.h"
+#include "core/CCatalogue.h"
+#include "core/CDocumentHost.h"
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "core/CViewBase.h"
@@ -302,6 +304,58 @@ TEST_F(ClipboardPictureTest, AnAreaTooLargeForAPngStillGivesTheSvg) {
     EXPECT_FALSE(Clipboard()->hasImage());
     QSvgRenderer svg(Clipboard()->data(QStringLiteral("image/svg+xml")));
     EXPECT_TRUE(svg.isValid());
+}
+
+// Keeps the status-bar notes a copy leaves.
+class CStatusHost : public CDocumentHost {
+public:
+    CStatusHost() : m_pPrevious(CDocumentHost::Get()) { CDocumentHost::Install(this); }
+    ~CStatusHost() override { CDocumentHost::Install(m_pPrevious); }
+    int MessageBox(const QString&, UINT) override { return 0; }
+    void AddToRecentFileList(const QString&) override {}
+    BOOL PromptSaveAsName(CDocument*, QString&) override { return FALSE; }
+    void UpdateFrameCounts(CDocument*) override {}
+    void DestroyFrameOf(CViewBase*) override {}
+    void ShowStatus(const QString& strText) override { m_notes.append(strText); }
+
+    CDocumentHost* m_pPrevious;
+    QStringList m_notes;
+};
+
+TEST_F(ClipboardPictureTest, ACopyTooLargeForAnyPictureSaysSoInTheStatusBar) {
+    CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(10000, 10000));
+    // Far apart for the PNG, and enough of them for the SVG.
+    std::vector<CClassIcon*> grid;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 90; ++x) {
+            grid.push_back(Icon(50 + x * 105, 50 + y * 105));
+        }
+    }
+    struct Case {
+        const char* pszName;
+        std::vector<CClassIcon*> selection;
+        bool bNote;
+    };
+    const Case cases[] = {
+        {"small", {grid[0], grid[1]}, false},
+        {"too wide for a PNG, an SVG still", {grid.front(), grid.back()}, false},
+        {"too large for either", grid, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CStatusHost host;
+        m_view.m_icons.RemoveAll();
+        for (CClassIcon* pIcon : c.selection) {
+            m_view.m_icons.AddTail(pIcon);
+        }
+        CClipboardCommands::OnEditCopy(&m_doc);
+        EXPECT_TRUE(CClipboardCommands::CanPaste());
+        const bool bPicture = Clipboard()->hasFormat(QStringLiteral("image/png")) ||
+                              Clipboard()->hasFormat(QStringLiteral("image/svg+xml"));
+        EXPECT_EQ(bPicture, !c.bNote);
+        EXPECT_EQ(host.m_notes,
+                  c.bNote ? QStringList{Tr("prompt.copyWithoutPicture")} : QStringList());
+    }
 }
 
 } // namespace
