@@ -28,6 +28,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -324,11 +325,13 @@ public:
 
 TEST_F(ClipboardPictureTest, ACopyTooLargeForAnyPictureSaysSoInTheStatusBar) {
     CTesseraDocTestAccess::SetCanvasSize(m_doc, CSize(10000, 10000));
-    // Far apart for the PNG, and enough of them for the SVG.
+    // Far apart for the PNG, and bytes enough for the SVG: a long note in each, which the
+    // private format holds but the view never lays out.
     std::vector<CClassIcon*> grid;
-    for (int y = 0; y < 90; ++y) {
-        for (int x = 0; x < 90; ++x) {
-            grid.push_back(Icon(50 + x * 105, 50 + y * 105));
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            grid.push_back(Icon(50 + x * 320, 50 + y * 320));
+            grid.back()->m_strDocument = CString(std::string(400, 'd').c_str());
         }
     }
     struct Case {
