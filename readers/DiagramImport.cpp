@@ -108,7 +108,7 @@ bool ImportDiagramText(const QByteArray& bytes, EDiagramText language, CTesseraD
                 str.chop(1);
             }
         }
-        ReadLayoutBlock(lines, block, report);
+        ReadLayoutBlock(lines, language == EDiagramText::MERMAID, block, report);
     }
     if (model.icons.empty() && block.freeLines.empty() && block.texts.empty()) {
         *pstrReason = Tr("import.nothingToImport");

@@ -28,11 +28,20 @@ quint32 HashOfLines(const QStringList& lines, int nFirst, int nCount) {
 
 } // namespace
 
-void ReadLayoutBlock(const QStringList& lines, CLayoutBlock& block, CImportReport& report) {
-    static const QRegularExpression LINE(
-        QStringLiteral("^\\s*(?:'|%%)tessera\\s+([ELTF])(\\d{1,9})(.*)$"));
-    static const QRegularExpression HEADER(
-        QStringLiteral("^\\s*(?:'|%%)tessera\\s+v(\\d+)\\s+canvas=(\\d{1,9}),(\\d{1,9})"));
+void ReadLayoutBlock(const QStringList& lines, bool bMermaid, CLayoutBlock& block,
+                     CImportReport& report) {
+    // Only the language's own comment lines: in Mermaid a line starting with ' is a member's
+    // text, which may well read like one of PlantUML's block lines.
+    static const QRegularExpression PLANTUML_LINE(
+        QStringLiteral("^\\s*'tessera\\s+([ELTF])(\\d{1,9})(.*)$"));
+    static const QRegularExpression PLANTUML_HEADER(
+        QStringLiteral("^\\s*'tessera\\s+v(\\d+)\\s+canvas=(\\d{1,9}),(\\d{1,9})"));
+    static const QRegularExpression MERMAID_LINE(
+        QStringLiteral("^\\s*%%tessera\\s+([ELTF])(\\d{1,9})(.*)$"));
+    static const QRegularExpression MERMAID_HEADER(
+        QStringLiteral("^\\s*%%tessera\\s+v(\\d+)\\s+canvas=(\\d{1,9}),(\\d{1,9})"));
+    const QRegularExpression& LINE = bMermaid ? MERMAID_LINE : PLANTUML_LINE;
+    const QRegularExpression& HEADER = bMermaid ? MERMAID_HEADER : PLANTUML_HEADER;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const QString& strLine = lines[k];
         if (!strLine.contains(QLatin1String("tessera"))) {

@@ -32,4 +32,5 @@ struct CLayoutBlock {
 // checks each element's span against the lines it names. A block of a later version, or one
 // that does not read, is reported and ignored.
 class CImportReport;
-void ReadLayoutBlock(const QStringList& lines, CLayoutBlock& block, CImportReport& report);
+void ReadLayoutBlock(const QStringList& lines, bool bMermaid, CLayoutBlock& block,
+                     CImportReport& report);
