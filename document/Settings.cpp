@@ -65,7 +65,7 @@ CString Upper(CString str) {
     return str;
 }
 
-// The user's folder is made on the first write, private as the base directory spec asks.
+// The user's folder is made on the first write, readable by the user alone.
 void PrepareFolder(const QString& strIniPath) {
     if (strIniPath != GetUserIniPath()) {
         return;

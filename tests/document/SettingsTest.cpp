@@ -183,7 +183,7 @@ TEST(IniPath, BesideTheExecutableWhileWritableElseTheUsers) {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", "/x/conf");
     EXPECT_EQ(GetUserIniPath(), "/x/conf/tessera/tessera.ini");
-    // Relative or empty: ignored, as the base directory spec says.
+    // Relative or empty: ignored, as XDG_CONFIG_HOME must be absolute to count.
     for (const char* pszValue : {"rel/conf", ""}) {
         qputenv("XDG_CONFIG_HOME", pszValue);
         EXPECT_EQ(GetUserIniPath(), QDir::homePath() + "/.config/tessera/tessera.ini");

@@ -51,7 +51,7 @@ void FillHostile(CTesseraDoc& doc) {
         p->m_strOperations = CString::FromUtf8("+f(a: int): void\r\n}");
         p->m_crColor = RGB(10 * nKind, 200, 30);
         p->m_crTextColor = RGB(0, 0, 8 * nKind);
-        p->m_strDocument = "C:\\docs\\spec.txt";
+        p->m_strDocument = "C:\\docs\\notes.txt";
         Adopt(doc, p);
         icons.push_back(p);
     }
