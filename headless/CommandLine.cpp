@@ -305,12 +305,9 @@ int ImportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) 
         if (ReadDiagramFile(strIn, bytes).isEmpty()) {
             const std::vector<CDiagramBlock> blocks = FindDiagramBlocks(bytes);
             for (std::size_t i = 1; i < blocks.size(); ++i) {
-                std::fprintf(
-                    pErr, "tessera: %s:%d: %s\n", QFile::encodeName(strIn).constData(),
-                    blocks[i].nFirstLine,
-                    QString::fromUtf8("この図は取り込んでいません(最初の図だけを取り込みます)")
-                        .toUtf8()
-                        .constData());
+                std::fprintf(pErr, "tessera: %s:%d: %s\n", QFile::encodeName(strIn).constData(),
+                             blocks[i].nFirstLine,
+                             Tr("import.onlyFirstDiagram").toUtf8().constData());
             }
         }
     }

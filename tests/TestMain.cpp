@@ -18,6 +18,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The C locale, where the editor speaks Japanese, whatever the desktop the tests run on;
+    // tests of another language set their own.
+    for (const char* pszName : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        qunsetenv(pszName);
+    }
+    qputenv("LANG", "C.UTF-8");
     testing::InitGoogleTest(&argc, argv);
     CTestApplication app(argc, argv);
 #ifdef TESSERA_TEST_WIDGETS

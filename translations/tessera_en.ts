@@ -1337,6 +1337,10 @@ The new contents are kept in %1.</translation>
         <source>塗りの色のほかの書式は取り込みません</source>
         <translation>Styles other than the fill colour are not imported</translation>
     </message>
+    <message id="import.onlyFirstDiagram">
+        <source>この図は取り込んでいません(最初の図だけを取り込みます)</source>
+        <translation>This diagram is not imported (only the first one is)</translation>
+    </message>
     <message id="import.openTitle">
         <source>開く</source>
         <translation>Open</translation>
@@ -1359,7 +1363,7 @@ The new contents are kept in %1.</translation>
     </message>
     <message id="import.reportSummary">
         <source>%1 を取り込みました。取り込めなかった行が %2 か所あります(詳細を表示)。</source>
-        <translation>%1 was imported. %2 places could not be imported (see the details).</translation>
+        <translation>%1 was imported. Places not imported: %2 (see the details).</translation>
     </message>
     <message id="import.reportTitle">
         <source>取り込み</source>

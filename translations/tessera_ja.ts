@@ -1337,6 +1337,10 @@ English</translation>
         <source>塗りの色のほかの書式は取り込みません</source>
         <translation>塗りの色のほかの書式は取り込みません</translation>
     </message>
+    <message id="import.onlyFirstDiagram">
+        <source>この図は取り込んでいません(最初の図だけを取り込みます)</source>
+        <translation>この図は取り込んでいません(最初の図だけを取り込みます)</translation>
+    </message>
     <message id="import.openTitle">
         <source>開く</source>
         <translation>開く</translation>
