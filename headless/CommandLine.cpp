@@ -68,39 +68,25 @@ enum class EOption {
 struct COptionRow {
     EOption option;
     const char* pszName;
-    const char* pszAlias; // another spelling, or nullptr
-    const char* pszArgs;  // what --help shows after it
-    bool bValue;          // the next argument is its value
-    bool bCommand;        // only as the first argument
-    const char* pszHelp;
+    const char* pszAlias;  // another spelling, or nullptr
+    const char* pszArgs;   // what --help shows after it
+    bool bValue;           // the next argument is its value
+    bool bCommand;         // only as the first argument
+    const char* pszHelpId; // the catalogue's description
 };
 constexpr COptionRow OPTIONS[] = {
-    {EOption::DESKTOP, "--desktop", nullptr, "", false, true,
-     "start as the desktop entry does: hand the files to the editor started so, or become it"},
-    {EOption::EXPORT_BMP, "--export-bmp", nullptr, "IN OUT", false, true,
-     "write the whole canvas of IN.cdg as the bitmap export command does"},
-    {EOption::EXPORT, "--export", nullptr, "IN OUT", false, true,
-     "write IN.cdg as OUT's extension names: .bmp, .png (the same pixels), .svg, .pdf, .puml "
-     "(PlantUML) or .mmd (Mermaid)"},
-    {EOption::CROP, "--crop", nullptr, "", false, false,
-     "with --export of a picture: the elements and a 10-pixel margin, not the canvas"},
-    {EOption::SCALE, "--scale", nullptr, "F", true, false,
-     "with --export to .png: drawn again at F times the size, from 0.25 to 8"},
-    {EOption::SVG_OUTLINES, "--svg-text=outlines", nullptr, "", false, false,
-     "with --export to .svg: texts as glyph outlines, the same picture on any viewer whatever "
-     "its fonts, but no longer text to select, search or copy"},
-    {EOption::NO_LAYOUT, "--no-layout", nullptr, "", false, false,
-     "with --export to .puml or .mmd: leave out the closing comment block of positions, free "
-     "lines and free texts that lets --import rebuild the same document"},
-    {EOption::DUMP, "--dump", nullptr, "IN", false, true,
-     "print IN.cdg as JSON on standard output"},
-    {EOption::IMPORT, "--import", nullptr, "IN OUT", false, true,
-     "read the diagram text IN (PlantUML: .puml, .plantuml, .pu, .iuml, .wsd; Mermaid: .mmd, "
-     ".mermaid), lay it out and write OUT.cdg; what was not imported is listed on standard error"},
-    {EOption::HELP, "--help", "-h", "", false, false, "print this help and exit"},
-    {EOption::VERSION, "--version", nullptr, "", false, false, "print the version and exit"},
-    {EOption::END, "--", nullptr, "", false, false,
-     "end the options: every argument after it names a file"},
+    {EOption::DESKTOP, "--desktop", nullptr, "", false, true, "help.desktop"},
+    {EOption::EXPORT_BMP, "--export-bmp", nullptr, "IN OUT", false, true, "help.exportBmp"},
+    {EOption::EXPORT, "--export", nullptr, "IN OUT", false, true, "help.export"},
+    {EOption::CROP, "--crop", nullptr, "", false, false, "help.crop"},
+    {EOption::SCALE, "--scale", nullptr, "F", true, false, "help.scale"},
+    {EOption::SVG_OUTLINES, "--svg-text=outlines", nullptr, "", false, false, "help.svgOutlines"},
+    {EOption::NO_LAYOUT, "--no-layout", nullptr, "", false, false, "help.noLayout"},
+    {EOption::DUMP, "--dump", nullptr, "IN", false, true, "help.dump"},
+    {EOption::IMPORT, "--import", nullptr, "IN OUT", false, true, "help.import"},
+    {EOption::HELP, "--help", "-h", "", false, false, "help.help"},
+    {EOption::VERSION, "--version", nullptr, "", false, false, "help.version"},
+    {EOption::END, "--", nullptr, "", false, false, "help.end"},
 };
 
 std::string UsageText() {
@@ -115,10 +101,79 @@ std::string UsageText() {
     return strText;
 }
 
-constexpr std::size_t HELP_COLUMNS = 79;
+constexpr int HELP_COLUMNS = 79;
+
+// Columns a character takes on a terminal: two for the wide forms of East Asian scripts, one
+// for the rest (half-width katakana included).
+int ColumnsOf(QChar ch) {
+    const char16_t c = ch.unicode();
+    const bool bWide = (c >= 0x1100 && c <= 0x115f) || (c >= 0x2e80 && c <= 0xa4cf) ||
+                       (c >= 0xac00 && c <= 0xd7a3) || (c >= 0xf900 && c <= 0xfaff) ||
+                       (c >= 0xfe30 && c <= 0xfe4f) || (c >= 0xff00 && c <= 0xff60) ||
+                       (c >= 0xffe0 && c <= 0xffe6);
+    return bWide ? 2 : 1;
+}
+
+int ColumnsOf(const QString& str) {
+    int n = 0;
+    for (QChar ch : str) {
+        n += ColumnsOf(ch);
+    }
+    return n;
+}
+
+// A description cut into what a line may end after: words at spaces, and each wide character
+// alone, since Japanese runs on without spaces; punctuation stays with what it closes.
+struct CHelpUnit {
+    QString str;
+    bool bSpaceBefore = false;
+    bool bBreakBefore = false;
+};
+
+// A line may not start with closing punctuation nor end with an opening one.
+// Small kana and the long-vowel mark belong to the character before them too.
+bool ClosesText(QChar ch) {
+    static constexpr char16_t SMALL_KANA[] = {0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063,
+                                              0x3083, 0x3085, 0x3087, 0x308e, 0x30a1, 0x30a3,
+                                              0x30a5, 0x30a7, 0x30a9, 0x30c3, 0x30e3, 0x30e5,
+                                              0x30e7, 0x30ee, 0x30f5, 0x30f6, 0x30fc};
+    const QChar::Category category = ch.category();
+    return category == QChar::Punctuation_Close || category == QChar::Punctuation_FinalQuote ||
+           (category == QChar::Punctuation_Other && ColumnsOf(ch) == 2) ||
+           std::find(std::begin(SMALL_KANA), std::end(SMALL_KANA), ch.unicode()) !=
+               std::end(SMALL_KANA);
+}
+
+bool OpensText(QChar ch) {
+    return ch.category() == QChar::Punctuation_Open ||
+           ch.category() == QChar::Punctuation_InitialQuote;
+}
+
+std::vector<CHelpUnit> HelpUnits(const QString& strText) {
+    std::vector<CHelpUnit> units;
+    bool bSpace = false;
+    for (QChar ch : strText) {
+        if (ch == QLatin1Char(' ')) {
+            bSpace = true;
+            continue;
+        }
+        if (!units.empty() && !bSpace) {
+            const QChar prev = units.back().str.back();
+            const bool bJoined =
+                (ColumnsOf(ch) == 1 && ColumnsOf(prev) == 1) || ClosesText(ch) || OpensText(prev);
+            if (bJoined) {
+                units.back().str += ch;
+                continue;
+            }
+        }
+        units.push_back({QString(ch), bSpace, !units.empty()});
+        bSpace = false;
+    }
+    return units;
+}
 
 std::string HelpText() {
-    std::string strText = UsageText() + "\noptions:\n";
+    std::string strText = UsageText() + '\n' + Tr("help.options").toStdString() + '\n';
     std::vector<std::string> heads;
     std::size_t nWidth = 0;
     for (const COptionRow& row : OPTIONS) {
@@ -130,33 +185,30 @@ std::string HelpText() {
         nWidth = std::max(nWidth, strHead.size());
         heads.push_back(std::move(strHead));
     }
-    // Descriptions wrap at word boundaries within 80 columns, under their own column.
-    const std::size_t nIndent = nWidth + 4;
-    const std::size_t nRoom = std::max<std::size_t>(HELP_COLUMNS - nIndent, 20);
+    // Descriptions wrap within 80 columns, under their own column.
+    const int nIndent = static_cast<int>(nWidth) + 4;
+    const int nRoom = std::max(HELP_COLUMNS - nIndent, 20);
     for (std::size_t i = 0; i < heads.size(); ++i) {
-        std::string strLine = "  " + heads[i] + std::string(nWidth - heads[i].size() + 2, ' ');
-        std::size_t nUsed = 0;
-        std::string_view words(OPTIONS[i].pszHelp);
-        while (!words.empty()) {
-            const std::size_t nSpace = words.find(' ');
-            const std::string_view word = words.substr(0, nSpace);
-            words =
-                nSpace == std::string_view::npos ? std::string_view() : words.substr(nSpace + 1);
-            if (nUsed > 0 && nUsed + 1 + word.size() > nRoom) {
-                strText += strLine + '\n';
-                strLine = std::string(nIndent, ' ');
+        QString strLine = QString::fromStdString("  " + heads[i] +
+                                                 std::string(nWidth - heads[i].size() + 2, ' '));
+        int nUsed = 0;
+        for (const CHelpUnit& unit : HelpUnits(Tr(OPTIONS[i].pszHelpId))) {
+            const int nSpace = unit.bSpaceBefore ? 1 : 0;
+            const int nUnit = ColumnsOf(unit.str);
+            if (nUsed > 0 && unit.bBreakBefore && nUsed + nSpace + nUnit > nRoom) {
+                strText += strLine.toStdString() + '\n';
+                strLine = QString(nIndent, QLatin1Char(' '));
                 nUsed = 0;
-            } else if (nUsed > 0) {
-                strLine += ' ';
+            } else if (nUsed > 0 && nSpace) {
+                strLine += QLatin1Char(' ');
                 ++nUsed;
             }
-            strLine += word;
-            nUsed += word.size();
+            strLine += unit.str;
+            nUsed += nUnit;
         }
-        strText += strLine + '\n';
+        strText += strLine.toStdString() + '\n';
     }
-    strText += "\nExit status: 0 done, 1 a file could not be read or written, 2 wrong usage.\n"
-               "Qt's own options (-style, -platform, ...) go to the editor only.\n";
+    strText += '\n' + Tr("help.exitStatus").toStdString() + '\n';
     return strText;
 }
 

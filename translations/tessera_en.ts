@@ -1023,6 +1023,64 @@ The new contents are kept in %1.</translation>
         <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
         <translation>A save did not finish; the new contents are in %1.</translation>
     </message>
+    <message id="help.crop">
+        <source>図の --export で: キャンバスではなく、要素とその周りの 10 ピクセルを書き出す</source>
+        <translation>with --export of a picture: the elements and a 10-pixel margin, not the canvas</translation>
+    </message>
+    <message id="help.desktop">
+        <source>デスクトップのエントリーと同じに起動する: そうして起動したエディターにファイルを渡すか、自分がそのエディターになる</source>
+        <translation>start as the desktop entry does: hand the files to the editor started so, or become it</translation>
+    </message>
+    <message id="help.dump">
+        <source>IN.cdg を JSON で標準出力に書き出す</source>
+        <translation>print IN.cdg as JSON on standard output</translation>
+    </message>
+    <message id="help.end">
+        <source>オプションの終わり: これより後の引数はすべてファイル名</source>
+        <translation>end the options: every argument after it names a file</translation>
+    </message>
+    <message id="help.exitStatus">
+        <source>終了状態: 0 完了、1 ファイルを読み書きできなかった、2 使い方の誤り。
+Qt のオプション (-style、-platform など) はエディターだけが受け取る。</source>
+        <translation>Exit status: 0 done, 1 a file could not be read or written, 2 wrong usage.
+Qt&apos;s own options (-style, -platform, ...) go to the editor only.</translation>
+    </message>
+    <message id="help.export">
+        <source>IN.cdg を OUT の拡張子の形式で書き出す: .bmp、.png (同じピクセル)、.svg、.pdf、.puml (PlantUML)、.mmd (Mermaid)</source>
+        <translation>write IN.cdg as OUT&apos;s extension names: .bmp, .png (the same pixels), .svg, .pdf, .puml (PlantUML) or .mmd (Mermaid)</translation>
+    </message>
+    <message id="help.exportBmp">
+        <source>IN.cdg のキャンバス全体を、ビットマップ出力のコマンドと同じに書き出す</source>
+        <translation>write the whole canvas of IN.cdg as the bitmap export command does</translation>
+    </message>
+    <message id="help.help">
+        <source>このヘルプを表示して終了する</source>
+        <translation>print this help and exit</translation>
+    </message>
+    <message id="help.import">
+        <source>図のテキスト IN (PlantUML: .puml、.plantuml、.pu、.iuml、.wsd、Mermaid: .mmd、.mermaid) を読み、配置して OUT.cdg に書き出す。取り込めなかったものは標準エラー出力に書く</source>
+        <translation>read the diagram text IN (PlantUML: .puml, .plantuml, .pu, .iuml, .wsd; Mermaid: .mmd, .mermaid), lay it out and write OUT.cdg; what was not imported is listed on standard error</translation>
+    </message>
+    <message id="help.noLayout">
+        <source>.puml か .mmd への --export で: --import で同じ文書を作り直すための、位置、フリーライン、文字を書いた最後のコメント ブロックを書かない</source>
+        <translation>with --export to .puml or .mmd: leave out the closing comment block of positions, free lines and free texts that lets --import rebuild the same document</translation>
+    </message>
+    <message id="help.options">
+        <source>オプション:</source>
+        <translation>options:</translation>
+    </message>
+    <message id="help.scale">
+        <source>.png への --export で: F 倍の大きさで描き直す (0.25 から 8 まで)</source>
+        <translation>with --export to .png: drawn again at F times the size, from 0.25 to 8</translation>
+    </message>
+    <message id="help.svgOutlines">
+        <source>.svg への --export で: 文字をグリフの輪郭で描く。どのビューアーでもフォントによらず同じ絵になるが、文字として選択、検索、コピーはできなくなる</source>
+        <translation>with --export to .svg: texts as glyph outlines, the same picture on any viewer whatever its fonts, but no longer text to select, search or copy</translation>
+    </message>
+    <message id="help.version">
+        <source>バージョンを表示して終了する</source>
+        <translation>print the version and exit</translation>
+    </message>
     <message id="import.actionShape">
         <source>この形のアクションは普通のアクションとして取り込みます</source>
         <translation>An action of this shape is imported as a plain action</translation>

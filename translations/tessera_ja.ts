@@ -1023,6 +1023,64 @@ English</translation>
         <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
         <translation>保存が途中で終わっています。新しい内容は %1 にあります。</translation>
     </message>
+    <message id="help.crop">
+        <source>図の --export で: キャンバスではなく、要素とその周りの 10 ピクセルを書き出す</source>
+        <translation>図の --export で: キャンバスではなく、要素とその周りの 10 ピクセルを書き出す</translation>
+    </message>
+    <message id="help.desktop">
+        <source>デスクトップのエントリーと同じに起動する: そうして起動したエディターにファイルを渡すか、自分がそのエディターになる</source>
+        <translation>デスクトップのエントリーと同じに起動する: そうして起動したエディターにファイルを渡すか、自分がそのエディターになる</translation>
+    </message>
+    <message id="help.dump">
+        <source>IN.cdg を JSON で標準出力に書き出す</source>
+        <translation>IN.cdg を JSON で標準出力に書き出す</translation>
+    </message>
+    <message id="help.end">
+        <source>オプションの終わり: これより後の引数はすべてファイル名</source>
+        <translation>オプションの終わり: これより後の引数はすべてファイル名</translation>
+    </message>
+    <message id="help.exitStatus">
+        <source>終了状態: 0 完了、1 ファイルを読み書きできなかった、2 使い方の誤り。
+Qt のオプション (-style、-platform など) はエディターだけが受け取る。</source>
+        <translation>終了状態: 0 完了、1 ファイルを読み書きできなかった、2 使い方の誤り。
+Qt のオプション (-style、-platform など) はエディターだけが受け取る。</translation>
+    </message>
+    <message id="help.export">
+        <source>IN.cdg を OUT の拡張子の形式で書き出す: .bmp、.png (同じピクセル)、.svg、.pdf、.puml (PlantUML)、.mmd (Mermaid)</source>
+        <translation>IN.cdg を OUT の拡張子の形式で書き出す: .bmp、.png (同じピクセル)、.svg、.pdf、.puml (PlantUML)、.mmd (Mermaid)</translation>
+    </message>
+    <message id="help.exportBmp">
+        <source>IN.cdg のキャンバス全体を、ビットマップ出力のコマンドと同じに書き出す</source>
+        <translation>IN.cdg のキャンバス全体を、ビットマップ出力のコマンドと同じに書き出す</translation>
+    </message>
+    <message id="help.help">
+        <source>このヘルプを表示して終了する</source>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message id="help.import">
+        <source>図のテキスト IN (PlantUML: .puml、.plantuml、.pu、.iuml、.wsd、Mermaid: .mmd、.mermaid) を読み、配置して OUT.cdg に書き出す。取り込めなかったものは標準エラー出力に書く</source>
+        <translation>図のテキスト IN (PlantUML: .puml、.plantuml、.pu、.iuml、.wsd、Mermaid: .mmd、.mermaid) を読み、配置して OUT.cdg に書き出す。取り込めなかったものは標準エラー出力に書く</translation>
+    </message>
+    <message id="help.noLayout">
+        <source>.puml か .mmd への --export で: --import で同じ文書を作り直すための、位置、フリーライン、文字を書いた最後のコメント ブロックを書かない</source>
+        <translation>.puml か .mmd への --export で: --import で同じ文書を作り直すための、位置、フリーライン、文字を書いた最後のコメント ブロックを書かない</translation>
+    </message>
+    <message id="help.options">
+        <source>オプション:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message id="help.scale">
+        <source>.png への --export で: F 倍の大きさで描き直す (0.25 から 8 まで)</source>
+        <translation>.png への --export で: F 倍の大きさで描き直す (0.25 から 8 まで)</translation>
+    </message>
+    <message id="help.svgOutlines">
+        <source>.svg への --export で: 文字をグリフの輪郭で描く。どのビューアーでもフォントによらず同じ絵になるが、文字として選択、検索、コピーはできなくなる</source>
+        <translation>.svg への --export で: 文字をグリフの輪郭で描く。どのビューアーでもフォントによらず同じ絵になるが、文字として選択、検索、コピーはできなくなる</translation>
+    </message>
+    <message id="help.version">
+        <source>バージョンを表示して終了する</source>
+        <translation>バージョンを表示して終了する</translation>
+    </message>
     <message id="import.actionShape">
         <source>この形のアクションは普通のアクションとして取り込みます</source>
         <translation>この形のアクションは普通のアクションとして取り込みます</translation>

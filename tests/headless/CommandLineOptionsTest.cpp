@@ -1,9 +1,11 @@
 #include "HeadlessRun.h"
+#include "core/CCatalogue.h"
 #include "core/CCommandLineInfo.h"
 #include "headless/CommandLine.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
@@ -39,35 +41,83 @@ TEST(CommandLineOptionsTest, HelpAndVersionPrintAndExitZero) {
     }
 }
 
-// One line per form, then one entry per option; nothing past 80 columns.
+// Columns on a terminal: two for the wide East Asian forms.
+int Columns(const std::string& strLine) {
+    int n = 0;
+    for (QChar ch : QString::fromStdString(strLine)) {
+        const char16_t c = ch.unicode();
+        n += (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xff60) ? 2 : 1;
+    }
+    return n;
+}
+
+// One line per form, then one entry per option, in the interface's language; nothing past 80
+// columns.
 TEST(CommandLineOptionsTest, HelpIsAUsageBlockWithEveryOption) {
+    const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3400}-\\x{9fff}]"));
+    for (ELanguage language : {ELanguage::Japanese, ELanguage::English}) {
+        CCatalogue::SetLanguage(language);
+        const std::string strHelp = RunHeadless({"--help"}).strOut;
+        CCatalogue::SetLanguage(ELanguage::Japanese);
+        const bool bJapanese = language == ELanguage::Japanese;
+        std::istringstream lines(strHelp);
+        std::vector<std::string> forms;
+        std::vector<std::string> options;
+        int nDescriptions = 0;
+        bool bOptions = false;
+        for (std::string strLine; std::getline(lines, strLine);) {
+            EXPECT_LE(Columns(strLine), 80) << strLine;
+            if (strLine == (bJapanese ? "オプション:" : "options:")) {
+                bOptions = true;
+            } else if (!bOptions && !strLine.empty()) {
+                forms.push_back(strLine);
+            } else if (bOptions && strLine.rfind("  -", 0) == 0) {
+                options.push_back(strLine.substr(2, strLine.find("  ", 2) - 2));
+                const QString strDescription =
+                    QString::fromStdString(strLine.substr(strLine.find("  ", 2)));
+                nDescriptions += japanese.match(strDescription).hasMatch() ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(forms, (std::vector<std::string>{
+                             "usage: tessera [--desktop] [--] [FILE.cdg ...]",
+                             "       tessera --export-bmp IN.cdg OUT.bmp",
+                             "       tessera --export IN.cdg OUT [--crop] [--scale F]",
+                             "       tessera --dump IN.cdg",
+                             "       tessera --import IN OUT.cdg",
+                             "       tessera -h | --help | --version",
+                         }));
+        EXPECT_EQ(options, (std::vector<std::string>{
+                               "--desktop", "--export-bmp IN OUT", "--export IN OUT", "--crop",
+                               "--scale F", "--svg-text=outlines", "--no-layout", "--dump IN",
+                               "--import IN OUT", "-h, --help", "--version", "--"}));
+        EXPECT_EQ(nDescriptions, bJapanese ? 12 : 0) << strHelp;
+    }
+}
+
+// Japanese wraps where no space is: never before closing punctuation or a small kana, and
+// the wrapped lines put every character back.
+TEST(CommandLineOptionsTest, JapaneseDescriptionsWrapBetweenCharacters) {
     const std::string strHelp = RunHeadless({"--help"}).strOut;
     std::istringstream lines(strHelp);
-    std::vector<std::string> forms;
-    std::vector<std::string> options;
-    bool bOptions = false;
+    std::string strJoined;
+    bool bImport = false;
     for (std::string strLine; std::getline(lines, strLine);) {
-        EXPECT_LE(strLine.size(), 80u) << strLine;
-        if (strLine == "options:") {
-            bOptions = true;
-        } else if (!bOptions && !strLine.empty()) {
-            forms.push_back(strLine);
-        } else if (bOptions && strLine.rfind("  -", 0) == 0) {
-            options.push_back(strLine.substr(2, strLine.find("  ", 2) - 2));
+        if (strLine.rfind("  --import", 0) == 0) {
+            bImport = true;
+            strJoined = strLine.substr(strLine.find("  ", 2) + 2);
+        } else if (bImport && strLine.rfind("    ", 0) == 0) {
+            const std::string strRest = strLine.substr(strLine.find_first_not_of(' '));
+            for (const char* pszNever : {"、", "。", ")", "ー", "ュ"}) {
+                EXPECT_NE(strRest.rfind(pszNever, 0), 0u) << strLine;
+            }
+            strJoined += strRest;
+        } else {
+            bImport = false;
         }
     }
-    EXPECT_EQ(forms, (std::vector<std::string>{
-                         "usage: tessera [--desktop] [--] [FILE.cdg ...]",
-                         "       tessera --export-bmp IN.cdg OUT.bmp",
-                         "       tessera --export IN.cdg OUT [--crop] [--scale F]",
-                         "       tessera --dump IN.cdg",
-                         "       tessera --import IN OUT.cdg",
-                         "       tessera -h | --help | --version",
-                     }));
-    EXPECT_EQ(options, (std::vector<std::string>{
-                           "--desktop", "--export-bmp IN OUT", "--export IN OUT", "--crop",
-                           "--scale F", "--svg-text=outlines", "--no-layout", "--dump IN",
-                           "--import IN OUT", "-h, --help", "--version", "--"}));
+    QString strSource = Tr("help.import");
+    strSource.remove(QLatin1Char(' '));
+    EXPECT_EQ(QString::fromStdString(strJoined).remove(QLatin1Char(' ')), strSource);
 }
 
 // Every option --help names has an entry of its own in the manual page's OPTIONS, where dashes
