@@ -10,6 +10,7 @@
 #include "document/Settings.h"
 #include "surface/CGdiObject.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -17,8 +18,11 @@ namespace {
 // A settings file that could not be written is said so: the values hold for this document
 // but not for the next one.
 void ReportWriteFailure(const QString& strIniPath, const QString& strReason) {
-    const QString strText =
-        Tr("settings.saveFailed").arg(QFileInfo(strIniPath).fileName(), strReason);
+    // The user's file goes by its whole path: its name alone is that of the defaults file
+    // beside the executable, which is never written.
+    const QString strName = strIniPath == GetUserIniPath() ? QDir::toNativeSeparators(strIniPath)
+                                                           : QFileInfo(strIniPath).fileName();
+    const QString strText = Tr("settings.saveFailed").arg(strName, strReason);
     ReportErrorText(strText);
 }
 

@@ -2,10 +2,12 @@
 
 #include "core/CProfile.h"
 #include "core/ModulePath.h"
+#include "core/SystemError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -65,15 +67,37 @@ CString Upper(CString str) {
     return str;
 }
 
+// Makes strFolder and any missing parents; 0 or the errno of the mkdir that failed, so that a
+// full disk is reported as such and not as the missing folder the write then meets.
+int MakeFolders(const QString& strFolder, mode_t mode) {
+    const QByteArray path = QFile::encodeName(strFolder);
+    if (::mkdir(path.constData(), mode) == 0 || errno == EEXIST) {
+        return 0;
+    }
+    const QString strParent = QFileInfo(strFolder).absolutePath();
+    if (errno != ENOENT || strParent == strFolder) {
+        return errno;
+    }
+    if (const int nError = MakeFolders(strParent, 0777)) {
+        return nError;
+    }
+    return ::mkdir(path.constData(), mode) == 0 || errno == EEXIST ? 0 : errno;
+}
+
 // The user's folder is made on the first write, readable by the user alone.
-void PrepareFolder(const QString& strIniPath) {
+BOOL PrepareFolder(const QString& strIniPath, QString* pstrError) {
     if (strIniPath != GetUserIniPath()) {
-        return;
+        return TRUE;
     }
     const QString strFolder = QFileInfo(strIniPath).absolutePath();
-    if (!QFileInfo::exists(strFolder) && QDir().mkpath(QFileInfo(strFolder).absolutePath())) {
-        ::mkdir(QFile::encodeName(strFolder).constData(), 0700);
+    if (QFileInfo::exists(strFolder)) {
+        return TRUE;
     }
+    const int nError = MakeFolders(strFolder, 0700);
+    if (nError != 0 && pstrError) {
+        *pstrError = DescribeSystemError(nError);
+    }
+    return nError == 0 ? TRUE : FALSE;
 }
 
 // Several keys go into one save, so they persist together or not at all.
@@ -81,14 +105,13 @@ BOOL Commit(CProfile& profile, const QString& strIniPath, QString* pstrError) {
     if (!profile.IsModified()) {
         return TRUE;
     }
-    PrepareFolder(strIniPath);
-    return profile.Save(strIniPath, pstrError);
+    return PrepareFolder(strIniPath, pstrError) && profile.Save(strIniPath, pstrError);
 }
 
 BOOL WriteOne(const CString& strSection, const CString& strKey, const CString& strValue,
               const QString& strIniPath, QString* pstrError) {
-    PrepareFolder(strIniPath);
-    return WritePrivateProfileString(strSection, strKey, strValue, strIniPath, pstrError);
+    return PrepareFolder(strIniPath, pstrError) &&
+           WritePrivateProfileString(strSection, strKey, strValue, strIniPath, pstrError);
 }
 
 // A file's keys over its defaults' keys: a key the file has (even empty) wins.

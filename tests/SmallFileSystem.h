@@ -9,12 +9,17 @@
 #include <sys/mount.h>
 
 // A tmpfs of a few pages mounted for one test (root only), which can be filled to the last
-// byte so that any further write fails with ENOSPC.
+// byte so that any further write fails with ENOSPC. A tmpfs folder takes no pages, so only a
+// limit on inodes (nInodes, the root folder and the filler included) makes mkdir fail too.
 class CSmallFileSystem {
 public:
-    explicit CSmallFileSystem(const QString& strPath, int nKiB = 256) : m_strPath(strPath) {
+    explicit CSmallFileSystem(const QString& strPath, int nKiB = 256, int nInodes = 0)
+        : m_strPath(strPath) {
         QDir().mkpath(strPath);
-        const QByteArray options = "size=" + QByteArray::number(nKiB) + "k";
+        QByteArray options = "size=" + QByteArray::number(nKiB) + "k";
+        if (nInodes > 0) {
+            options += ",nr_inodes=" + QByteArray::number(nInodes);
+        }
         m_bMounted = ::mount("tmpfs", QFile::encodeName(strPath).constData(), "tmpfs", 0,
                              options.constData()) == 0;
     }
