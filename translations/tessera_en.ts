@@ -601,10 +601,6 @@ Tile</translation>
         <source>1 つのアーカイブに含まれるオブジェクトが多すぎます</source>
         <translation>One archive holds too many objects</translation>
     </message>
-    <message id="archive.trailingBytes">
-        <source>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</source>
-        <translation>The document ends at byte %1, but %2 more bytes follow</translation>
-    </message>
     <message id="archive.unknownClass">
         <source>不明なクラス &quot;%1&quot; です</source>
         <translation>Unknown class &quot;%1&quot;</translation>
@@ -889,12 +885,6 @@ Use &quot;Save As&quot; to save it in another place.</translation>
         <source>フォルダー %1 は読み取り専用のファイルシステムにあります。</source>
         <translation>The folder %1 is on a read-only file system.</translation>
     </message>
-    <message id="file.newContentsKept">
-        <source>
-新しい内容は %1 に残してあります。</source>
-        <translation>
-The new contents are kept in %1.</translation>
-    </message>
     <message id="file.noWritePermission">
         <source>このファイルに書き込む権限がありません。</source>
         <translation>You have no permission to write this file.</translation>
@@ -938,14 +928,6 @@ The new contents are kept in %1.</translation>
     <message id="file.symlink">
         <source>シンボリック リンクです。</source>
         <translation>This is a symbolic link.</translation>
-    </message>
-    <message id="file.tooLargeBytes">
-        <source>ファイルが大きすぎます (上限は %1 バイト)。</source>
-        <translation>The file is too large (the limit is %1 bytes).</translation>
-    </message>
-    <message id="file.tooLargeKB">
-        <source>ファイルが大きすぎます (上限は %1 KB)。</source>
-        <translation>The file is too large (the limit is %1 KB).</translation>
     </message>
     <message id="file.tooLargeLimit">
         <source>ファイルが大きすぎます (上限は %1 MB)。</source>
@@ -1010,10 +992,6 @@ The new contents are kept in %1.</translation>
     <message id="format.linkToMissingIcon">
         <source>関連線がアイコンの一覧にないアイコンを指しています</source>
         <translation>A link points to an icon that is not in the list of icons</translation>
-    </message>
-    <message id="headless.saveUnfinished">
-        <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
-        <translation>Saving stopped part way. The new contents are in %1.</translation>
     </message>
     <message id="headless.standardOutput">
         <source>標準出力</source>
@@ -1905,34 +1883,6 @@ Qt&apos;s own options (-style, -platform, ...) go to the editor only.</translati
         <source>ファイルが大きすぎます (上限は %1 KB)。</source>
         <translation>The file is too large (the limit is %1 KB).</translation>
     </message>
-    <message id="recovery.brokenAfterRestore">
-        <source>次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、そのまま残してあります。
-%1
-%2</source>
-        <translation>These recovery files could not be read, so they were not restored. They are left in place so you can inspect them.
-%1
-%2</translation>
-    </message>
-    <message id="recovery.brokenInDialog">
-        <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります:
-%1</source>
-        <translation>These files cannot be read, so they cannot be restored. They are left in place so you can inspect them:
-%1</translation>
-    </message>
-    <message id="recovery.brokenInDialog2">
-        <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
-%1</source>
-        <translation>These files cannot be read, so they cannot be restored. They are left in place so you can inspect them (check them and discard to delete them):
-%1</translation>
-    </message>
-    <message id="recovery.brokenOnly">
-        <source>次の回復用ﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります。
-%1
-</source>
-        <translation>These recovery files cannot be read, so they cannot be restored. They are left in place so you can inspect them.
-%1
-</translation>
-    </message>
     <message id="recovery.brokenText">
         <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
 %1</source>
@@ -1955,22 +1905,6 @@ Qt&apos;s own options (-style, -platform, ...) go to the editor only.</translati
         <source>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</source>
         <translation>Other users could write in the folder, so the recovery files in it are not loaded. The folder has been made private.</translation>
     </message>
-    <message id="recovery.folderWasShared">
-        <source>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</source>
-        <translation>Other users could write in the folder, so the recovery files in it are not read. The folder is now yours alone.</translation>
-    </message>
-    <message id="recovery.intro">
-        <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
-復元すると、それぞれ変更された文書として開きます。</source>
-        <translation>Tessera did not quit properly last time, and unsaved changes were kept.
-Restored, each opens as a modified document.</translation>
-    </message>
-    <message id="recovery.intro2">
-        <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
-復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</source>
-        <translation>Tessera did not quit properly last time, and unsaved changes were kept.
-Restored, each checked document opens as a modified document. Unchecked documents are kept until the next start.</translation>
-    </message>
     <message id="recovery.later">
         <source>後で(&amp;L)</source>
         <translation>&amp;Later</translation>
@@ -1982,10 +1916,6 @@ Restored, each checked document opens as a modified document. Unchecked document
     <message id="recovery.lockError">
         <source>ﾛｯｸ: %1</source>
         <translation>Lock: %1</translation>
-    </message>
-    <message id="recovery.lockFolder">
-        <source>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</source>
-        <translation>The lock file %1 is a folder.</translation>
     </message>
     <message id="recovery.lockIsFolder">
         <source>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</source>
@@ -2003,33 +1933,9 @@ Restored, each checked document opens as a modified document. Unchecked document
         <source>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</source>
         <translation>The lock file %1 belongs to another user.</translation>
     </message>
-    <message id="recovery.lockOtherUser">
-        <source>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</source>
-        <translation>The lock file %1 belongs to another user.</translation>
-    </message>
-    <message id="recovery.lockPrefix">
-        <source>ﾛｯｸ: %1</source>
-        <translation>Lock: %1</translation>
-    </message>
-    <message id="recovery.lockSymlink">
-        <source>ﾛｯｸﾌｧｲﾙ %1 がｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。</source>
-        <translation>The lock file %1 is a symbolic link.</translation>
-    </message>
     <message id="recovery.name">
         <source>名前</source>
         <translation>Name</translation>
-    </message>
-    <message id="recovery.noDocumentData">
-        <source>文書のﾃﾞｰﾀがありません。</source>
-        <translation>The document&apos;s data is missing.</translation>
-    </message>
-    <message id="recovery.noRecord">
-        <source>記録がありません。</source>
-        <translation>The record is missing.</translation>
-    </message>
-    <message id="recovery.notADocument">
-        <source>文書として読めません: %1</source>
-        <translation>It cannot be read as a document: %1</translation>
     </message>
     <message id="recovery.notFolder">
         <source>ﾌｫﾙﾀﾞではありません。</source>
@@ -2068,10 +1974,6 @@ Restore opens each checked document as a modified document. Unchecked ones are k
     <message id="recovery.restore">
         <source>復元(&amp;R)</source>
         <translation>&amp;Restore</translation>
-    </message>
-    <message id="recovery.saveUnfinished">
-        <source>%1 (保存が完了していません)</source>
-        <translation>%1 (saving did not finish)</translation>
     </message>
     <message id="recovery.time">
         <source>日時</source>

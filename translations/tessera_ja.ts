@@ -601,10 +601,6 @@ English</translation>
         <source>1 つのアーカイブに含まれるオブジェクトが多すぎます</source>
         <translation>1 つのアーカイブに含まれるオブジェクトが多すぎます</translation>
     </message>
-    <message id="archive.trailingBytes">
-        <source>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</source>
-        <translation>文書は %1 バイト目で終わっていますが、その後に %2 バイト続いています</translation>
-    </message>
     <message id="archive.unknownClass">
         <source>不明なクラス &quot;%1&quot; です</source>
         <translation>不明なクラス &quot;%1&quot; です</translation>
@@ -889,12 +885,6 @@ English</translation>
         <source>フォルダー %1 は読み取り専用のファイルシステムにあります。</source>
         <translation>フォルダー %1 は読み取り専用のファイルシステムにあります。</translation>
     </message>
-    <message id="file.newContentsKept">
-        <source>
-新しい内容は %1 に残してあります。</source>
-        <translation>
-新しい内容は %1 に残してあります。</translation>
-    </message>
     <message id="file.noWritePermission">
         <source>このファイルに書き込む権限がありません。</source>
         <translation>このファイルに書き込む権限がありません。</translation>
@@ -938,14 +928,6 @@ English</translation>
     <message id="file.symlink">
         <source>シンボリック リンクです。</source>
         <translation>シンボリック リンクです。</translation>
-    </message>
-    <message id="file.tooLargeBytes">
-        <source>ファイルが大きすぎます (上限は %1 バイト)。</source>
-        <translation>ファイルが大きすぎます (上限は %1 バイト)。</translation>
-    </message>
-    <message id="file.tooLargeKB">
-        <source>ファイルが大きすぎます (上限は %1 KB)。</source>
-        <translation>ファイルが大きすぎます (上限は %1 KB)。</translation>
     </message>
     <message id="file.tooLargeLimit">
         <source>ファイルが大きすぎます (上限は %1 MB)。</source>
@@ -1010,10 +992,6 @@ English</translation>
     <message id="format.linkToMissingIcon">
         <source>関連線がアイコンの一覧にないアイコンを指しています</source>
         <translation>関連線がアイコンの一覧にないアイコンを指しています</translation>
-    </message>
-    <message id="headless.saveUnfinished">
-        <source>保存が途中で終わっています。新しい内容は %1 にあります。</source>
-        <translation>保存が途中で終わっています。新しい内容は %1 にあります。</translation>
     </message>
     <message id="headless.standardOutput">
         <source>標準出力</source>
@@ -1905,34 +1883,6 @@ Qt のオプション (-style、-platform など) はエディターだけが受
         <source>ファイルが大きすぎます (上限は %1 KB)。</source>
         <translation>ファイルが大きすぎます (上限は %1 KB)。</translation>
     </message>
-    <message id="recovery.brokenAfterRestore">
-        <source>次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、そのまま残してあります。
-%1
-%2</source>
-        <translation>次の回復用ﾌｧｲﾙは読めないため復元できませんでした。確認できるよう、そのまま残してあります。
-%1
-%2</translation>
-    </message>
-    <message id="recovery.brokenInDialog">
-        <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります:
-%1</source>
-        <translation>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります:
-%1</translation>
-    </message>
-    <message id="recovery.brokenInDialog2">
-        <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
-%1</source>
-        <translation>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
-%1</translation>
-    </message>
-    <message id="recovery.brokenOnly">
-        <source>次の回復用ﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります。
-%1
-</source>
-        <translation>次の回復用ﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります。
-%1
-</translation>
-    </message>
     <message id="recovery.brokenText">
         <source>次のﾌｧｲﾙは読めないため復元できません。確認できるよう、そのまま残してあります(ﾁｪｯｸして破棄すると削除します):
 %1</source>
@@ -1955,22 +1905,6 @@ Qt のオプション (-style、-platform など) はエディターだけが受
         <source>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</source>
         <translation>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</translation>
     </message>
-    <message id="recovery.folderWasShared">
-        <source>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</source>
-        <translation>ﾌｫﾙﾀﾞが他のﾕｰｻﾞｰにも書き込めるようになっていたため、中の回復用ﾌｧｲﾙは読み込みません。ﾌｫﾙﾀﾞは本人だけが使えるように直しました。</translation>
-    </message>
-    <message id="recovery.intro">
-        <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
-復元すると、それぞれ変更された文書として開きます。</source>
-        <translation>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
-復元すると、それぞれ変更された文書として開きます。</translation>
-    </message>
-    <message id="recovery.intro2">
-        <source>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
-復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</source>
-        <translation>前回、Tessera が正しく終了しなかったため、保存されていない変更が残っています。
-復元すると、ﾁｪｯｸした文書をそれぞれ変更された文書として開きます。ﾁｪｯｸを外した文書は次の起動まで残します。</translation>
-    </message>
     <message id="recovery.later">
         <source>後で(&amp;L)</source>
         <translation>後で(&amp;L)</translation>
@@ -1982,10 +1916,6 @@ Qt のオプション (-style、-platform など) はエディターだけが受
     <message id="recovery.lockError">
         <source>ﾛｯｸ: %1</source>
         <translation>ﾛｯｸ: %1</translation>
-    </message>
-    <message id="recovery.lockFolder">
-        <source>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</source>
-        <translation>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</translation>
     </message>
     <message id="recovery.lockIsFolder">
         <source>ﾛｯｸﾌｧｲﾙ %1 がﾌｫﾙﾀﾞです。</source>
@@ -2003,33 +1933,9 @@ Qt のオプション (-style、-platform など) はエディターだけが受
         <source>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</source>
         <translation>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</translation>
     </message>
-    <message id="recovery.lockOtherUser">
-        <source>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</source>
-        <translation>ﾛｯｸﾌｧｲﾙ %1 が別のﾕｰｻﾞｰのものです。</translation>
-    </message>
-    <message id="recovery.lockPrefix">
-        <source>ﾛｯｸ: %1</source>
-        <translation>ﾛｯｸ: %1</translation>
-    </message>
-    <message id="recovery.lockSymlink">
-        <source>ﾛｯｸﾌｧｲﾙ %1 がｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。</source>
-        <translation>ﾛｯｸﾌｧｲﾙ %1 がｼﾝﾎﾞﾘｯｸ ﾘﾝｸです。</translation>
-    </message>
     <message id="recovery.name">
         <source>名前</source>
         <translation>名前</translation>
-    </message>
-    <message id="recovery.noDocumentData">
-        <source>文書のﾃﾞｰﾀがありません。</source>
-        <translation>文書のﾃﾞｰﾀがありません。</translation>
-    </message>
-    <message id="recovery.noRecord">
-        <source>記録がありません。</source>
-        <translation>記録がありません。</translation>
-    </message>
-    <message id="recovery.notADocument">
-        <source>文書として読めません: %1</source>
-        <translation>文書として読めません: %1</translation>
     </message>
     <message id="recovery.notFolder">
         <source>ﾌｫﾙﾀﾞではありません。</source>
@@ -2068,10 +1974,6 @@ Qt のオプション (-style、-platform など) はエディターだけが受
     <message id="recovery.restore">
         <source>復元(&amp;R)</source>
         <translation>復元(&amp;R)</translation>
-    </message>
-    <message id="recovery.saveUnfinished">
-        <source>%1 (保存が完了していません)</source>
-        <translation>%1 (保存が完了していません)</translation>
     </message>
     <message id="recovery.time">
         <source>日時</source>
