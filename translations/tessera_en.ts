@@ -667,7 +667,7 @@ Tile</translation>
     </message>
     <message id="dlg.color">
         <source>ｶﾗｰ:</source>
-        <translation>Fill:</translation>
+        <translation>Fill color:</translation>
     </message>
     <message id="dlg.iconGroup">
         <source>ｱｲｺﾝ</source>
@@ -701,7 +701,7 @@ Choose another file.</translation>
     </message>
     <message id="dlg.relatedDocument">
         <source>関連ﾄﾞｷｭﾒﾝﾄ:</source>
-        <translation>Related file:</translation>
+        <translation>Related document:</translation>
     </message>
     <message id="dlg.showActions">
         <source>ｱｸｼｮﾝ/
@@ -711,11 +711,11 @@ activities</translation>
     </message>
     <message id="dlg.showAttributes">
         <source>属性の表示</source>
-        <translation>Attributes</translation>
+        <translation>Show attributes</translation>
     </message>
     <message id="dlg.showOperations">
         <source>操作の表示</source>
-        <translation>Operations</translation>
+        <translation>Show operations</translation>
     </message>
     <message id="dlg.tabBasic">
         <source>基本</source>
@@ -731,7 +731,7 @@ activities</translation>
     </message>
     <message id="dlg.textColor">
         <source>ﾃｷｽﾄｶﾗｰ:</source>
-        <translation>Text:</translation>
+        <translation>Text color:</translation>
     </message>
     <message id="doc.openFailed">
         <source>%1 を開けませんでした。
@@ -1111,11 +1111,11 @@ Qt&apos;s own options (-style, -platform, ...) go to the editor only.</translati
     </message>
     <message id="import.filterAll">
         <source>すべてのﾌｧｲﾙ (*)</source>
-        <translation>All files (*)</translation>
+        <translation>All Files (*)</translation>
     </message>
     <message id="import.filterDiagramText">
         <source>図のﾃｷｽﾄ (*.puml *.plantuml *.pu *.iuml *.wsd *.mmd *.mermaid *.md)</source>
-        <translation>Diagram text (*.puml *.plantuml *.pu *.iuml *.wsd *.mmd *.mermaid *.md)</translation>
+        <translation>Diagram Texts (*.puml *.plantuml *.pu *.iuml *.wsd *.mmd *.mermaid *.md)</translation>
     </message>
     <message id="import.filterMarkdown">
         <source>Markdown (*.md)</source>
@@ -1891,7 +1891,7 @@ Qt&apos;s own options (-style, -platform, ...) go to the editor only.</translati
     </message>
     <message id="recovery.confirmDiscard">
         <source>選んだ %1 件の回復用ﾌｧｲﾙを削除します。削除した変更は元に戻せません。よろしいですか?</source>
-        <translation>The %1 chosen recovery files will be deleted. Deleted changes cannot be brought back. Continue?</translation>
+        <translation>The chosen recovery files (%1) will be deleted. Deleted changes cannot be brought back. Continue?</translation>
     </message>
     <message id="recovery.discard">
         <source>破棄(&amp;D)</source>

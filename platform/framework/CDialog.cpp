@@ -324,10 +324,13 @@ void CDialog::FitTexts() {
             continue;
         }
         QRect r = pWidget->geometry();
-        int cxExcess = TextWidth(pWidget) - r.width();
-        if (cxExcess <= 0) {
+        const int cxText = TextWidth(pWidget);
+        if (cxText <= r.width()) {
             continue;
         }
+        // A widened text keeps a space's room before whatever follows it on its row.
+        const int cxExcess =
+            cxText + QFontMetrics(pWidget->font()).horizontalAdvance(QLatin1Char(' ')) - r.width();
         bGrown = true;
         pWidget->resize(r.width() + cxExcess, r.height());
         for (QWidget* pOther : m_placed) {

@@ -2,6 +2,9 @@
 
 #include "core/CCatalogue.h"
 #include "dialogs/CClassPropDlg.h"
+#include "dialogs/CFreeLinePropDlg.h"
+#include "dialogs/CLinkEndDlg.h"
+#include "dialogs/CLinkPropDlg.h"
 #include "dialogs/CNotePropDlg.h"
 #include "dialogs/CObjectPropDlg.h"
 #include "dialogs/CPackagePropDlg.h"
@@ -263,6 +266,29 @@ TEST_P(FixedDialogFit, EveryTextShowsWhole) {
     Open(*pJapanese);
     EXPECT_EQ(nMargin, RightMargin(*pJapanese)) << c.pszName;
     EXPECT_GE(pDlg->width(), pJapanese->width()) << c.pszName;
+    // A control widened for its text keeps a space between the text and what follows it on
+    // its row, so that a label never runs into the next radio or edit.
+    const QList<QWidget*> controls = pDlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> japanese = pJapanese->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(controls.size(), japanese.size()) << c.pszName;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget* pWidget = controls[i];
+        const QSize room = TextRoom(pWidget);
+        if (!room.isValid() || pWidget->width() <= japanese[i]->width()) {
+            continue;
+        }
+        const QRect r = pWidget->geometry();
+        const int xTextEnd = r.left() + room.width();
+        for (QWidget* pOther : controls) {
+            const QRect o = pOther->geometry();
+            if (pOther != pWidget && o.top() <= r.bottom() && r.top() <= o.bottom() &&
+                o.left() >= r.right()) {
+                EXPECT_GE(o.left() - xTextEnd,
+                          QFontMetrics(pWidget->font()).horizontalAdvance(QLatin1Char(' ')))
+                    << c.pszName << ": " << Describe(pWidget) << " runs into " << Describe(pOther);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,7 +296,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(
         testing::Values(
             FixedCase{"settings", [] { return std::make_unique<Quiet<CSettingsDlg>>(); }},
-            FixedCase{"export", [] { return std::make_unique<Quiet<CPictureExportDlg>>(); }}),
+            FixedCase{"export", [] { return std::make_unique<Quiet<CPictureExportDlg>>(); }},
+            FixedCase{"link", [] { return std::make_unique<Quiet<CLinkPropDlg>>(); }},
+            FixedCase{"link end", [] { return std::make_unique<Quiet<CLinkEndDlg>>(); }},
+            FixedCase{"free line", [] { return std::make_unique<Quiet<CFreeLinePropDlg>>(); }}),
         testing::Values(ELanguage::Japanese, ELanguage::English)));
 
 } // namespace
