@@ -34,9 +34,10 @@ public:
 
     // Converts all of the input into out (which grows as needed). Each input unit of
     // nUnitIn bytes that cannot be converted becomes the replacement bytes. Linear in the
-    // input however much of it is invalid.
-    void Run(const char* in, std::size_t nIn, std::size_t nUnitIn, const char* pReplacement,
-             std::size_t nReplacement, std::string& out) {
+    // input however much of it is invalid. Unless bFinal, a character cut off by the end of
+    // the input is left for the next call; returns the bytes used.
+    std::size_t Run(const char* in, std::size_t nIn, std::size_t nUnitIn, const char* pReplacement,
+                    std::size_t nReplacement, std::string& out, bool bFinal = true) {
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char* pIn = const_cast<char*>(in);
         std::size_t inLeft = nIn;
@@ -53,6 +54,9 @@ public:
                 out.resize(out.size() * 2 + 16);
                 continue;
             }
+            if (errno == EINVAL && !bFinal) {
+                break;
+            }
             // An invalid or unmappable unit (or a truncated one at the end): replace it and go
             // on after it.
             if (out.size() - used < nReplacement) {
@@ -66,6 +70,7 @@ public:
             iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         }
         out.resize(used);
+        return nIn - inLeft;
     }
 
 private:
@@ -103,6 +108,26 @@ QString ToUnicode(const char* pData, std::size_t nLength) {
     std::string buf(nLength * 2 + 16, '\0');
     static const char replacement[2] = {'?', '\0'};
     conv.Run(pData, nLength, 1, replacement, 2, buf);
+    return QString(reinterpret_cast<const QChar*>(buf.data()),
+                   static_cast<qsizetype>(buf.size() / 2));
+}
+
+QString ToUnicodePiece(const char* pData, std::size_t nLength, std::size_t nMaxBytes,
+                       std::size_t* pnUsed) {
+    const bool bFinal = nLength <= nMaxBytes;
+    const std::size_t n = bFinal ? nLength : nMaxBytes;
+    CConverter& conv = Decoder();
+    if (IsAscii(pData, n) || !conv.IsValid()) {
+        *pnUsed = n;
+        return ToUnicode(pData, n);
+    }
+    std::string buf(n * 2 + 16, '\0');
+    static const char replacement[2] = {'?', '\0'};
+    *pnUsed = conv.Run(pData, n, 1, replacement, 2, buf, bFinal);
+    if (*pnUsed == 0) {
+        // A lone lead byte and a piece of one byte: take it with its trail byte.
+        return ToUnicodePiece(pData, nLength, nMaxBytes + 1, pnUsed);
+    }
     return QString(reinterpret_cast<const QChar*>(buf.data()),
                    static_cast<qsizetype>(buf.size() / 2));
 }

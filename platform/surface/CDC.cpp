@@ -1,6 +1,7 @@
 #include "surface/CDC.h"
 
 #include "surface/CRasterBackEnd.h"
+#include "surface/LongLine.h"
 
 #include <algorithm>
 #include <climits>
@@ -275,11 +276,18 @@ CSize CDC::MeasureLine(const CString& line) {
         pTable = m_pMeasureTable;
         nMax = CTextMeasureCache::MAX_ENTRIES_PER_FONT;
     }
-    auto it = pTable->find(line.Bytes());
+    // A line of millions of characters is not copied into the table.
+    const bool bLong = IsLongLine(line.Bytes());
+    std::string strLongKey;
+    if (bLong) {
+        strLongKey = LongLineKey(line.Bytes());
+    }
+    const std::string& key = bLong ? strLongKey : line.Bytes();
+    auto it = pTable->find(key);
     if (it != pTable->end()) {
         return it->second;
     }
-    if (m_pMeasureCache && m_pMeasureCache->IsGathering()) {
+    if (m_pMeasureCache && m_pMeasureCache->IsGathering() && !bLong) {
         // Laid out with no width for now; shaped later with all the others.
         const CSize guess(0, LineHeight());
         if (pTable->size() < nMax) {
@@ -290,8 +298,10 @@ CSize CDC::MeasureLine(const CString& line) {
     if (pTable->size() >= nMax) {
         pTable->clear();
     }
-    CSize size(Metrics().horizontalAdvance(line.ToUnicode()), LineHeight());
-    pTable->emplace(line.Bytes(), size);
+    CSize size(bLong ? LineWidth(m_logFont.m_font, line.Bytes())
+                     : Metrics().horizontalAdvance(line.ToUnicode()),
+               LineHeight());
+    pTable->emplace(key, size);
     return size;
 }
 
@@ -329,7 +339,11 @@ int CDC::DrawText(const CString& str, const CRect& rc, UINT nFormat) {
     ll total = 0;
     std::size_t start = 0;
     auto drawLine = [&](std::size_t first, std::size_t len) {
-        CString line(bytes.data() + first, static_cast<int>(len));
+        // A text of one line is drawn as it is, not copied.
+        const std::optional<CString> piece =
+            len == n ? std::nullopt
+                     : std::optional<CString>(CString(bytes.data() + first, static_cast<int>(len)));
+        const CString& line = piece ? *piece : str;
         CSize size = MeasureLine(line);
         // Centred in logical units, so that scrolling cannot move the text by a pixel.
         ll x = (nFormat & DT_CENTER) != 0 ? (static_cast<ll>(rc.left) + rc.right - size.cx) / 2

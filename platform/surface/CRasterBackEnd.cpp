@@ -1,5 +1,8 @@
 #include "surface/CRasterBackEnd.h"
 
+#include "surface/LongLine.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <climits>
@@ -573,7 +576,27 @@ void CRasterBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cel
             return;
         }
     }
-    PaintGlyphs(attrs, cell, line.ToUnicode());
+    const std::string& bytes = line.Bytes();
+    if (!IsLongLine(bytes)) {
+        const QString text = line.ToUnicode();
+        const double dFit =
+            cell.bFitWidth ? FitScale(attrs.m_font.m_font, text, cell.size.cx) : 1.0;
+        PaintGlyphs(attrs, cell, dFit, [&](const CRunDrawer& drawRun) { drawRun(text, 0.0); });
+        return;
+    }
+    // Only the glyphs that can reach the clip are shaped and drawn.
+    const QFontMetricsF metrics(attrs.m_font.m_font);
+    double dFit = 1.0;
+    if (cell.bFitWidth && cell.size.cx > 0) {
+        const double dNatural =
+            std::floor(LongLineAdvance(metrics, bytes, 2.0 * cell.size.cx + 1.0) + 0.5);
+        dFit = dNatural > 0 && dNatural != cell.size.cx ? cell.size.cx / dNatural : 1.0;
+    }
+    const double dLeft = (static_cast<double>(cell.rcClip.left) - cell.x) / dFit;
+    const double dRight = (static_cast<double>(cell.rcClip.right) - cell.x) / dFit;
+    PaintGlyphs(attrs, cell, dFit, [&](const CRunDrawer& drawRun) {
+        ForEachVisibleRun(metrics, bytes, dLeft, dRight, drawRun);
+    });
 }
 
 // The horizontal scale that fits the glyphs of text in font to nWidth; 1 when they fit already.
@@ -586,22 +609,23 @@ double CRasterBackEnd::FitScale(const QFont& font, const QString& text, int nWid
     return nNatural > 0 && nNatural != nWidth ? static_cast<double>(nWidth) / nNatural : 1.0;
 }
 
-// Text at (x, baseline), squeezed or stretched horizontally by dScale.
-static void DrawFitted(QPainter& p, QPoint ptBaseline, const QString& text, double dScale) {
+// Text at (x, baseline), squeezed or stretched horizontally by dScale; its first glyph dStart
+// unscaled units right of x.
+static void DrawFitted(QPainter& p, QPoint ptBaseline, const QString& text, double dScale,
+                       double dStart) {
     if (dScale == 1.0) {
-        p.drawText(ptBaseline, text);
+        p.drawText(QPointF(ptBaseline.x() + dStart, ptBaseline.y()), text);
         return;
     }
     const QTransform old = p.transform();
     p.translate(ptBaseline.x(), ptBaseline.y());
     p.scale(dScale, 1.0);
-    p.drawText(QPoint(0, 0), text);
+    p.drawText(QPointF(dStart, 0), text);
     p.setTransform(old);
 }
 
-void CRasterBackEnd::PaintGlyphs(const CDrawAttributes& attrs, const CTextCell& cell,
-                                 const QString& text) {
-    const double dFit = cell.bFitWidth ? FitScale(attrs.m_font.m_font, text, cell.size.cx) : 1.0;
+void CRasterBackEnd::PaintGlyphs(const CDrawAttributes& attrs, const CTextCell& cell, double dFit,
+                                 const CRunSource& forEachRun) {
     const int x = cell.x;
     const int y = cell.y;
     const int nWidth = cell.size.cx;
@@ -624,7 +648,9 @@ void CRasterBackEnd::PaintGlyphs(const CDrawAttributes& attrs, const CTextCell& 
             p.setRenderHint(QPainter::TextAntialiasing, false);
             p.setFont(attrs.m_font.m_font);
             p.setPen(Qt::white);
-            DrawFitted(p, QPoint(x - l, y - t + cell.nAscent), text, dFit);
+            forEachRun([&](const QString& text, double dStart) {
+                DrawFitted(p, QPoint(x - l, y - t + cell.nAscent), text, dFit, dStart);
+            });
         }
         QRgb crText = ToRgb(attrs.m_crText);
         for (int yy = t; yy < b; ++yy) {
@@ -655,7 +681,9 @@ void CRasterBackEnd::PaintGlyphs(const CDrawAttributes& attrs, const CTextCell& 
     if (bClip) {
         p.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
     }
-    DrawFitted(p, QPoint(x, y + cell.nAscent), text, dFit);
+    forEachRun([&](const QString& text, double dStart) {
+        DrawFitted(p, QPoint(x, y + cell.nAscent), text, dFit, dStart);
+    });
     if (bClip) {
         p.setClipping(false);
     }

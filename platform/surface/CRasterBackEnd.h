@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,7 +64,11 @@ private:
     // is inverted once.
     bool BeginMask(const Bounds& bounds);
     void EndMask();
-    void PaintGlyphs(const CDrawAttributes& attrs, const CTextCell& cell, const QString& text);
+    // forEachRun hands each run of the text to draw, with where its first glyph starts.
+    using CRunDrawer = std::function<void(const QString& text, double dStart)>;
+    using CRunSource = std::function<void(const CRunDrawer& drawRun)>;
+    void PaintGlyphs(const CDrawAttributes& attrs, const CTextCell& cell, double dFit,
+                     const CRunSource& forEachRun);
     double FitScale(const QFont& font, const QString& text, int nWidth);
 
     // Begun on first use; inactive when another painter holds the image.

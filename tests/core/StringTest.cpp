@@ -1,4 +1,5 @@
 #include "core/CString.h"
+#include "core/Cp932Codec.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -301,6 +302,25 @@ TEST(CString, InvalidBytesDecodeToQuestionMarks) {
     QString decoded = CString(mixed).ToUnicode();
     ASSERT_EQ(decoded.size(), 40000);
     EXPECT_EQ(decoded.left(4), QString::fromUtf8("あ?あ?"));
+}
+
+// Long texts are converted a piece at a time; wherever a piece ends, the pieces give what the
+// whole text gives, even where a lead byte is cut from its trail byte or has none.
+TEST(CString, PiecesDecodeAsTheWholeText) {
+    const std::string bytes = "a\x82\xA0\x82\xA2\xB1\x81 x\x83\x41\x80\xFD\x88\x9F\x81";
+    const QString whole = CString(bytes).ToUnicode();
+    for (std::size_t nMax = 1; nMax <= bytes.size(); ++nMax) {
+        QString joined;
+        for (std::size_t nAt = 0; nAt < bytes.size();) {
+            std::size_t nUsed = 0;
+            joined +=
+                Cp932Codec::ToUnicodePiece(bytes.data() + nAt, bytes.size() - nAt, nMax, &nUsed);
+            ASSERT_GT(nUsed, 0u) << nMax;
+            ASSERT_LE(nUsed, nMax + 1) << nMax;
+            nAt += nUsed;
+        }
+        EXPECT_EQ(joined, whole) << nMax;
+    }
 }
 
 // "表" and "ソ" end in the byte of '\\', "ア" in the byte of 'A'.
