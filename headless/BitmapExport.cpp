@@ -118,6 +118,8 @@ constexpr int MAX_BAND_THREADS = 4;
 // Smaller bands when several are drawn at once keep the memory of all of them in flight near
 // that of one serial band, and stay in the processor's cache (2 MB was the fastest of 1 to 16).
 constexpr long long PARALLEL_BAND_BYTES = 2LL << 20;
+// Every thread but the first draws on a copy of the document; the copies stay within this.
+constexpr long long PARALLEL_COPY_BYTES = 64LL << 20;
 // Bands drawn or waiting to be written, per thread.
 constexpr int BANDS_IN_FLIGHT_PER_THREAD = 2;
 
@@ -167,9 +169,9 @@ void PaintScaledBand(QImage& image, CTesseraDoc* pDoc, CTextMeasureCache& measur
 }
 
 // The bands of a bitmap drawn by several threads and written in file order by the caller's.
-// DrawAll lays out and attaches links, so each thread draws on its own copy of the document,
-// restored from a snapshot taken after one layout pass; the copies run exactly the code the
-// serial export runs, so the pixels are the same.
+// DrawAll lays out and attaches links, so each thread draws on a document of its own: the first
+// on the given one, the others on copies restored from a snapshot taken after one layout pass;
+// they run exactly the code the serial export runs, so the pixels are the same.
 class CParallelBands {
 public:
     // dScale other than 1 draws the picture again at that scale, rounded to whole pixels; the
@@ -178,7 +180,7 @@ public:
                    bool bBottomUp, CBandEncoder encode, double dScale = 1.0)
         : m_pDoc(pDoc), m_rcArea(rcArea), m_dScale(dScale),
           m_nWidth(ScaledLength(rcArea.Width(), dScale)), m_nBandRows(nBandRows),
-          m_encode(std::move(encode)), m_nWindow(nThreads * BANDS_IN_FLIGHT_PER_THREAD) {
+          m_encode(std::move(encode)) {
         const int nHeight = ScaledLength(rcArea.Height(), dScale);
         if (bBottomUp) {
             for (int nTop = (nHeight - 1) / nBandRows * nBandRows; nTop >= 0; nTop -= nBandRows) {
@@ -197,10 +199,19 @@ public:
             layout.SetMeasureCache(&m_measures);
             pDoc->DrawAll(&layout);
             m_snapshot = pDoc->TakeSnapshot().Detach();
+            // A document of huge texts is not copied for every thread.
+            const long long nCopies =
+                PARALLEL_COPY_BYTES /
+                std::max<long long>(1, static_cast<long long>(m_snapshot.size()));
+            nThreads = static_cast<int>(std::clamp<long long>(nCopies + 1, 1, nThreads));
+            if (nThreads == 1) {
+                m_snapshot = std::vector<BYTE>();
+            }
         }
+        m_nWindow = nThreads * BANDS_IN_FLIGHT_PER_THREAD;
         for (int i = 0; i < nThreads; ++i) {
             try {
-                m_threads.emplace_back([this] { Work(); });
+                m_threads.emplace_back([this, bFirst = i == 0] { Work(bFirst); });
             } catch (...) {
                 // Fewer threads only draw slower; none cannot draw at all.
                 if (m_threads.empty()) {
@@ -250,15 +261,18 @@ private:
         bool bDone;
     };
 
-    void Work() {
+    // The first thread draws on the document itself, which nothing else uses meanwhile.
+    void Work(bool bFirst) {
         try {
             std::unique_ptr<CTesseraDoc> pCopy;
-            if (m_pDoc) {
+            CTesseraDoc* pDoc = m_pDoc;
+            if (m_pDoc && !bFirst) {
                 pCopy = std::make_unique<CTesseraDoc>(m_pDoc->GetIniPath());
                 pCopy->m_bAutoDelete = FALSE;
                 pCopy->TakeDrawingSettings(*m_pDoc);
                 CMemFile snapshot(m_snapshot);
                 pCopy->RestoreSnapshot(snapshot);
+                pDoc = pCopy.get();
             }
             // The surface goes before the image it paints on.
             QImage image(m_nWidth, m_nBandRows, QImage::Format_RGB32);
@@ -269,7 +283,7 @@ private:
             CTextMeasureCache measures(m_measures);
             CDC dc(&image);
             CFont font;
-            SelectDiagramFont(dc, font, pCopy.get());
+            SelectDiagramFont(dc, font, pDoc);
             dc.SetMeasureCache(&measures);
             for (;;) {
                 int i = 0;
@@ -288,9 +302,9 @@ private:
                 const int nRows = m_bands[i].nRows;
                 if (m_dScale == 1.0) {
                     // Filled whole, as the serial export fills its one band image.
-                    PaintBand(dc, pCopy.get(), m_rcArea, nTop, m_nBandRows);
+                    PaintBand(dc, pDoc, m_rcArea, nTop, m_nBandRows);
                 } else {
-                    PaintScaledBand(image, pCopy.get(), measures, m_rcArea, nTop, m_dScale);
+                    PaintScaledBand(image, pDoc, measures, m_rcArea, nTop, m_dScale);
                 }
                 QByteArray rows = m_encode(i, image, nRows);
                 std::lock_guard lock(m_mutex);
@@ -314,7 +328,7 @@ private:
     const int m_nWidth;
     const int m_nBandRows;
     const CBandEncoder m_encode;
-    const int m_nWindow;
+    int m_nWindow = 0;
     std::vector<BYTE> m_snapshot;
     // The extents the layout pass measured; only read while the threads run.
     CTextMeasureCache m_measures;
