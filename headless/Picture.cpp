@@ -7,6 +7,7 @@
 #include "document/CTesseraDoc.h"
 #include "document/DiagramTextExport.h"
 #include "headless/BitmapExport.h"
+#include "headless/CPdfBackEnd.h"
 #include "headless/PictureCopy.h"
 #include "headless/PngWriter.h"
 #include "surface/CDC.h"
@@ -105,22 +106,25 @@ BOOL RenderPng(CTesseraDoc* pDoc, const CRect& rcArea, double dScale, QByteArray
     return TRUE;
 }
 
-BOOL RenderPdf(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QString* pstrError) {
+// The page: a pixel at 96 dpi; some viewers refuse a page over 200 inches, so a larger canvas
+// makes a smaller page instead. Points are 1/72 inch.
+int PdfDpi(int nWidth, int nHeight) {
+    return std::max(PDF_DPI,
+                    static_cast<int>(std::ceil(std::max(nWidth, nHeight) / PDF_MAX_PAGE_INCHES)));
+}
+
+// Through the toolkit's PDF writer, for what our own cannot write as text.
+BOOL RenderPdfWithPainter(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData,
+                          QString* pstrError) {
     const int nWidth = rcArea.Width();
     const int nHeight = rcArea.Height();
-    if (nWidth <= 0 || nHeight <= 0) {
-        return Fail(pstrError, EmptyReason(rcArea));
-    }
+    pData->clear();
     QBuffer buffer(pData);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setCreator(QStringLiteral("tessera"));
-    // A pixel at 96 dpi; some viewers refuse a page over 200 inches, so a larger canvas makes a
-    // smaller page instead.
-    const int nDpi = std::max(
-        PDF_DPI, static_cast<int>(std::ceil(std::max(nWidth, nHeight) / PDF_MAX_PAGE_INCHES)));
+    const int nDpi = PdfDpi(nWidth, nHeight);
     pdf.setResolution(nDpi);
-    // Points are 1/72 inch.
     const double dPoints = 72.0 / nDpi;
     const QPageSize page(QSizeF(nWidth * dPoints, nHeight * dPoints), QPageSize::Point, QString(),
                          QPageSize::ExactMatch);
@@ -140,6 +144,28 @@ BOOL RenderPdf(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QStrin
         return Fail(pstrError, Tr("export.drawFailed"));
     }
     return TRUE;
+}
+
+BOOL RenderPdf(CTesseraDoc* pDoc, const CRect& rcArea, QByteArray* pData, QString* pstrError) {
+    const int nWidth = rcArea.Width();
+    const int nHeight = rcArea.Height();
+    if (nWidth <= 0 || nHeight <= 0) {
+        return Fail(pstrError, EmptyReason(rcArea));
+    }
+    {
+        // Our own writer: much faster than a painter's, and each text keeps what was typed.
+        // Laying the copy out again gives the painter the same layout when this one refuses.
+        CPdfBackEnd backEnd(CRect(0, 0, nWidth, nHeight), 72.0 / PdfDpi(nWidth, nHeight));
+        {
+            CDC dc(backEnd);
+            DrawArea(dc, pDoc, rcArea);
+        }
+        *pData = backEnd.TakePdf(QStringLiteral("tessera"));
+        if (!pData->isEmpty()) {
+            return TRUE;
+        }
+    }
+    return RenderPdfWithPainter(pDoc, rcArea, pData, pstrError);
 }
 
 // Our own SVG writer: text straight into one buffer, much smaller and faster than a painter's.

@@ -29,6 +29,7 @@ TOOLS = {
     "pdffonts": "poppler-utils",
     "convert": "imagemagick",
     "compare": "imagemagick",
+    "qpdf": "qpdf",
 }
 
 # Differing pixels allowed, per thousand of the canvas. The showcase's exports differ by about
@@ -166,11 +167,28 @@ class VectorExportTest(unittest.TestCase):
             with self.subTest(font=row.split()[0]):
                 self.assertEqual(row.split()[-5], "yes", row)
 
+    def test_pdf_gives_back_the_characters_typed(self):
+        # The face draws U+2014 and U+2015 with one glyph, and U+301C and U+FF5E with another;
+        # the text must come back as the code page holds it, not as the other character.
+        tmp = os.path.join(self.tmp, "typed")
+        os.mkdir(tmp)
+        lines = ["\u6ce8\u6587\u2015\u660e\u7d30", "-\u540d\u524d\uff5e: String",
+                 "-\u2015\uff5e\u2015", "+plain(): int"]
+        src = os.path.join(tmp, "typed.puml")
+        with open(src, "w", encoding="utf-8") as f:
+            f.write('@startuml\nclass "%s" {\n  %s\n}\n@enduml\n' % (lines[0], "\n  ".join(lines[1:])))
+        cdg, pdf = os.path.join(tmp, "typed.cdg"), os.path.join(tmp, "typed.pdf")
+        run(TESSERA, "--import", src, cdg)
+        export(cdg, pdf)
+        text = run("pdftotext", pdf, "-", text=True).stdout.splitlines()
+        for line in lines:
+            with self.subTest(line=line):
+                self.assertIn(line, text)
+        run("qpdf", "--check", pdf)
+
 
 def comparable(text):
-    # The face draws U+2014 and U+2015 with one glyph, which the PDF's text map gives back as
-    # U+2014.
-    return re.sub(r"\s+", "", text).replace("\u2015", "\u2014")
+    return re.sub(r"\s+", "", text)
 
 
 def drawn_texts(dump):

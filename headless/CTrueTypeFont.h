@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRawFont>
+#include <vector>
+
+// The tables of a TrueType face (glyf outlines) that a PDF needs: metrics for the widths and a
+// subset of the outlines to embed. Glyph numbers stay those of the face, so a PDF can name
+// glyphs by their own numbers.
+class CTrueTypeFont {
+public:
+    // Reads the face's tables; IsValid() is false for a face without TrueType outlines (CFF)
+    // or with tables that do not hold together.
+    explicit CTrueTypeFont(const QRawFont& font);
+
+    bool IsValid() const { return m_bValid; }
+    int GetGlyphCount() const { return m_nGlyphs; }
+    int GetUnitsPerEm() const { return m_nUnitsPerEm; }
+    // Advance width in font units.
+    int GetAdvance(unsigned nGlyph) const;
+    int GetAscent() const { return m_nAscent; }
+    int GetDescent() const { return m_nDescent; }
+    // xMin, yMin, xMax, yMax in font units.
+    const int* GetBBox() const { return m_bbox; }
+
+    // A face holding the outlines of the glyphs marked in used (indexed by glyph number) and
+    // of the glyphs they are built from; every other glyph is empty. Empty when the outlines
+    // do not parse.
+    QByteArray Subset(const std::vector<bool>& used) const;
+
+private:
+    // The bytes of one glyph's outline in glyf.
+    bool GlyphSpan(unsigned nGlyph, quint32* pStart, quint32* pEnd) const;
+
+    QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_loca, m_glyf, m_cvt, m_fpgm, m_prep;
+    bool m_bValid = false;
+    bool m_bLongLoca = false;
+    int m_nGlyphs = 0;
+    int m_nUnitsPerEm = 0;
+    int m_nMetrics = 0;
+    int m_nAscent = 0;
+    int m_nDescent = 0;
+    int m_bbox[4] = {0, 0, 0, 0};
+};

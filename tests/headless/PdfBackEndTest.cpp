@@ -1,0 +1,57 @@
+#include "headless/CPdfBackEnd.h"
+
+#include "surface/CDC.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+// The page's content stream, inflated.
+QByteArray Content(const QByteArray& pdf) {
+    const qsizetype nAt = pdf.indexOf("4 0 obj");
+    const qsizetype nStart = pdf.indexOf("stream\n", nAt) + 7;
+    const qsizetype nEnd = pdf.indexOf("\nendstream", nStart);
+    QByteArray out(1 << 20, '\0');
+    uLongf nSize = static_cast<uLongf>(out.size());
+    if (nAt < 0 || nEnd < nStart ||
+        uncompress(reinterpret_cast<Bytef*>(out.data()), &nSize,
+                   reinterpret_cast<const Bytef*>(pdf.constData() + nStart),
+                   static_cast<uLong>(nEnd - nStart)) != Z_OK) {
+        return QByteArray();
+    }
+    out.resize(static_cast<qsizetype>(nSize));
+    return out;
+}
+
+} // namespace
+
+TEST(PdfBackEndTest, WritesPlainTextAndRefusesWhatNeedsTheToolkit) {
+    struct CCase {
+        const char* pszText;
+        bool bWritten;
+    };
+    const CCase cases[] = {
+        {"Order ―～ 注文", true},
+        // A tab has no glyph of its own: the toolkit lays it out.
+        {"a\tb", false},
+    };
+    for (const CCase& c : cases) {
+        CPdfBackEnd backEnd(CRect(0, 0, 300, 40), 0.75);
+        {
+            CDC dc(backEnd);
+            CFont font;
+            font.CreatePointFont(140, CString::FromUnicode(QStringLiteral("IPAPGothic")));
+            dc.SelectObject(&font);
+            dc.DrawText(CString::FromUnicode(QString::fromUtf8(c.pszText)), CRect(0, 0, 300, 40),
+                        0);
+        }
+        const QByteArray pdf = backEnd.TakePdf(QStringLiteral("test"));
+        EXPECT_EQ(!pdf.isEmpty(), c.bWritten) << c.pszText;
+        if (c.bWritten) {
+            EXPECT_TRUE(pdf.startsWith("%PDF-1.4\n"));
+            EXPECT_TRUE(pdf.endsWith("%%EOF\n"));
+            EXPECT_TRUE(Content(pdf).contains(" Tj ET")) << c.pszText;
+        }
+    }
+}
