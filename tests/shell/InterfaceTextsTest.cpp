@@ -21,11 +21,13 @@
 #include "framework/CMDIChildWnd.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CRecoveryDlg.h"
+#include "view/COutputSession.h"
 #include "view/CTesseraView.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -36,6 +38,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextEdit>
@@ -506,9 +509,9 @@ TEST_F(EditorTexts, TheMainWindowFollowsTheDesktop) {
 }
 
 // The messages and choosers the editor raises along its paths, in English: the question on
-// closing a changed document, failures to open and to save, a diagram text that cannot be
-// imported, the import's report, the chooser of a Markdown text's diagrams, Arrange's
-// direction and the file dialog.
+// closing a changed document, failures to open, to save and to export, a diagram text that
+// cannot be imported, the import's report, the chooser of a Markdown text's diagrams, Arrange's
+// direction, printing and the file dialog.
 TEST_F(EditorTexts, ItsMessagesAndChoosersAreEnglishInEnglish) {
     CDesktopLocale locale("en_US.UTF-8");
     CReportCapture reports;
@@ -523,8 +526,13 @@ TEST_F(EditorTexts, ItsMessagesAndChoosersAreEnglishInEnglish) {
               nullptr);
     EXPECT_EQ(m_pEditor->OpenDocumentFile(Write("seq.puml", "@startuml\nparticipant A\n@enduml\n")),
               nullptr);
+    WhenModal<QFileDialog>([](QFileDialog* pDlg) {
+        pDlg->selectFile(QStringLiteral("/proc/no-such-folder/out.bmp"));
+        pDlg->QDialog::accept();
+    });
+    EditorMain()->RouteCommand(ID_BITMAP_EXPORT);
     const QStringList messages = reports.Take();
-    EXPECT_EQ(messages.size(), 4) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messages.size(), 5) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(EnglishFaults(messages), std::vector<std::string>());
 
     struct CWindowCase {
@@ -553,6 +561,18 @@ TEST_F(EditorTexts, ItsMessagesAndChoosersAreEnglishInEnglish) {
          [this](std::vector<CShownText>& texts) {
              WalkWhenModal<QInputDialog>(texts);
              ActiveView()->OnArrange();
+         }},
+        {"print",
+         [this](std::vector<CShownText>& texts) {
+             ActiveView()->GetOutputSession().GetPrinter()->setOutputFileName(
+                 FilePath(QStringLiteral("printed.pdf")));
+             WalkWhenModal<QDialog>(texts);
+             EditorMain()->RouteCommand(ID_FILE_PRINT);
+         }},
+        {"print preview",
+         [this](std::vector<CShownText>& texts) {
+             WalkWhenModal<QDialog>(texts);
+             EditorMain()->RouteCommand(ID_FILE_PRINT_PREVIEW);
          }},
         {"file dialog",
          [this](std::vector<CShownText>& texts) {
