@@ -7,6 +7,7 @@
 #include "core/CMemFile.h"
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
+#include "core/FileName.h"
 #include "core/FileRead.h"
 #include "core/SystemError.h"
 #include "document/CTesseraDoc.h"
@@ -39,7 +40,17 @@ constexpr qint64 MAX_DATA_BYTES = READ_MAX_DOCUMENT_SIZE;
 constexpr qint64 MIN_DATA_BYTES = 16;
 
 QByteArray Native(const QString& strPath) {
-    return QFile::encodeName(strPath);
+    return FileNameToBytes(strPath);
+}
+
+// By the path's own bytes: a staged save's copy bears its document's name, which may be no UTF-8.
+bool RemoveFile(const QString& strPath) {
+    return ::unlink(Native(strPath).constData()) == 0 || errno == ENOENT;
+}
+
+qint64 FileSize(const QString& strPath) {
+    struct stat st {};
+    return ::stat(Native(strPath).constData(), &st) == 0 ? qint64(st.st_size) : 0;
 }
 
 // Files of the journals are "<editor>_<n>.cdg" and "<editor>_<n>.json", the notes of staged
@@ -105,7 +116,7 @@ QString CheckPrivateFile(const QString& strPath, QDateTime& modified) {
         !strWhy.isEmpty()) {
         return strWhy;
     }
-    const qint64 nSize = QFileInfo(strPath).size();
+    const qint64 nSize = FileSize(strPath);
     return nSize < MIN_DATA_BYTES ? Tr("recovery.tooShort").arg(nSize) : QString();
 }
 
@@ -716,7 +727,7 @@ void CRecoveryJournal::CollectEditor(const QString& strEditor, const QStringList
         }
         const QString strPart = CSafeFile::PartNameOf(strStaged);
         if (IsRegularFile(strPart)) {
-            QFile::remove(strPart); // never complete, and the target was not touched
+            RemoveFile(strPart); // never complete, and the target was not touched
         }
         if (!IsRegularFile(strStaged)) {
             QFile::remove(strRecord); // the save ended, or never got as far as its copy
@@ -726,14 +737,13 @@ void CRecoveryJournal::CollectEditor(const QString& strEditor, const QStringList
         entry.strPathName = strTarget;
         entry.strTitle = QFileInfo(strTarget).fileName();
         entry.strProblem = CheckPrivateFile(strStaged, entry.time);
-        if (entry.strProblem.isEmpty() &&
-            QFileInfo(strTarget).size() == QFileInfo(strStaged).size()) {
+        if (entry.strProblem.isEmpty() && FileSize(strTarget) == FileSize(strStaged)) {
             // Killed after the file had all of it: nothing to offer.
             QByteArray staged;
             QByteArray target;
             if (ReadPrivateFile(strStaged, MAX_DATA_BYTES, staged).isEmpty() &&
                 ReadRegularFile(strTarget, MAX_DATA_BYTES, target).isEmpty() && staged == target) {
-                QFile::remove(strStaged);
+                RemoveFile(strStaged);
                 QFile::remove(strRecord);
                 continue;
             }
@@ -744,7 +754,7 @@ void CRecoveryJournal::CollectEditor(const QString& strEditor, const QStringList
 
 bool CRecoveryJournal::Remove(const CRecoveryEntry& entry) {
     const auto gone = [](const QString& strPath) {
-        return strPath.isEmpty() || !QFileInfo::exists(strPath) || QFile::remove(strPath);
+        return strPath.isEmpty() || RemoveFile(strPath);
     };
     // Data first: a record left alone by a kill in between is dropped at the next start.
     const bool bData = gone(entry.strDataPath);

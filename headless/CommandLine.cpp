@@ -6,6 +6,7 @@
 #include "core/CMemFile.h"
 #include "core/CSafeFile.h"
 #include "core/ErrorReport.h"
+#include "core/FileName.h"
 #include "core/FileRead.h"
 #include "core/SystemError.h"
 #include "document/CTesseraDoc.h"
@@ -18,7 +19,6 @@
 #include "surface/CFontMap.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
@@ -222,6 +222,11 @@ const COptionRow* FindOption(const char* pszArg) {
     return nullptr;
 }
 
+// A name from the command line as a usage line shows it.
+std::string ShownName(const char* pszName) {
+    return ShowableText(FileNameFromBytes(pszName)).toStdString();
+}
+
 // Prints text in full or says why it could not: a full disk, a closed pipe.
 int PrintAll(std::FILE* pOut, std::FILE* pErr, const char* pData, std::size_t nSize);
 
@@ -357,7 +362,7 @@ int ImportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) 
         if (ReadDiagramFile(strIn, bytes).isEmpty()) {
             const std::vector<CDiagramBlock> blocks = FindDiagramBlocks(bytes);
             for (std::size_t i = 1; i < blocks.size(); ++i) {
-                std::fprintf(pErr, "tessera: %s:%d: %s\n", QFile::encodeName(strIn).constData(),
+                std::fprintf(pErr, "tessera: %s:%d: %s\n", ShowableText(strIn).toUtf8().constData(),
                              blocks[i].nFirstLine,
                              Tr("import.onlyFirstDiagram").toUtf8().constData());
             }
@@ -365,16 +370,16 @@ int ImportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) 
     }
     for (const CImportReport::CEntry& entry : report.Entries()) {
         if (entry.nLine > 0) {
-            std::fprintf(pErr, "tessera: %s:%d: %s\n", QFile::encodeName(strIn).constData(),
+            std::fprintf(pErr, "tessera: %s:%d: %s\n", ShowableText(strIn).toUtf8().constData(),
                          entry.nLine, entry.strReason.toUtf8().constData());
         } else {
-            std::fprintf(pErr, "tessera: %s: %s\n", QFile::encodeName(strIn).constData(),
+            std::fprintf(pErr, "tessera: %s: %s\n", ShowableText(strIn).toUtf8().constData(),
                          entry.strReason.toUtf8().constData());
         }
     }
     if (report.Count() > static_cast<int>(report.Entries().size())) {
         std::fprintf(pErr, "tessera: %s: %d more lines not imported\n",
-                     QFile::encodeName(strIn).constData(),
+                     ShowableText(strIn).toUtf8().constData(),
                      report.Count() - static_cast<int>(report.Entries().size()));
     }
     if (!bImported) {
@@ -566,8 +571,8 @@ bool ParseScale(const char* pszText, double* pdScale) {
 bool ExportOptions(const CArguments& args, EPictureFormat* pFormat, CPictureOptions* pOptions,
                    std::string& strWrong) {
     const char* pszOut = args.files[1];
-    if (!PictureFormatOfName(QFile::decodeName(pszOut), pFormat)) {
-        strWrong = std::string(pszOut) + ": the extension names no format this command writes";
+    if (!PictureFormatOfName(FileNameFromBytes(pszOut), pFormat)) {
+        strWrong = ShownName(pszOut) + ": the extension names no format this command writes";
         return false;
     }
     const bool bPicture =
@@ -665,16 +670,15 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         return WrongUsage(pErr, "--no-layout goes with --export only");
     }
     if (args.nCommand == CArguments::IMPORT) {
-        const QString strIn = QFile::decodeName(args.files[0]);
+        const QString strIn = FileNameFromBytes(args.files[0]);
         const EDiagramText language = DiagramTextOfName(strIn);
         if (language == EDiagramText::NONE) {
-            return WrongUsage(pErr, std::string(args.files[0]) +
+            return WrongUsage(pErr, ShownName(args.files[0]) +
                                         ": the extension names no diagram text this command reads");
         }
-        if (!QFile::decodeName(args.files[1])
+        if (!FileNameFromBytes(args.files[1])
                  .endsWith(QStringLiteral(".cdg"), Qt::CaseInsensitive)) {
-            return WrongUsage(pErr,
-                              std::string(args.files[1]) + ": the output must be a .cdg file");
+            return WrongUsage(pErr, ShownName(args.files[1]) + ": the output must be a .cdg file");
         }
     }
     EPictureFormat format = EPictureFormat::BMP;
@@ -707,15 +711,15 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         InstallFontSubstitutions();
     }
 
-    const QString strIn = QFile::decodeName(args.files[0]);
+    const QString strIn = FileNameFromBytes(args.files[0]);
     if (args.nCommand == CArguments::IMPORT) {
-        return ImportCommand(strIn, QFile::decodeName(args.files[1]), pErr);
+        return ImportCommand(strIn, FileNameFromBytes(args.files[1]), pErr);
     }
     if (args.nCommand == CArguments::EXPORT) {
-        return ExportByExtensionCommand(strIn, QFile::decodeName(args.files[1]), format, options);
+        return ExportByExtensionCommand(strIn, FileNameFromBytes(args.files[1]), format, options);
     }
     if (bExport) {
-        return ExportCommand(strIn, QFile::decodeName(args.files[1]));
+        return ExportCommand(strIn, FileNameFromBytes(args.files[1]));
     }
     return DumpCommand(strIn, pOut, pErr);
 }

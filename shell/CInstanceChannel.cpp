@@ -1,10 +1,10 @@
 #include "shell/CInstanceChannel.h"
 
+#include "core/FileName.h"
 #include "core/GuardedCall.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -176,7 +176,7 @@ std::optional<std::vector<QByteArray>> BuildRequests(const QStringList& paths) {
     QByteArray request(CHANNEL_MAGIC);
     int nInRequest = 0;
     for (const QString& path : paths) {
-        QByteArray line = path.toUtf8();
+        QByteArray line = FileNameToBytes(path);
         if (line.isEmpty() || line.contains('\n') || line.contains('\0')) {
             return std::nullopt;
         }
@@ -223,9 +223,9 @@ Parse ParseRequest(const QByteArray& data, QStringList* pPaths) {
             return Parse::MALFORMED;
         }
         const QByteArray line = data.mid(nPos, nEnd - nPos);
-        const QString path = QString::fromUtf8(line);
-        // Invalid UTF-8 would not survive the round trip; a NUL would cut the name short.
-        if (line.contains('\0') || path.toUtf8() != line || !path.startsWith(QLatin1Char('/'))) {
+        // A path is its name's bytes, UTF-8 or not; a NUL would cut the name short.
+        const QString path = FileNameFromBytes(line);
+        if (line.contains('\0') || !path.startsWith(QLatin1Char('/'))) {
             return Parse::MALFORMED;
         }
         paths.append(path);
@@ -277,7 +277,7 @@ bool CInstanceChannel::TakeDesktopFlag(int& argc, char** argv) {
 bool CInstanceChannel::Forward(const QString& strFolder, const QStringList& paths) {
     QStringList absolute;
     for (const QString& path : paths) {
-        absolute.append(QFileInfo(path).absoluteFilePath());
+        absolute.append(AbsoluteFilePath(path));
     }
     std::optional<std::vector<QByteArray>> requests = BuildRequests(absolute);
     sockaddr_un addr;

@@ -3,6 +3,7 @@
 #include "core/CCatalogue.h"
 
 #include "core/ErrorReport.h"
+#include "core/FileName.h"
 #include "document/CTesseraDoc.h"
 #include "document/Settings.h"
 #include "headless/Picture.h"
@@ -39,14 +40,12 @@ QString KnownNames() {
 }
 
 bool SameFile(const QString& strA, const QString& strB) {
-    const QFileInfo a(strA);
-    const QFileInfo b(strB);
-    if (a.absoluteFilePath() == b.absoluteFilePath()) {
+    if (AbsoluteFilePath(strA) == AbsoluteFilePath(strB)) {
         return true;
     }
     // Through links: the document may be reached under another name.
-    return a.exists() && b.exists() && !a.canonicalFilePath().isEmpty() &&
-           a.canonicalFilePath() == b.canonicalFilePath();
+    const QString strCanonical = CanonicalFilePath(strA);
+    return !strCanonical.isEmpty() && strCanonical == CanonicalFilePath(strB);
 }
 
 } // namespace

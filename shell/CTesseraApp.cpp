@@ -5,6 +5,7 @@
 #include "core/CCommandLineInfo.h"
 #include "core/CMemFile.h"
 #include "core/ErrorReport.h"
+#include "core/FileName.h"
 #include "document/CElementLists.h"
 #include "document/CTesseraDoc.h"
 #include "framework/CMultiDocTemplate.h"
@@ -296,7 +297,7 @@ CDocument* CTesseraApp::ImportDiagramText(const QString& strPath) {
                 bool bOk = false;
                 const QString strChosen = QInputDialog::getItem(
                     QApplication::activeWindow(), Tr("import.chooseTitle"),
-                    Tr("import.choosePrompt").arg(strName), titles, 0, false, &bOk);
+                    Tr("import.choosePrompt").arg(ShowableText(strName)), titles, 0, false, &bOk);
                 nBlock = bOk ? static_cast<int>(titles.indexOf(strChosen)) : -1;
             }
             if (nBlock < 0) {
@@ -334,9 +335,10 @@ CDocument* CTesseraApp::ImportDiagramText(const QString& strPath) {
     pDoc->ResetViews();
     if (!report.IsEmpty()) {
         // Beside the drawing, so that the user can compare; it blocks nothing.
-        auto* pBox = new QMessageBox(QMessageBox::Information, Tr("import.reportTitle"),
-                                     Tr("import.reportSummary").arg(strName).arg(report.Count()),
-                                     QMessageBox::Ok, m_pMainWnd);
+        auto* pBox = new QMessageBox(
+            QMessageBox::Information, Tr("import.reportTitle"),
+            Tr("import.reportSummary").arg(ShowableText(strName)).arg(report.Count()),
+            QMessageBox::Ok, m_pMainWnd);
         pBox->setDetailedText(report.Text());
         pBox->setAttribute(Qt::WA_DeleteOnClose);
         pBox->setModal(false);

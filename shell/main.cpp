@@ -1,5 +1,6 @@
 #include "core/CCatalogue.h"
 #include "core/CCommandLineInfo.h"
+#include "core/FileName.h"
 #include "document/CTesseraDoc.h"
 #include "headless/CommandLine.h"
 #include "shell/CInstanceChannel.h"
@@ -9,7 +10,6 @@
 #include "view/CTesseraView.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QStringList>
 #include <cstring>
 #include <memory>
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     if (bDesktop) {
         CCommandLineInfo cmdInfo;
         for (int i = 1; i < argc; ++i) {
-            cmdInfo.ParseParam(QFile::decodeName(argv[i]));
+            cmdInfo.ParseParam(FileNameFromBytes(argv[i]));
         }
         if (CInstanceChannel::Forward(strChannelFolder, cmdInfo.m_strFileNames)) {
             return 0;
@@ -60,9 +60,14 @@ int main(int argc, char** argv) {
                         pView->SetOutputSession(pOutputSession);
                         return pView;
                     });
-    QStringList arguments = QCoreApplication::arguments().mid(1);
+    // What Qt left of its part, and the rest, by their own bytes: Qt's arguments() would
+    // replace those of a name that is no UTF-8.
+    QStringList arguments;
+    for (int i = 1; i < nQtArgc; ++i) {
+        arguments.append(FileNameFromBytes(qtArgv[static_cast<std::size_t>(i)]));
+    }
     for (int i = nOptionsEnd; i < argc; ++i) {
-        arguments.append(QFile::decodeName(argv[i]));
+        arguments.append(FileNameFromBytes(argv[i]));
     }
     app.SetArguments(arguments);
     if (bDesktop) {

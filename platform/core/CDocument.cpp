@@ -8,6 +8,7 @@
 #include "core/CException.h"
 #include "core/CMemFile.h"
 #include "core/ErrorReport.h"
+#include "core/FileName.h"
 #include "core/FileRead.h"
 #include "core/FrameworkIds.h"
 #include "core/MessageBoxIds.h"
@@ -41,9 +42,8 @@ void CDocument::SetTitle(const QString& strTitle) {
 }
 
 void CDocument::SetPathName(const QString& strPathName, BOOL bAddToMRU) {
-    QFileInfo info(strPathName);
-    m_strPathName = info.absoluteFilePath();
-    SetTitle(info.fileName());
+    m_strPathName = AbsoluteFilePath(strPathName);
+    SetTitle(QFileInfo(m_strPathName).fileName());
     if (bAddToMRU) {
         if (CDocumentHost* pHost = CDocumentHost::Get()) {
             pHost->AddToRecentFileList(m_strPathName);

@@ -1,14 +1,17 @@
 #include "core/CSafeFile.h"
 
 #include "core/CCatalogue.h"
+#include "core/FileName.h"
 #include "core/SystemError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <new>
 #include <string>
@@ -147,6 +150,9 @@ QFileDevice& CSafeFile::Device() {
     if (m_pStage) {
         return *m_pStage;
     }
+    if (m_pBeside) {
+        return *m_pBeside;
+    }
     return m_file;
 }
 
@@ -169,7 +175,7 @@ bool CSafeFile::FailWith(const QString& strReason, bool bAnotherPlaceHelps) {
 // What is there decides how it may be replaced; nothing is opened, so a FIFO or a device
 // never blocks and is never replaced by a regular file.
 bool CSafeFile::CheckTarget() {
-    const QByteArray path = QFile::encodeName(m_strPath);
+    const QByteArray path = FileNameToBytes(m_strPath);
     QByteArray target;
     struct stat st {};
     int nErrno = 0;
@@ -177,7 +183,7 @@ bool CSafeFile::CheckTarget() {
     if (!m_bExists && nErrno != ENOENT) {
         return Fail(nErrno);
     }
-    m_strTarget = QFile::decodeName(target);
+    m_strTarget = FileNameFromBytes(target);
     if (m_bExists) {
         if (S_ISDIR(st.st_mode)) {
             return Fail(EISDIR);
@@ -207,7 +213,7 @@ bool CSafeFile::CheckTarget() {
     const QByteArray folder = FolderOf(target);
     if (::euidaccess(folder.constData(), W_OK | X_OK) != 0) {
         const int nFolderErrno = errno;
-        const QString strFolder = QDir::toNativeSeparators(QFile::decodeName(folder));
+        const QString strFolder = QDir::toNativeSeparators(FileNameFromBytes(folder));
         if (nFolderErrno == EACCES || nFolderErrno == EPERM) {
             return FailWith(Tr("file.folderNoPermission").arg(strFolder), true);
         }
@@ -258,6 +264,9 @@ bool CSafeFile::Open() {
     if (m_bInPlace) {
         return OpenStage();
     }
+    if (HasRawBytes(m_strTarget)) {
+        return OpenBeside();
+    }
     m_file.setFileName(m_strTarget);
     if (!m_file.open(QIODevice::WriteOnly)) {
         return Fail(errno);
@@ -276,7 +285,7 @@ bool CSafeFile::OpenStage() {
         if (m_pStagedLog) {
             m_pStagedLog->StagingBegins(m_strTarget, strStaged);
         }
-        const int fd = ::open(QFile::encodeName(PartNameOf(strStaged)).constData(),
+        const int fd = ::open(FileNameToBytes(PartNameOf(strStaged)).constData(),
                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int nErrno = errno;
@@ -296,6 +305,29 @@ bool CSafeFile::OpenStage() {
             return Fail(EIO);
         }
         return true;
+    }
+    return Fail(EEXIST);
+}
+
+// As QSaveFile does, but by the name's own bytes.
+bool CSafeFile::OpenBeside() {
+    for (int nTry = 0; nTry < 100; ++nTry) {
+        const QString strBeside = m_strTarget + QLatin1Char('.') + RandomTag();
+        const int fd = ::open(FileNameToBytes(strBeside).constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return Fail(errno);
+        }
+        m_strBeside = strBeside;
+        m_pBeside = std::make_unique<QFile>();
+        if (!m_pBeside->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return Fail(EIO);
+        }
+        return ApplyOwnership(fd);
     }
     return Fail(EEXIST);
 }
@@ -336,19 +368,30 @@ bool CSafeFile::Commit() {
     if (m_bInPlace) {
         // Whole and synced: its final name says so, durably, before the target is touched.
         const QString strPart = PartNameOf(m_strStaged);
-        if (::rename(QFile::encodeName(strPart).constData(),
-                     QFile::encodeName(m_strStaged).constData()) != 0) {
+        if (::rename(FileNameToBytes(strPart).constData(),
+                     FileNameToBytes(m_strStaged).constData()) != 0) {
             return Fail(errno);
         }
         m_bStagedWhole = true;
-        SyncFolder(FolderOf(QFile::encodeName(m_strTarget)));
+        SyncFolder(FolderOf(FileNameToBytes(m_strTarget)));
         return CommitInPlace();
+    }
+    if (m_pBeside) {
+        if (::rename(FileNameToBytes(m_strBeside).constData(),
+                     FileNameToBytes(m_strTarget).constData()) != 0) {
+            return Fail(errno);
+        }
+        m_pBeside->close();
+        m_pBeside.reset();
+        m_strBeside.clear();
+        SyncFolder(FolderOf(FileNameToBytes(m_strTarget)));
+        return true;
     }
     errno = 0;
     if (!m_file.commit()) {
         return Fail(errno);
     }
-    SyncFolder(FolderOf(QFile::encodeName(m_strTarget)));
+    SyncFolder(FolderOf(FileNameToBytes(m_strTarget)));
     return true;
 }
 
@@ -356,7 +399,7 @@ bool CSafeFile::Commit() {
 // new ones are synced, and go back if anything fails on the way; should even that fail, the
 // staged copy stays for the user.
 bool CSafeFile::CommitInPlace() {
-    const QByteArray target = QFile::encodeName(m_strTarget);
+    const QByteArray target = FileNameToBytes(m_strTarget);
     const int fd = ::open(target.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return Fail(errno);
@@ -431,6 +474,17 @@ void CSafeFile::Cancel() {
         m_file.commit();
     }
     DropStage();
+    DropBeside();
+}
+
+void CSafeFile::DropBeside() {
+    if (!m_pBeside) {
+        return;
+    }
+    m_pBeside->close();
+    m_pBeside.reset();
+    ::unlink(FileNameToBytes(m_strBeside).constData());
+    m_strBeside.clear();
 }
 
 void CSafeFile::DropStage() {
@@ -440,7 +494,7 @@ void CSafeFile::DropStage() {
     m_pStage->close();
     m_pStage.reset();
     const QString strFile = m_bStagedWhole ? m_strStaged : PartNameOf(m_strStaged);
-    ::unlink(QFile::encodeName(strFile).constData());
+    ::unlink(FileNameToBytes(strFile).constData());
     if (m_pStagedLog) {
         m_pStagedLog->StagingEnded(m_strStaged);
     }
@@ -458,20 +512,28 @@ QStringList CSafeFile::FindStagedSaves(const QString& strPath) {
     QByteArray target;
     struct stat st {};
     int nErrno = 0;
-    if (!ResolveLinks(QFile::encodeName(strPath), target, st, nErrno) && nErrno != ENOENT) {
+    if (!ResolveLinks(FileNameToBytes(strPath), target, st, nErrno) && nErrno != ENOENT) {
         return {};
     }
-    const QString strFolder = QFile::decodeName(FolderOf(target));
+    const QByteArray folder = FolderOf(target);
+    const QString strFolder = FileNameFromBytes(folder);
     const qsizetype nSlash = target.lastIndexOf('/');
-    const QString strTargetName = QFile::decodeName(nSlash < 0 ? target : target.mid(nSlash + 1));
+    const QString strTargetName = FileNameFromBytes(nSlash < 0 ? target : target.mid(nSlash + 1));
+    // Read by the names' own bytes: a staged copy of a name that is no UTF-8 is no UTF-8 either.
+    QStringList names;
+    if (DIR* pDir = ::opendir(folder.constData())) {
+        while (const dirent* pEntry = ::readdir(pDir)) {
+            names << FileNameFromBytes(pEntry->d_name);
+        }
+        ::closedir(pDir);
+    }
+    std::sort(names.begin(), names.end());
     QStringList found;
-    const QStringList names =
-        QDir(strFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& strName : names) {
         const QString strFile = strFolder + QLatin1Char('/') + strName;
         struct stat stFile {};
         if (IsStagedNameOf(strName, strTargetName) &&
-            ::lstat(QFile::encodeName(strFile).constData(), &stFile) == 0 &&
+            ::lstat(FileNameToBytes(strFile).constData(), &stFile) == 0 &&
             S_ISREG(stFile.st_mode)) {
             found << strFile;
         }

@@ -73,13 +73,18 @@ private:
     bool CheckTarget();
     bool ApplyOwnership(int nHandle);
     bool OpenStage();
+    bool OpenBeside();
     bool CommitInPlace();
     void DropStage();
+    void DropBeside();
     QFileDevice& Device();
 
     QString m_strPath;   // as given
     QString m_strTarget; // symbolic links followed
     QSaveFile m_file;
+    // A name Qt would spell otherwise (bytes that are no UTF-8): written here and renamed.
+    std::unique_ptr<QFile> m_pBeside;
+    QString m_strBeside;
     // Hard-linked targets: the data is staged here, then copied into the target.
     std::unique_ptr<QFile> m_pStage;
     QString m_strStaged; // the staged copy's name once complete; ".part" appended until then

@@ -3,6 +3,7 @@
 #include "core/CCatalogue.h"
 
 #include "core/CException.h"
+#include "core/FileName.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -29,11 +30,13 @@ void ReportErrorText(const QString& strText) {
     if (strText.isEmpty()) {
         return;
     }
+    // A file name that is no UTF-8 is shown by its bytes, wherever the text goes.
+    const QString strShown = ShowableText(strText);
     if (s_pReporter) {
-        s_pReporter->Report(strText);
+        s_pReporter->Report(strShown);
         return;
     }
-    QString strLine = strText;
+    QString strLine = strShown;
     strLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString strName = QCoreApplication::applicationName();
     if (!strName.isEmpty()) {

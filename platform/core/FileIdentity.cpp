@@ -1,6 +1,7 @@
 #include "core/FileIdentity.h"
 
-#include <QFile>
+#include "core/FileName.h"
+
 #include <sys/stat.h>
 
 bool IsSameFile(const QString& strA, const QString& strB) {
@@ -9,8 +10,8 @@ bool IsSameFile(const QString& strA, const QString& strB) {
     }
     struct stat a {};
     struct stat b {};
-    if (::stat(QFile::encodeName(strA).constData(), &a) != 0 ||
-        ::stat(QFile::encodeName(strB).constData(), &b) != 0) {
+    if (::stat(FileNameToBytes(strA).constData(), &a) != 0 ||
+        ::stat(FileNameToBytes(strB).constData(), &b) != 0) {
         return false;
     }
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;

@@ -1,9 +1,9 @@
 #include "core/FileRead.h"
 
 #include "core/CCatalogue.h"
+#include "core/FileName.h"
 #include "core/SystemError.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -71,7 +71,7 @@ QString Check(const struct stat& st, qint64 nMaxSize, const CFileReadRules& rule
 } // namespace
 
 QString CheckFileForReading(const QString& strPath, qint64 nMaxSize, const CFileReadRules& rules) {
-    const QByteArray name = QFile::encodeName(strPath);
+    const QByteArray name = FileNameToBytes(strPath);
     struct stat st {};
     if ((rules.bPrivate ? ::lstat(name.constData(), &st) : ::stat(name.constData(), &st)) != 0) {
         return DescribeSystemError(errno);
@@ -100,7 +100,7 @@ QString DescribeFileTooLarge(qint64 nMaxSize) {
 QString ReadRegularFile(const QString& strPath, qint64 nMaxSize, QByteArray& data,
                         const CFileReadRules& rules) {
     data.clear();
-    const QByteArray name = QFile::encodeName(strPath);
+    const QByteArray name = FileNameToBytes(strPath);
     struct stat st {};
     // Looked at before opening: opening a FIFO waits for a writer, a device may act on it.
     if ((rules.bPrivate ? ::lstat(name.constData(), &st) : ::stat(name.constData(), &st)) != 0) {

@@ -1,13 +1,12 @@
 #include "framework/CDocTemplate.h"
 
 #include "core/CDocument.h"
+#include "core/FileName.h"
 #include "framework/CCreateContext.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CResources.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
-
-#include <QFileInfo>
 
 CDocTemplate::CDocTemplate(UINT nIDResource, DocumentFactory createDocument,
                            FrameFactory createFrame, ViewFactory createView)
@@ -67,8 +66,8 @@ void CDocTemplate::RemoveDocument(CDocument* pDoc) {
 }
 
 CDocument* CDocTemplate::FindDocument(const QString& strPathName) const {
-    QString wanted = QFileInfo(strPathName).absoluteFilePath();
-    QString wantedCanonical = QFileInfo(strPathName).canonicalFilePath();
+    QString wanted = AbsoluteFilePath(strPathName);
+    QString wantedCanonical = CanonicalFilePath(strPathName);
     for (POSITION pos = m_docList.GetHeadPosition(); pos;) {
         CDocument* pDoc = m_docList.GetNext(pos);
         if (pDoc->GetPathName().isEmpty()) {
@@ -76,7 +75,7 @@ CDocument* CDocTemplate::FindDocument(const QString& strPathName) const {
         }
         if (pDoc->GetPathName() == wanted ||
             (!wantedCanonical.isEmpty() &&
-             QFileInfo(pDoc->GetPathName()).canonicalFilePath() == wantedCanonical)) {
+             CanonicalFilePath(pDoc->GetPathName()) == wantedCanonical)) {
             return pDoc;
         }
     }

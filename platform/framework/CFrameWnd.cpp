@@ -1,6 +1,7 @@
 #include "framework/CFrameWnd.h"
 
 #include "core/CDocument.h"
+#include "core/FileName.h"
 #include "core/FrameworkIds.h"
 #include "core/GuardedCall.h"
 #include "framework/CCmdUI.h"
@@ -160,7 +161,7 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     QString title = CResources::LoadString(m_nIDHelp);
     CDocument* pDoc = GetActiveDocument();
     if (bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE) && pDoc) {
-        title += QStringLiteral(" - ") + pDoc->GetTitle();
+        title += QStringLiteral(" - ") + ShowableText(pDoc->GetTitle());
     }
     setWindowTitle(title);
 }

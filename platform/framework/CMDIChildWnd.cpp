@@ -2,6 +2,7 @@
 
 #include "core/CCatalogue.h"
 #include "core/CDocument.h"
+#include "core/FileName.h"
 #include "core/FrameworkIds.h"
 #include "framework/CCreateContext.h"
 #include "framework/CFrameworkDocumentHost.h"
@@ -157,7 +158,7 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL /*bAddToTitle*/) {
     if (!pDoc) {
         return;
     }
-    QString title = pDoc->GetTitle();
+    QString title = ShowableText(pDoc->GetTitle());
     if (m_nWindow > 0) {
         title += QStringLiteral(":%1").arg(m_nWindow);
     }

@@ -1,6 +1,7 @@
 #include "framework/CMDIFrameWnd.h"
 
 #include "core/CDocument.h"
+#include "core/FileName.h"
 #include "core/FrameworkIds.h"
 #include "core/GuardedCall.h"
 #include "framework/CCmdUI.h"
@@ -164,7 +165,7 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     CDocument* pDoc = pChild ? pChild->GetActiveDocument() : nullptr;
     // A maximized child shares the caption: the MDI area appends " - [child title]" itself.
     if (bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE) && pDoc && !pChild->IsMaximized()) {
-        title += QStringLiteral(" - ") + pDoc->GetTitle();
+        title += QStringLiteral(" - ") + ShowableText(pDoc->GetTitle());
     }
     if (!pChild || !pChild->IsMaximized()) {
         setWindowTitle(title);

@@ -1,5 +1,7 @@
 #include "framework/CRecentFileList.h"
 
+#include "core/FileName.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -31,7 +33,7 @@ void CRecentFileList::Remove(int nIndex) {
 }
 
 QString CRecentFileList::GetDisplayName(int nIndex) const {
-    QString name = QDir::toNativeSeparators(m_arrNames.value(nIndex));
+    QString name = ShowableText(QDir::toNativeSeparators(m_arrNames.value(nIndex)));
     if (name.size() > MAX_DISPLAY_LENGTH) {
         // Keep the file name whole and as much of the start as fits.
         QString file = name.mid(name.lastIndexOf(QDir::separator()) + 1);
@@ -47,7 +49,10 @@ void CRecentFileList::ReadList() {
     settings.beginGroup(QLatin1String(SECTION));
     m_arrNames.clear();
     for (int i = 0; i < m_nSize; ++i) {
-        QString name = settings.value(QStringLiteral("File%1").arg(i + 1)).toString();
+        const QVariant value = settings.value(QStringLiteral("File%1").arg(i + 1));
+        QString name = value.typeId() == QMetaType::QByteArray
+                           ? FileNameFromBytes(value.toByteArray())
+                           : value.toString();
         // A hand-edited profile may repeat or skip entries; keep each file once.
         if (!name.isEmpty() && !m_arrNames.contains(name)) {
             m_arrNames.append(name);
@@ -60,6 +65,10 @@ void CRecentFileList::WriteList() const {
     settings.remove(QLatin1String(SECTION));
     settings.beginGroup(QLatin1String(SECTION));
     for (int i = 0; i < m_arrNames.size(); ++i) {
-        settings.setValue(QStringLiteral("File%1").arg(i + 1), m_arrNames[i]);
+        // A string would lose the bytes of a name that is no UTF-8; those are kept as bytes.
+        const QString& strName = m_arrNames[i];
+        settings.setValue(QStringLiteral("File%1").arg(i + 1),
+                          HasRawBytes(strName) ? QVariant(FileNameToBytes(strName))
+                                               : QVariant(strName));
     }
 }

@@ -7,6 +7,7 @@
 #include "core/CDocument.h"
 #include "core/ErrorReport.h"
 #include "core/FileIdentity.h"
+#include "core/FileName.h"
 #include "core/FrameworkIds.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDocTemplate.h"
@@ -175,7 +176,7 @@ CDocument* CWinApp::OpenDocumentFile(const QString& strFileName) {
     if (strFileName.isEmpty()) {
         return m_templates.front()->OpenDocumentFile(QString());
     }
-    QString path = QFileInfo(strFileName).absoluteFilePath();
+    QString path = AbsoluteFilePath(strFileName);
     for (const auto& pTemplate : m_templates) {
         if (CDocument* pOpen = pTemplate->FindDocument(path)) {
             pTemplate->ActivateDocument(pOpen);
@@ -278,7 +279,7 @@ int CWinApp::ShowMessageBox(const QString& strPrompt, UINT nType) {
     }
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(s_pApp ? s_pApp->GetAppName() : QGuiApplication::applicationDisplayName());
-    box.setText(strPrompt);
+    box.setText(ShowableText(strPrompt));
     switch (nType & MB_ICONMASK) {
     case MB_ICONHAND:
         box.setIcon(QMessageBox::Critical);

@@ -2,6 +2,8 @@
 
 #include "shell/CInstanceChannel.h"
 
+#include "core/FileName.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -146,13 +148,15 @@ protected:
 TEST_F(InstanceChannelTest, PathsArriveInOrderMadeAbsolute) {
     ASSERT_TRUE(Listen());
     QString strJapanese = QString::fromUtf8("/図面/クラス図 1.cdg");
-    ASSERT_TRUE(
-        Forward({QStringLiteral("/b/second.cdg"), QStringLiteral("rel/first.cdg"), strJapanese}));
+    // Shift_JIS from an old archive: its bytes arrive as they were.
+    QString strOld = FileNameFromBytes("/\x90\x7d/\x82.cdg");
+    ASSERT_TRUE(Forward(
+        {QStringLiteral("/b/second.cdg"), QStringLiteral("rel/first.cdg"), strJapanese, strOld}));
     ASSERT_EQ(m_requests.size(), 1u);
     EXPECT_EQ(m_requests[0],
               (QStringList{QStringLiteral("/b/second.cdg"),
                            QDir::current().absoluteFilePath(QStringLiteral("rel/first.cdg")),
-                           strJapanese}));
+                           strJapanese, strOld}));
 
     // Without files the request only asks for the window.
     m_requests.clear();
@@ -215,7 +219,7 @@ TEST_F(InstanceChannelTest, RequestsAreCheckedAndMalformedOnesDropped) {
         {"65 paths", RequestOf(sixtyFive), {}},
         {"oversize", RequestOf({"/" + QByteArray(70000, 'o')}), {}},
         {"relative path", RequestOf({"/a.cdg", "b.cdg"}), {}},
-        {"invalid UTF-8", RequestOf({"/a\xff.cdg"}), {}},
+        {"a name that is no UTF-8", RequestOf({"/a\xff.cdg"}), {FileNameFromBytes("/a\xff.cdg")}},
         {"NUL in a path", RequestOf({QByteArray("/a\0b.cdg", 8)}), {}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,106 @@
+#include "core/FileName.h"
+
+#include "RawFileNames.h"
+#include "SmallFileSystem.h"
+
+#include "core/CSafeFile.h"
+#include "core/FileIdentity.h"
+#include "core/FileRead.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+TEST(FileNameTest, EveryByteSurvivesTheTripAndValidTextIsQtsOwn) {
+    const struct {
+        const char* pszCase;
+        QByteArray bytes;
+        QString strShown; // what a message shows
+    } cases[] = {
+        {"Shift_JIS", "/d/\x90\x7d.cdg", QStringLiteral("/d/\\x90}.cdg")},
+        {"no text at all", "\xff\xfe.png", QStringLiteral("\\xff\\xfe.png")},
+        {"lone lead byte at the end", "zu\x82", QStringLiteral("zu\\x82")},
+        {"cut short", "a\xe3\x81", QStringLiteral("a\\xe3\\x81")},
+        {"overlong slash", "\xc0\xaf", QStringLiteral("\\xc0\\xaf")},
+        {"encoded surrogate", "\xed\xa0\x80", QStringLiteral("\\xed\\xa0\\x80")},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", QStringLiteral("\\xf4\\x90\\x80\\x80")},
+        {"UTF-8 Japanese", "\xe5\x9b\xb3\xe9\x9d\xa2.cdg", QString::fromUtf8("図面.cdg")},
+        // Its low surrogate, U+DCA9, lies where raw bytes do.
+        {"outside the BMP", "\xf0\x9f\x92\xa9", QString::fromUtf8("\xf0\x9f\x92\xa9")},
+        {"backslash", "a\\x90", QStringLiteral("a\\x90")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const QString strName = FileNameFromBytes(c.bytes);
+        EXPECT_EQ(FileNameToBytes(strName), c.bytes);
+        EXPECT_EQ(ShowableText(strName), c.strShown);
+        const bool bValid = QString::fromUtf8(c.bytes).toUtf8() == c.bytes;
+        EXPECT_EQ(HasRawBytes(strName), !bValid);
+        if (bValid) {
+            EXPECT_EQ(strName, QFile::decodeName(c.bytes));
+        }
+    }
+}
+
+// The reader and the safe writer open, replace and compare files by the names' own bytes, on
+// a full disk too (sizes below and above Qt's write buffer), and leave nothing else behind.
+TEST(FileNameTest, FilesAreReadAndWrittenUnderTheirOwnBytes) {
+    QTemporaryDir dir;
+    CSmallFileSystem fs(dir.filePath("small"));
+    const QByteArray folder =
+        QFile::encodeName(fs.IsMounted() ? dir.filePath("small") : dir.path());
+    for (const CRawName& raw : RawNames()) {
+        SCOPED_TRACE(raw.pszCase);
+        const QByteArray path = folder + "/" + raw.name + ".cdg";
+        const QString strPath = FileNameFromBytes(path);
+        ASSERT_EQ(WriteFileSafely(strPath, "old"), QString());
+        ASSERT_EQ(::chmod(path.constData(), 0640), 0);
+        ASSERT_EQ(WriteFileSafely(strPath, "new"), QString());
+        EXPECT_EQ(RawEntries(folder), QList<QByteArray>{raw.name + ".cdg"});
+        EXPECT_EQ(ReadRaw(path), "new");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u);
+        QByteArray data;
+        EXPECT_EQ(ReadRegularFile(strPath, 100, data), QString());
+        EXPECT_EQ(data, "new");
+        EXPECT_TRUE(IsSameFile(strPath, FileNameFromBytes(path)));
+        EXPECT_EQ(CanonicalFilePath(strPath), strPath);
+
+        if (fs.IsMounted()) {
+            fs.Fill();
+            for (const int nSize : {1, 16385, 65536}) {
+                EXPECT_FALSE(WriteFileSafely(strPath, QByteArray(nSize, 'x')).isEmpty()) << nSize;
+                EXPECT_EQ(ReadRaw(path), "new") << nSize;
+                EXPECT_EQ(RawEntries(folder), (QList<QByteArray>{".filler", raw.name + ".cdg"}))
+                    << nSize;
+            }
+            fs.Free();
+        }
+        ASSERT_EQ(::unlink(path.constData()), 0);
+    }
+}
+
+// A hard-linked file is rewritten in place, through a staged copy named after its bytes.
+TEST(FileNameTest, HardLinkedFilesAreRewrittenUnderTheirOwnBytes) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray path = folder + "/\x90\x7d.cdg";
+    ASSERT_TRUE(WriteRaw(path, "old"));
+    ASSERT_EQ(::link(path.constData(), (folder + "/other.cdg").constData()), 0);
+    ASSERT_EQ(WriteFileSafely(FileNameFromBytes(path), "new"), QString());
+    EXPECT_EQ(ReadRaw(path), "new");
+    EXPECT_EQ(ReadRaw(folder + "/other.cdg"), "new");
+    EXPECT_EQ(RawEntries(folder), (QList<QByteArray>{"other.cdg", "\x90\x7d.cdg"}));
+
+    // A copy such a save left behind is found by its bytes too.
+    const QByteArray staged = path + ".AbC123.new";
+    ASSERT_TRUE(WriteRaw(staged, "new"));
+    EXPECT_EQ(CSafeFile::FindStagedSaves(FileNameFromBytes(path)),
+              QStringList{FileNameFromBytes(staged)});
+}
+
+} // namespace
