@@ -11,17 +11,18 @@
 // Names by their bytes, past Qt's file classes, which would replace what is no UTF-8.
 struct CRawName {
     const char* pszCase;
-    QByteArray name; // without extension
+    QByteArray name;      // without extension
+    const char* pszShown; // the name as messages show it, in UTF-8
 };
 
 // Shift_JIS "図}", a pair no text starts with, a name ending in a code page 932 lead byte, and
 // ordinary UTF-8.
 inline const QList<CRawName>& RawNames() {
     static const QList<CRawName> names = {
-        {"Shift_JIS", QByteArray("\x90\x7d")},
-        {"no text at all", QByteArray("\xff\xfe")},
-        {"lone lead byte", QByteArray("zu\x82")},
-        {"UTF-8 Japanese", QByteArray("\xe5\x9b\xb3\xe9\x9d\xa2")},
+        {"Shift_JIS", QByteArray("\x90\x7d"), "\\x90}"},
+        {"no text at all", QByteArray("\xff\xfe"), "\\xff\\xfe"},
+        {"lone lead byte", QByteArray("zu\x82"), "zu\\x82"},
+        {"UTF-8 Japanese", QByteArray("\xe5\x9b\xb3\xe9\x9d\xa2"), "\xe5\x9b\xb3\xe9\x9d\xa2"},
     };
     return names;
 }
