@@ -1,6 +1,7 @@
 #include "core/FileName.h"
 
 #include <QDir>
+#include <QUrl>
 #include <climits>
 #include <cstdlib>
 #include <unistd.h>
@@ -128,6 +129,14 @@ QString AbsoluteFilePath(const QString& strPath) {
     const QString strFolder =
         ::getcwd(szFolder, sizeof szFolder) ? FileNameFromBytes(szFolder) : QDir::currentPath();
     return QDir::cleanPath(strFolder + QLatin1Char('/') + strPath);
+}
+
+QString LocalFileOfUrl(const QUrl& url) {
+    if (!url.host().isEmpty()) {
+        return url.toLocalFile();
+    }
+    return FileNameFromBytes(
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 QString CanonicalFilePath(const QString& strPath) {

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QUrl;
+
 // A file name is bytes, and not every name is UTF-8: one from an old archive may be in a code
 // page. Qt's own conversion replaces such bytes, so the name it opens is another one. Here a
 // byte that starts no valid UTF-8 sequence becomes the lone surrogate U+DC80 + (byte - 0x80) and
@@ -22,5 +24,9 @@ QString ShowableText(const QString& strText);
 // strPath made absolute against the working folder and cleaned, as QFileInfo does, but with
 // the working folder's own bytes.
 QString AbsoluteFilePath(const QString& strPath);
+// The local file a file: URL names, by the bytes its escapes stand for; QUrl::toLocalFile reads
+// them as UTF-8.
+QString LocalFileOfUrl(const QUrl& url);
+
 // The path with every link and "." and ".." resolved; empty when it does not exist.
 QString CanonicalFilePath(const QString& strPath);

@@ -475,7 +475,7 @@ void CMDIFrameWnd::dropEvent(QDropEvent* e) {
     QStringList files;
     for (const QUrl& url : e->mimeData()->urls()) {
         if (url.isLocalFile()) {
-            files.append(url.toLocalFile());
+            files.append(LocalFileOfUrl(url));
         }
     }
     if (files.isEmpty()) {

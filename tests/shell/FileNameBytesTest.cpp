@@ -6,8 +6,11 @@
 #include "framework/CRecentFileList.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -54,6 +57,22 @@ TEST_F(FileNameBytesTest, ADocumentKeepsItsNameFromOpeningToSaving) {
         m_pEditor.reset();
         FlushDeletes();
     }
+}
+
+TEST_F(FileNameBytesTest, ADroppedFileKeepsItsBytes) {
+    const QByteArray path = QFile::encodeName(FilePath(QStringLiteral("x"))) + "\x90\x7d.cdg";
+    ASSERT_TRUE(
+        WriteRaw(path, ReadRaw(QFile::encodeName(QDir(TESSERA_TEST_DATA).filePath("sample.cdg")))));
+    ASSERT_TRUE(StartEditor());
+    QMimeData mime;
+    mime.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
+    const QPoint pos = EditorMain()->rect().center();
+    QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(EditorMain(), &enter);
+    QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(EditorMain(), &drop);
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(FileNameToBytes(ActiveDocument()->GetPathName()), path);
 }
 
 TEST_F(FileNameBytesTest, AFileThatCannotBeOpenedIsNamedWithEscapes) {
