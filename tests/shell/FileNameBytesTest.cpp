@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +44,11 @@ TEST_F(FileNameBytesTest, ADocumentKeepsItsNameFromOpeningToSaving) {
         EXPECT_TRUE(EditorMain()->windowTitle().contains(strShown))
             << EditorMain()->windowTitle().toStdString();
         EXPECT_TRUE(m_pEditor->GetRecentFileList()->GetDisplayName(0).endsWith(strShown));
+        // Asked for again, under a link too, it is the same document.
+        ASSERT_EQ(::symlink(path.constData(), (folder + "/link.cdg").constData()), 0);
+        EXPECT_EQ(m_pEditor->OpenDocumentFile(FileNameFromBytes(path)), pDoc);
+        EXPECT_EQ(m_pEditor->OpenDocumentFile(dir.filePath(QStringLiteral("link.cdg"))), pDoc);
+        ASSERT_EQ(::unlink((folder + "/link.cdg").constData()), 0);
 
         pDoc->SetModifiedFlag();
         EditorMain()->RouteCommand(ID_FILE_SAVE);
