@@ -1,6 +1,7 @@
 #include "shell/CRecoveryDlg.h"
 
 #include "core/CCatalogue.h"
+#include "core/FileName.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -46,11 +47,13 @@ QString CRecoveryDlg::NameOf(const CRecoveryEntry& entry) {
         strName = QFileInfo(entry.strPathName.isEmpty() ? entry.strDataPath : entry.strPathName)
                       .fileName();
     }
+    strName = ShowableText(strName);
     return entry.bStagedSave ? Tr("recovery.unfinishedSave").arg(strName) : strName;
 }
 
 QString CRecoveryDlg::PlaceOf(const CRecoveryEntry& entry) {
-    return entry.strPathName.isEmpty() ? Tr("recovery.unsavedNew") : entry.strPathName;
+    return entry.strPathName.isEmpty() ? Tr("recovery.unsavedNew")
+                                       : ShowableText(entry.strPathName);
 }
 
 QString CRecoveryDlg::TimeOf(const CRecoveryEntry& entry) {
@@ -90,9 +93,10 @@ CRecoveryDlg::CRecoveryDlg(const std::vector<CRecoveryEntry>& entries, const QSt
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const CRecoveryEntry& entry = entries[i];
             if (!entry.IsRestorable()) {
-                auto* pItem = AddItem(m_pBrokenList,
-                                      {QFileInfo(entry.strDataPath).fileName(), entry.strProblem},
-                                      i, entry.bCanDiscard, isChecked(i));
+                auto* pItem = AddItem(
+                    m_pBrokenList,
+                    {ShowableText(QFileInfo(entry.strDataPath).fileName()), entry.strProblem}, i,
+                    entry.bCanDiscard, isChecked(i));
                 pItem->setToolTip(1, entry.strProblem);
             }
         }

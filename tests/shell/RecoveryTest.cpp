@@ -1,6 +1,8 @@
+#include "RawFileNames.h"
 #include "ReportCapture.h"
 #include "ShellTestSupport.h"
 #include "SmallFileSystem.h"
+#include "core/FileName.h"
 #include "document/CRecoveryJournal.h"
 #include "document/CTesseraDoc.h"
 #include "document/DocumentDump.h"
@@ -542,4 +544,36 @@ TEST_F(RecoveryTest, AJournalThatDoesNotReadWhenRestoredLeavesTheOpenDocumentAlo
     EXPECT_TRUE(reports.m_reports[0].contains(U("バイト目"))) << reports.m_reports[0].toStdString();
     m_pApp.reset();
     EXPECT_EQ(JournalFiles(), left);
+}
+
+// A document named with bytes that are no UTF-8 comes back under that very name, is offered
+// with escapes, and Save then writes that file and no other.
+TEST_F(RecoveryTest, ANameThatIsNoTextComesBackWithItsBytes) {
+    const QByteArray folder = QFile::encodeName(m_files.path());
+    const QByteArray path = folder + "/\x90\x7d.cdg";
+    ASSERT_EQ(::rename(QFile::encodeName(SavedFile(QStringLiteral("a.cdg"))).constData(),
+                       path.constData()),
+              0);
+    const QString strTitle = FileNameFromBytes("\x90\x7d.cdg");
+    ASSERT_TRUE(Start({FileNameFromBytes(path)}));
+    CTesseraDoc* pDoc = m_pApp->Document(strTitle);
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->AddIcon("changed", 200, 200, ICON_CLASS, TRUE);
+    ASSERT_TRUE(m_pApp->Journal().WriteAll());
+    const QByteArray dump = DumpDocument(*pDoc);
+    m_pApp.reset();
+
+    ASSERT_TRUE(Start({}, CRecoveryDlg::CHOICE_RESTORE));
+    ASSERT_EQ(m_offered.size(), 1u);
+    EXPECT_EQ(CRecoveryDlg::NameOf(m_offered[0]), QStringLiteral("\\x90}.cdg"));
+    EXPECT_EQ(CRecoveryDlg::PlaceOf(m_offered[0]), m_files.path() + QStringLiteral("/\\x90}.cdg"));
+    CTesseraDoc* pRestored = m_pApp->Document(strTitle);
+    ASSERT_NE(pRestored, nullptr);
+    EXPECT_EQ(FileNameToBytes(pRestored->GetPathName()), path);
+    ASSERT_TRUE(pRestored->DoFileSave());
+    EXPECT_EQ(RawEntries(folder), QList<QByteArray>{"\x90\x7d.cdg"});
+    CTesseraDoc saved;
+    saved.m_bAutoDelete = FALSE;
+    saved.LoadFile(FileNameFromBytes(path));
+    EXPECT_EQ(DumpDocument(saved), dump);
 }
