@@ -1,8 +1,10 @@
+#include "RawFileNames.h"
 #include "ShellTestSupport.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "headless/HeadlessRun.h"
 
+#include "core/FileName.h"
 #include "document/CTesseraDoc.h"
 #include "shell/CPicturesOnSave.h"
 #include "view/CTesseraView.h"
@@ -322,4 +324,24 @@ TEST(PicturePath, ReplacesTheLastExtension) {
     for (const auto& c : cases) {
         EXPECT_EQ(CPicturesOnSave::PicturePath(c.pszDoc, "png"), QString(c.pszPicture)) << c.pszDoc;
     }
+}
+
+// The pictures beside a document whose name is no UTF-8 take that name's bytes.
+TEST_F(PicturesOnSaveTest, PicturesOfANameThatIsNoTextTakeItsBytes) {
+    SetExportOnSave("png");
+    CReportCapture reports;
+    m_pEditor = std::make_unique<CPictureEditor>(m_strIni);
+    m_pEditor->SetArguments({});
+    m_pEditor->EnablePicturesOnSave();
+    ASSERT_TRUE(m_pEditor->InitInstance());
+    CTesseraDoc* pDoc = ActiveEditorDoc();
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->AddIcon(CString("Order"), 100, 100, ICON_CLASS, TRUE);
+    const QByteArray folder = QFile::encodeName(FilePath("docs"));
+    m_pEditor->m_fileNames.push_back(FileNameFromBytes(folder + "/\x90\x7d.cdg"));
+    EditorCommand(ID_FILE_SAVE);
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_EQ(RawEntries(folder), (QList<QByteArray>{"\x90\x7d.cdg", "\x90\x7d.png"}));
+    EXPECT_TRUE(ReadRaw(folder + "/\x90\x7d.png").startsWith("\x89PNG"));
+    EXPECT_EQ(reports.Take(), QStringList());
 }
