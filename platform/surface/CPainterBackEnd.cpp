@@ -1,5 +1,7 @@
 #include "surface/CPainterBackEnd.h"
 
+#include "surface/LongLine.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -153,6 +155,21 @@ void CPainterBackEnd::DrawFitted(const QPointF& ptOrigin, double dNatural, int n
     m_pPainter->scale(dScale, 1.0);
     draw(QPointF(0.0, 0.0));
     m_pPainter->setTransform(old);
+}
+
+void CPainterBackEnd::DrawLongLine(const QPointF& ptOrigin, const std::string& bytes,
+                                   const CTextCell& cell) {
+    // Fitted as a whole, but only the runs that can reach the clip are shaped and drawn.
+    const QFontMetricsF metrics(m_font);
+    const double dNatural = LongLineAdvance(metrics, bytes, 2.0 * cell.size.cx + 1.0);
+    const double dScale = dNatural > 0 && cell.size.cx > 0 ? cell.size.cx / dNatural : 1.0;
+    const double dLeft = (cell.rcClip.left - ptOrigin.x()) / dScale;
+    const double dRight = (cell.rcClip.right - ptOrigin.x()) / dScale;
+    ForEachVisibleRun(metrics, bytes, dLeft, dRight, [&](const QString& strRun, double dStart) {
+        DrawFitted(ptOrigin, dNatural, cell.size.cx, [&](const QPointF& ptAt) {
+            m_pPainter->drawText(ptAt + QPointF(dStart, 0.0), strRun);
+        });
+    });
 }
 
 bool CPainterBackEnd::Draws(const CDrawAttributes& attrs) const {
@@ -388,8 +405,10 @@ void CPainterBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& ce
                                 Qt::IntersectClip);
     }
     const QPointF ptOrigin(cell.x, static_cast<double>(cell.y) + cell.nAscent);
-    const QString strText = line.ToUnicode();
-    if (!DrawGlyphs(ptOrigin, strText, cell.size.cx)) {
+    if (IsLongLine(line.Bytes())) {
+        DrawLongLine(ptOrigin, line.Bytes(), cell);
+    } else if (const QString strText = line.ToUnicode();
+               !DrawGlyphs(ptOrigin, strText, cell.size.cx)) {
         DrawFitted(ptOrigin, QFontMetricsF(m_font).horizontalAdvance(strText), cell.size.cx,
                    [&](const QPointF& ptAt) { m_pPainter->drawText(ptAt, strText); });
     }

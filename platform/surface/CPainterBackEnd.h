@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRawFont>
+#include <string>
 
 #include "surface/CDrawBackEnd.h"
 
@@ -68,6 +69,7 @@ private:
     void FillPath(const QPainterPath& path, const QColor& color);
     // The line's glyphs from the font's tables, when it needs no shaping; false when not drawn.
     bool DrawGlyphs(const QPointF& ptOrigin, const QString& strText, int nWidth);
+    void DrawLongLine(const QPointF& ptOrigin, const std::string& bytes, const CTextCell& cell);
     // draw(origin) scaled horizontally from ptOrigin so that dNatural units come out nWidth.
     template <class F>
     void DrawFitted(const QPointF& ptOrigin, double dNatural, int nWidth, F&& draw);

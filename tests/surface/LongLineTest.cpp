@@ -1,5 +1,6 @@
 #include "surface/LongLine.h"
 #include "surface/CDC.h"
+#include "surface/CPainterBackEnd.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -34,8 +35,6 @@ QImage WhiteImage() {
     return image;
 }
 
-} // namespace
-
 // Measured in pieces, a long line is exactly as wide as shaped whole.
 TEST(LongLine, MeasuresAsShapedWhole) {
     QImage image = WhiteImage();
@@ -65,51 +64,71 @@ TEST(LongLine, PastTheShapersRangeMeasuresItsCharacters) {
     EXPECT_EQ(dc.GetTextExtent(CString(std::string(2000000, 'W'))).cx, LINE_EXTENT_LIMIT);
 }
 
+// The line drawn on a white image nTimes, by our rasteriser or the painter's back end.
+QImage Drawn(const CString& line, const CRect& rc, UINT nFormat, int nROP2, bool bPainter,
+             int nTimes = 1) {
+    QImage image = WhiteImage();
+    auto draw = [&](CDC& dc) {
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetROP2(nROP2);
+        for (int i = 0; i < nTimes; ++i) {
+            dc.DrawText(line, rc, nFormat);
+        }
+    };
+    if (bPainter) {
+        QPainter painter(&image);
+        CPainterBackEnd backEnd(&painter, CRect(0, 0, image.width(), image.height()));
+        CDC dc(backEnd);
+        draw(dc);
+    } else {
+        CDC dc(&image);
+        draw(dc);
+    }
+    return image;
+}
+
+} // namespace
+
 // Only what can show is shaped and drawn, each glyph where drawing the whole line puts it, as
 // the painter drew it before: at the start and deep inside the line, centred or not, painted
-// or inverted.
+// or inverted, by our rasteriser or the painter's back end.
 TEST(LongLine, DrawsWhatShowsAsTheWholeLine) {
     struct CDrawCase {
         int nLeft;
         UINT nFormat;
         int nROP2;
+        bool bPainter;
     };
     const CDrawCase cases[] = {
-        {-1000000, DT_LEFT | DT_NOCLIP, R2_COPYPEN},
-        {3, DT_LEFT | DT_NOCLIP, R2_COPYPEN},
-        {-2000000, DT_CENTER | DT_NOCLIP, R2_COPYPEN},
-        {-1000000, DT_LEFT | DT_NOCLIP, R2_NOT},
+        {-1000000, DT_LEFT, R2_COPYPEN, false},   {3, DT_LEFT, R2_COPYPEN, false},
+        {-2000000, DT_CENTER, R2_COPYPEN, false}, {-1000000, DT_LEFT, R2_NOT, false},
+        {-2000000, DT_CENTER, R2_COPYPEN, true},
     };
+    CFont font;
+    font.CreatePointFont(DEFAULT_FONT_TENTHS, CString(DEFAULT_FONT_FACE));
+    const QFontMetrics metrics(font.m_font);
     for (const CString& line : {LongLine(300000), LongLine(200001, true)}) {
         const QString strWhole = line.ToUnicode();
+        const long long nWidth = metrics.horizontalAdvance(strWhole);
         for (const CDrawCase& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.nLeft << " " << c.nFormat << " " << c.nROP2);
-            QImage image = WhiteImage();
-            CDC dc(&image);
-            dc.SetBkMode(TRANSPARENT);
-            dc.SetROP2(c.nROP2);
-            const QFont font = dc.GetCurrentFont()->m_font;
-            const QFontMetrics metrics(font);
+            SCOPED_TRACE(testing::Message()
+                         << c.nLeft << " " << c.nFormat << " " << c.nROP2 << " " << c.bPainter);
             const CRect rc(c.nLeft, 10, 1000000, 40);
-            dc.DrawText(line, rc, c.nFormat);
-
             QImage expected = WhiteImage();
             {
                 QPainter p(&expected);
                 p.setRenderHint(QPainter::TextAntialiasing, false);
-                p.setFont(font);
+                p.setFont(font.m_font);
                 p.setPen(Qt::black);
-                const long long nWidth = metrics.horizontalAdvance(strWhole);
-                const long long x = (c.nFormat & DT_CENTER) != 0
+                const long long x = c.nFormat == DT_CENTER
                                         ? (static_cast<long long>(rc.left) + rc.right - nWidth) / 2
                                         : rc.left;
                 p.drawText(QPoint(static_cast<int>(x), rc.top + metrics.ascent()), strWhole);
             }
             ASSERT_NE(expected, WhiteImage());
-            EXPECT_EQ(image, expected);
+            EXPECT_EQ(Drawn(line, rc, c.nFormat, c.nROP2, c.bPainter), expected);
             if (c.nROP2 == R2_NOT) {
-                dc.DrawText(line, rc, c.nFormat);
-                EXPECT_EQ(image, WhiteImage());
+                EXPECT_EQ(Drawn(line, rc, c.nFormat, c.nROP2, c.bPainter, 2), WhiteImage());
             }
         }
     }
