@@ -425,7 +425,7 @@ Related Document</translation>
         <source>ｶﾗｰの設定
 ｶﾗｰ</source>
         <translation>Set the fill color
-Color</translation>
+Fill Color</translation>
     </message>
     <message id="ID_SET_TEXT_COLOR">
         <source>ﾃｷｽﾄｶﾗｰの設定
