@@ -533,22 +533,30 @@ bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const CTextCell& cell, const QStr
     if (m_glyphs.empty()) {
         return true;
     }
-    // Where the glyphs go in pixels: the face's advances, or the toolkit's kerned ones.
+    // Where the glyphs go in pixels: the face's advances, moved where the toolkit kerns a
+    // pair. Its advances are rounded to 1/64 pixel, which is no kerning.
     const double dSize = font.raw.pixelSize();
     const double dUnit = dSize / font.pFace->GetUnitsPerEm();
-    std::vector<double> kerned;
+    constexpr double MIN_KERNING = 2.0; // thousandths of the size
+    std::vector<double> adjustments;
     double dNatural = 0.0;
     if (font.bKerned) {
-        QList<quint32> glyphs(m_glyphs.begin(), m_glyphs.end());
-        for (const QPointF& advance :
-             font.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances)) {
-            kerned.push_back(advance.x());
-            dNatural += advance.x();
+        const QList<quint32> glyphs(m_glyphs.begin(), m_glyphs.end());
+        const QList<QPointF> advances =
+            font.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+        for (qsizetype i = 0; i < advances.size(); ++i) {
+            const double dDesign =
+                font.pFace->GetAdvance(m_glyphs[static_cast<std::size_t>(i)]) * dUnit;
+            const double dAdjust = (dDesign - advances[i].x()) * 1000.0 / dSize;
+            adjustments.push_back(std::abs(dAdjust) >= MIN_KERNING ? dAdjust : 0.0);
+            dNatural -= adjustments.back() * dSize / 1000.0;
         }
-    } else {
-        for (const unsigned nGlyph : m_glyphs) {
-            dNatural += font.pFace->GetAdvance(nGlyph) * dUnit;
-        }
+    }
+    if (std::all_of(adjustments.begin(), adjustments.end(), [](double d) { return d == 0.0; })) {
+        adjustments.clear();
+    }
+    for (const unsigned nGlyph : m_glyphs) {
+        dNatural += font.pFace->GetAdvance(nGlyph) * dUnit;
     }
     // A viewer places glyphs by the face's own advances, which run wider or narrower than the
     // hinted ones the layout measured: the run is fitted to the measured width.
@@ -580,16 +588,12 @@ bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const CTextCell& cell, const QStr
     Put(' ');
     PutInt(static_cast<ll>(cell.y) + cell.nAscent);
     Put(" Tm ");
-    Put(kerned.empty() ? "(" : "[(");
+    Put(adjustments.empty() ? "(" : "[(");
     for (std::size_t i = 0; i < m_glyphs.size(); ++i) {
-        if (!kerned.empty() && i > 0) {
-            const double dAdjust =
-                (font.pFace->GetAdvance(m_glyphs[i - 1]) * dUnit - kerned[i - 1]) * 1000.0 / dSize;
-            if (std::abs(dAdjust) >= 0.01) {
-                Put(")");
-                PutNum(dAdjust);
-                Put("(");
-            }
+        if (i > 0 && i - 1 < adjustments.size() && adjustments[i - 1] != 0.0) {
+            Put(")");
+            PutNum(adjustments[i - 1]);
+            Put("(");
         }
         for (const unsigned nByte : {m_glyphs[i] >> 8, m_glyphs[i] & 0xFF}) {
             const char ch = static_cast<char>(nByte);
@@ -611,7 +615,7 @@ bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const CTextCell& cell, const QStr
             }
         }
     }
-    Put(kerned.empty() ? ") Tj ET\n" : ")] TJ ET\n");
+    Put(adjustments.empty() ? ") Tj ET\n" : ")] TJ ET\n");
     if (bOwnText) {
         Put("EMC\n");
     }

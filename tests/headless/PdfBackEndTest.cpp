@@ -2,6 +2,7 @@
 
 #include "surface/CDC.h"
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -26,32 +27,40 @@ QByteArray Content(const QByteArray& pdf) {
 
 } // namespace
 
-TEST(PdfBackEndTest, WritesPlainTextAndRefusesWhatNeedsTheToolkit) {
+TEST(PdfBackEndTest, WritesPlainTextKernsAndRefusesWhatNeedsTheToolkit) {
     struct CCase {
+        const char* pszFace;
         const char* pszText;
-        bool bWritten;
+        // What the page holds for the text; nullptr when the back end refuses it.
+        const char* pszShown;
     };
     const CCase cases[] = {
-        {"Order ―～ 注文", true},
+        {"IPAPGothic", "Order ―～ 注文", ") Tj ET"},
+        // Its pairs are kerned; the glyphs then carry their own offsets.
+        {"DejaVu Sans", "AVAT", ")] TJ ET"},
         // A tab has no glyph of its own: the toolkit lays it out.
-        {"a\tb", false},
+        {"IPAPGothic", "a\tb", nullptr},
     };
     for (const CCase& c : cases) {
+        const QString strFace = QString::fromUtf8(c.pszFace);
+        if (QFontInfo(QFont(strFace)).family() != strFace) {
+            continue; // tools/setup installs both faces
+        }
         CPdfBackEnd backEnd(CRect(0, 0, 300, 40), 0.75);
         {
             CDC dc(backEnd);
             CFont font;
-            font.CreatePointFont(140, CString::FromUnicode(QStringLiteral("IPAPGothic")));
+            font.CreatePointFont(140, CString::FromUnicode(strFace));
             dc.SelectObject(&font);
             dc.DrawText(CString::FromUnicode(QString::fromUtf8(c.pszText)), CRect(0, 0, 300, 40),
                         0);
         }
         const QByteArray pdf = backEnd.TakePdf(QStringLiteral("test"));
-        EXPECT_EQ(!pdf.isEmpty(), c.bWritten) << c.pszText;
-        if (c.bWritten) {
+        EXPECT_EQ(!pdf.isEmpty(), c.pszShown != nullptr) << c.pszText;
+        if (c.pszShown != nullptr) {
             EXPECT_TRUE(pdf.startsWith("%PDF-1.4\n"));
             EXPECT_TRUE(pdf.endsWith("%%EOF\n"));
-            EXPECT_TRUE(Content(pdf).contains(" Tj ET")) << c.pszText;
+            EXPECT_TRUE(Content(pdf).contains(c.pszShown)) << c.pszText;
         }
     }
 }
