@@ -10,6 +10,7 @@
 #include "links/CLinkLine.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 
@@ -17,10 +18,17 @@ TESSERA_NO_RESTRICT_WARNING_BEGIN
 
 namespace {
 
-std::string Base64(const CString& str) {
-    return QByteArray::fromRawData(str.GetString(), str.GetLength())
-        .toBase64(QByteArray::OmitTrailingEquals)
-        .toStdString();
+// Encoded a piece at a time into the block, so that a huge text is not held encoded twice more.
+void AppendBase64(std::string& out, const CString& str) {
+    constexpr int PIECE_BYTES = 3 << 14; // whole groups of three: only the last piece ends short
+    const int n = str.GetLength();
+    out.reserve(out.size() + (static_cast<std::size_t>(n) + 2) / 3 * 4);
+    for (int i = 0; i < n; i += PIECE_BYTES) {
+        const QByteArray encoded =
+            QByteArray::fromRawData(str.GetString() + i, std::min(PIECE_BYTES, n - i))
+                .toBase64(QByteArray::OmitTrailingEquals);
+        out.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    }
 }
 
 void Text(std::string& out, const char* pszKey, const CString& str) {
@@ -28,7 +36,7 @@ void Text(std::string& out, const char* pszKey, const CString& str) {
         out += ' ';
         out += pszKey;
         out += '=';
-        out += Base64(str);
+        AppendBase64(out, str);
     }
 }
 

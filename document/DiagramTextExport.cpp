@@ -1,5 +1,6 @@
 #include "document/DiagramTextExport.h"
 
+#include "core/Cp932Codec.h"
 #include "core/NoRestrictWarning.h"
 #include "document/CTesseraDoc.h"
 #include "document/DiagramTextBlock.h"
@@ -24,28 +25,56 @@ TESSERA_NO_RESTRICT_WARNING_BEGIN
 namespace {
 
 // Calls onLine with each line of the text, split at CR LF, and at a lone CR or LF too, which
-// hand-edited files may hold. One buffer serves every line: a large diagram has many texts.
+// hand-edited files may hold. One buffer serves every line: a large diagram has many texts. The
+// bytes are split, as neither byte is ever part of a two-byte character, and each line is
+// converted a piece at a time, so a huge one is not also held whole in UTF-16.
 template <class F> void ForEachLine(const CString& str, F&& onLine) {
-    const QString text = str.ToUnicode();
-    const QChar* p = text.constData();
-    const qsizetype n = text.size();
+    constexpr std::size_t PIECE_BYTES = 1 << 16;
+    const std::string& bytes = str.Bytes();
+    const std::size_t n = bytes.size();
     std::u32string line;
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = p[i].unicode();
-        if (c == U'\r' || c == U'\n') {
-            if (c == U'\r' && i + 1 < n && p[i + 1] == QLatin1Char('\n')) {
+    auto convert = [&](std::size_t nFirst, std::size_t nEnd) {
+        line.clear();
+        line.reserve(nEnd - nFirst);
+        char16_t chHigh = 0;
+        for (std::size_t nAt = nFirst; nAt < nEnd;) {
+            std::size_t nUsed = 0;
+            const QString piece =
+                Cp932Codec::ToUnicodePiece(bytes.data() + nAt, nEnd - nAt, PIECE_BYTES, &nUsed);
+            nAt += nUsed;
+            for (const QChar ch : piece) {
+                if (chHigh != 0 && ch.isLowSurrogate()) {
+                    line += QChar::surrogateToUcs4(chHigh, ch.unicode());
+                    chHigh = 0;
+                    continue;
+                }
+                if (chHigh != 0) {
+                    line += chHigh;
+                    chHigh = 0;
+                }
+                if (ch.isHighSurrogate()) {
+                    chHigh = ch.unicode();
+                } else {
+                    line += ch.unicode();
+                }
+            }
+        }
+        if (chHigh != 0) {
+            line += chHigh;
+        }
+        onLine(std::u32string_view(line));
+    };
+    std::size_t nStart = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            convert(nStart, i);
+            if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') {
                 ++i;
             }
-            onLine(std::u32string_view(line));
-            line.clear();
-            continue;
+            nStart = i + 1;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < n && p[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), p[++i].unicode());
-        }
-        line += c;
     }
-    onLine(std::u32string_view(line));
+    convert(nStart, n);
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -358,6 +387,16 @@ std::string MmdText(const CString& str) {
 
 bool HasText(const CString& str) {
     return !str.IsEmpty();
+}
+
+// The UTF-16 units of valid UTF-8, counted without converting it.
+long long Utf16Units(std::string_view utf8) {
+    long long n = 0;
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        n += (c & 0xC0) == 0x80 ? 0 : (c >= 0xF0 ? 2 : 1);
+    }
+    return n;
 }
 
 std::string HexColour(COLORREF cr) {
@@ -895,8 +934,9 @@ QByteArray ExportMermaid(const CTesseraDoc& doc, bool bLayoutBlock) {
     if (bLayoutBlock) {
         AppendLayoutBlock(block, "%%", doc, spans);
     }
-    QByteArray text = QByteArray::fromStdString(out + block);
-    if (MermaidLength(text) > MERMAID_MAX_TEXT) {
+    long long nLength = Utf16Units(out) + Utf16Units(block);
+    std::string strWarning;
+    if (nLength > MERMAID_MAX_TEXT) {
         if (bLayoutBlock) {
             // The warning's line comes first, so every element's lines start one later.
             for (auto* pSpans : {&spans.icons, &spans.links, &spans.comments}) {
@@ -904,21 +944,35 @@ QByteArray ExportMermaid(const CTesseraDoc& doc, bool bLayoutBlock) {
                     span.nFirstLine += span.nLines > 0 ? 1 : 0;
                 }
             }
+            nLength -= Utf16Units(block);
             block.clear();
             AppendLayoutBlock(block, "%%", doc, spans);
-            text = QByteArray::fromStdString(out + block);
+            nLength += Utf16Units(block);
         }
-        text.prepend(QStringLiteral("%% %1 characters: Mermaid refuses a text over %2 unless its "
+        strWarning = QStringLiteral("%% %1 characters: Mermaid refuses a text over %2 unless its "
                                     "maxTextSize is raised.\n")
-                         .arg(MermaidLength(text))
+                         .arg(nLength)
                          .arg(MERMAID_MAX_TEXT)
-                         .toUtf8());
+                         .toUtf8()
+                         .toStdString();
     }
+    // Each part is let go once copied, so a diagram of huge texts is not held four times over.
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(strWarning.size() + out.size() + block.size()));
+    text.append(strWarning.data(), static_cast<qsizetype>(strWarning.size()));
+    text.append(out.data(), static_cast<qsizetype>(out.size()));
+    std::string().swap(out);
+    text.append(block.data(), static_cast<qsizetype>(block.size()));
     return text;
 }
 
 long long MermaidLength(const QByteArray& text) {
-    // Mermaid counts the UTF-16 units of a JavaScript string.
+    // Mermaid counts the UTF-16 units of a JavaScript string. Counted on the bytes when they are
+    // valid, as ours are: converting a huge text would hold it twice more.
+    if (QByteArrayView(text).isValidUtf8()) {
+        return Utf16Units(
+            std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    }
     return QString::fromUtf8(text).size();
 }
 

@@ -133,6 +133,42 @@ TEST_F(DiagramTextExportTest, MermaidOfAnEmptyOrHugeDiagram) {
     EXPECT_FALSE(mmd.contains("direction TB"));
 }
 
+// A name of more bytes than are converted or encoded at a time comes out whole, wherever a
+// piece ends: after an odd byte, two-byte characters on both sides of a line break and a lead
+// byte left alone at the end.
+TEST_F(DiagramTextExportTest, AHugeNameComesOutWhole) {
+    std::string bytes = "x";
+    std::string strUtf8 = "x";
+    for (int i = 0; i < 50000; ++i) {
+        bytes += CString::FromUtf8("注").Bytes();
+        strUtf8 += "注";
+    }
+    bytes += "\r\n";
+    for (int i = 0; i < 40000; ++i) {
+        bytes += CString::FromUtf8("文").Bytes();
+    }
+    bytes += '\x81';
+    CClassIcon* p = Add("", ICON_CLASS);
+    p->m_strName = CString(bytes);
+    p->m_bShowAttributes = FALSE;
+    p->m_bShowOperations = FALSE;
+    std::string strSecond;
+    for (int i = 0; i < 40000; ++i) {
+        strSecond += "文";
+    }
+    // Compared as truth values: a failure would print megabytes.
+    const QByteArray puml = ExportPlantUml(m_doc);
+    EXPECT_TRUE(Line(puml, 4) == "class \"" + strUtf8 + "\\n" + strSecond + "?\" as E1");
+    EXPECT_TRUE(Line(ExportMermaid(m_doc), 3) ==
+                "  class E1[\"" + strUtf8 + "<br>" + strSecond + "?\"] {");
+    const qsizetype nAt = puml.indexOf(" n=") + 3;
+    qsizetype nEnd = nAt;
+    while (nEnd < puml.size() && puml[nEnd] != ' ' && puml[nEnd] != '\n') {
+        ++nEnd;
+    }
+    EXPECT_TRUE(QByteArray::fromBase64(puml.mid(nAt, nEnd - nAt)).toStdString() == bytes);
+}
+
 // One diagram of each family: classes with compartments, a use case, a note, state symbols,
 // links of every end kind and both styles, a free text and a free line.
 class MixedFixture : public DiagramTextExportTest {
