@@ -531,8 +531,16 @@ TEST_F(EditorTexts, ItsMessagesAndChoosersAreEnglishInEnglish) {
         pDlg->QDialog::accept();
     });
     EditorMain()->RouteCommand(ID_BITMAP_EXPORT);
+    WhenModal<QFileDialog>([this](QFileDialog* pDlg) {
+        pDlg->selectFile(FilePath(QStringLiteral("out.jpg")));
+        pDlg->QDialog::accept();
+    });
+    EditorMain()->RouteCommand(ID_PICTURE_EXPORT);
+    // A new, empty document has nothing to print.
+    EditorMain()->RouteCommand(ID_FILE_NEW);
+    EditorMain()->RouteCommand(ID_FILE_PRINT);
     const QStringList messages = reports.Take();
-    EXPECT_EQ(messages.size(), 5) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messages.size(), 7) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(EnglishFaults(messages), std::vector<std::string>());
 
     struct CWindowCase {
