@@ -53,13 +53,44 @@ bool IsAscii(const std::string& s) {
 
 constexpr char HEX[] = "0123456789abcdef";
 
-// FNV-1a: the same bytes give the same hash on every machine and Qt version.
-std::uint64_t ContentHash(const QByteArray& bytes) {
-    std::uint64_t n = 0xcbf29ce484222325ULL;
-    for (const char ch : bytes) {
-        n = (n ^ static_cast<unsigned char>(ch)) * 0x100000001b3ULL;
+// Four lanes of eight bytes a step, read as little-endian whatever the machine: the same bytes
+// give the same hash on every machine and Qt version, at about the speed of reading them.
+std::uint64_t Load64(const char* p) {
+    std::uint64_t n = 0;
+    for (int i = 7; i >= 0; --i) {
+        n = (n << 8) | static_cast<unsigned char>(p[i]);
     }
     return n;
+}
+
+std::uint64_t Rotl(std::uint64_t n, int nBits) {
+    return (n << nBits) | (n >> (64 - nBits));
+}
+
+std::uint64_t ContentHash(const char* p, std::size_t n) {
+    constexpr std::uint64_t K1 = 0x9E3779B185EBCA87ULL;
+    constexpr std::uint64_t K2 = 0xC2B2AE3D27D4EB4FULL;
+    std::uint64_t lanes[4] = {K1 + K2, K2, 0, 0 - K1};
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        for (int k = 0; k < 4; ++k) {
+            lanes[k] = Rotl(lanes[k] + Load64(p + i + 8 * k) * K2, 31) * K1;
+        }
+    }
+    std::uint64_t h = n;
+    for (const std::uint64_t lane : lanes) {
+        h = Rotl(h ^ lane, 27) * K1 + K2;
+    }
+    for (; i < n; ++i) {
+        h = Rotl(h ^ (static_cast<unsigned char>(p[i]) * K1), 11) * K2;
+    }
+    // Every input bit reaches the few bits the prefix shows.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 33;
+    return h;
 }
 
 // Pixel (x, y) of a thin pen is the unit square at (x, y); the pen runs through its centre.
@@ -104,7 +135,7 @@ std::size_t ColourText(COLORREF cr, char* buf) {
 } // namespace
 
 CSvgBackEnd::CSvgBackEnd(const CRect& rcDevice) : m_rcDevice(rcDevice) {
-    m_out.reserve(1 << 16);
+    Grow(1 << 16);
     m_group.reserve(256);
     m_scratch.reserve(256);
     Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -133,38 +164,46 @@ QByteArray CSvgBackEnd::TakeSvg() {
         // Two pictures inlined in one page share one id space: each picture's ids start with
         // a hash of its content, so the same diagram still gives the same bytes.
         char prefix[ID_PREFIX_LENGTH];
-        std::uint64_t nHash = ContentHash(m_out);
+        std::uint64_t nHash = ContentHash(m_pBuffer, m_nSize);
         for (char& ch : prefix) {
             ch = HEX[nHash & 15];
             nHash >>= 4;
         }
-        for (const qsizetype nAt : m_idPrefixes) {
-            std::memcpy(m_out.data() + nAt, prefix, ID_PREFIX_LENGTH);
+        for (const std::size_t nAt : m_idPrefixes) {
+            std::memcpy(m_pBuffer + nAt, prefix, ID_PREFIX_LENGTH);
         }
         m_idPrefixes.clear();
     }
+    m_out.resize(static_cast<qsizetype>(m_nSize));
+    m_pBuffer = nullptr;
+    m_nSize = 0;
+    m_nCapacity = 0;
     return std::exchange(m_out, QByteArray());
+}
+
+void CSvgBackEnd::Grow(std::size_t n) {
+    // Doubling: a picture of millions of elements is copied a few times, not once per piece.
+    m_out.resize(static_cast<qsizetype>(std::max(m_nSize + n, 2 * m_nCapacity)));
+    m_pBuffer = m_out.data();
+    m_nCapacity = static_cast<std::size_t>(m_out.size());
 }
 
 void CSvgBackEnd::PutId() {
     Put('c');
     // Filled in by TakeSvg, once the content is known.
-    m_idPrefixes.push_back(m_out.size());
-    m_out.append(ID_PREFIX_LENGTH, '0');
+    m_idPrefixes.push_back(m_nSize);
+    std::memset(Room(ID_PREFIX_LENGTH), '0', ID_PREFIX_LENGTH);
+    m_nSize += ID_PREFIX_LENGTH;
     Put('-');
     PutInt(m_nClips);
 }
 
 // ---- output ----
 
-void CSvgBackEnd::Put(const char* psz) {
-    m_out.append(psz, static_cast<qsizetype>(std::strlen(psz)));
-}
-
 void CSvgBackEnd::PutInt(ll n) {
-    char buf[24];
-    const auto result = std::to_chars(buf, buf + sizeof buf, n);
-    Put(buf, static_cast<std::size_t>(result.ptr - buf));
+    constexpr std::size_t DIGITS = 24;
+    char* p = Room(DIGITS);
+    m_nSize += static_cast<std::size_t>(std::to_chars(p, p + DIGITS, n).ptr - p);
 }
 
 void CSvgBackEnd::PutFixed(double d) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,26 @@ private:
     static bool Draws(const CDrawAttributes& attrs) { return attrs.m_nROP2 != R2_NOT; }
 
     // ---- output ----
-    void Put(const char* psz);
-    void Put(const char* p, std::size_t n) { m_out.append(p, static_cast<qsizetype>(n)); }
-    void Put(char ch) { m_out.append(ch); }
+    // Room for n more bytes at m_pBuffer + m_nSize. A large picture is millions of small
+    // pieces, so appending is a copy into a buffer that is grown rarely.
+    char* Room(std::size_t n) {
+        if (m_nCapacity - m_nSize < n) {
+            Grow(n);
+        }
+        return m_pBuffer + m_nSize;
+    }
+    void Grow(std::size_t n);
+    void Put(const char* psz) { Put(psz, std::strlen(psz)); }
+    void Put(const char* p, std::size_t n) {
+        if (n != 0) {
+            std::memcpy(Room(n), p, n);
+            m_nSize += n;
+        }
+    }
+    void Put(char ch) {
+        *Room(1) = ch;
+        ++m_nSize;
+    }
     void PutInt(ll n);
     // A coordinate in hundredths of a unit, written with no more digits than it needs.
     void PutFixed(double d);
@@ -99,7 +117,11 @@ private:
     void FaceStyle();
 
     CRect m_rcDevice;
+    // The document so far: the first m_nSize of m_nCapacity bytes of m_out.
     QByteArray m_out;
+    char* m_pBuffer = nullptr;
+    std::size_t m_nSize = 0;
+    std::size_t m_nCapacity = 0;
     std::string m_group;   // the open group's attributes; empty when none is open
     std::string m_scratch; // the attributes the next primitive needs
     bool m_bPathOpen = false;
@@ -118,5 +140,5 @@ private:
     CRect m_rcLastClip;
     // Where the ids' content hash goes, once the content is known.
     static constexpr int ID_PREFIX_LENGTH = 8;
-    std::vector<qsizetype> m_idPrefixes;
+    std::vector<std::size_t> m_idPrefixes;
 };

@@ -9,10 +9,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -322,6 +325,47 @@ TEST(SvgBackEnd, TextsHoldUpOnOtherViewersAndPages) {
     ASSERT_TRUE(idA.hasMatch() && idB.hasMatch()) << a.constData();
     EXPECT_NE(idA.captured(1), idB.captured(1));
     EXPECT_TRUE(a.contains("clip-path=\"url(#" + idA.captured(1).toUtf8() + ")\""));
+}
+
+// A picture far larger than the writer's first buffer: every element whole, in order, and
+// every clip id patched with the one prefix.
+TEST(SvgBackEnd, LargePictureStaysWholeAndWellFormed) {
+    constexpr int N = 4000;
+    CSvgBackEnd backEnd(CRect(0, 0, W, H));
+    {
+        CDC dc(backEnd);
+        for (int i = 0; i < N; ++i) {
+            const CString line(("line " + std::to_string(i) + " & <more>").c_str());
+            // Each text in a box of its own that it overflows: a clip each.
+            dc.DrawText(line, CRect(i % 3, 2, 20 + i % 3, 40), DT_LEFT);
+        }
+    }
+    const QByteArray svg = backEnd.TakeSvg();
+    ASSERT_GT(svg.size(), 1 << 18);
+    QXmlStreamReader xml(svg);
+    QStringList texts;
+    QSet<QString> ids;
+    QSet<QString> prefixes;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"clipPath") {
+            const QString strId = xml.attributes().value(QStringLiteral("id")).toString();
+            ids.insert(strId);
+            prefixes.insert(strId.section(u'-', 0, 0));
+        } else if (xml.name() == u"text") {
+            texts.append(xml.readElementText());
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_EQ(texts.size(), N);
+    EXPECT_EQ(texts.front(), u"line 0 & <more>");
+    EXPECT_EQ(texts.back(), QStringLiteral("line %1 & <more>").arg(N - 1));
+    EXPECT_EQ(ids.size(), N);
+    ASSERT_EQ(prefixes.size(), 1);
+    EXPECT_NE(*prefixes.begin(), u"c00000000");
+    EXPECT_TRUE(svg.endsWith("</svg>\n"));
 }
 
 // Outlined texts draw the same glyphs on a viewer without the face: no text element, and the
