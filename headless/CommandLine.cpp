@@ -323,7 +323,10 @@ int ExportByExtensionCommand(const QString& strIn, const QString& strOut, EPictu
         return Fail(strIn, strReason);
     }
     QString strNotice;
-    if (!ExportPicture(strOut, &doc, format, options, &strReason, &strNotice)) {
+    // Nobody sees this document again: the picture may lay it out itself.
+    CPictureOptions drawn = options;
+    drawn.bDrawDocument = true;
+    if (!ExportPicture(strOut, &doc, format, drawn, &strReason, &strNotice)) {
         return Fail(strOut, strReason);
     }
     if (!strNotice.isEmpty()) {

@@ -23,6 +23,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -234,18 +235,26 @@ CRect PictureArea(CTesseraDoc* pDoc, const CPictureOptions& options, bool bDocum
     return rcShown.IsRectEmpty() ? CRect() : rcShown;
 }
 
-BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format, double dScale,
-                       QByteArray* pData, QString* pstrError, bool bTextOutlines) {
+namespace {
+
+BOOL RenderArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format,
+                const CPictureOptions& options, QByteArray* pData, QString* pstrError) {
     try {
+        // The vector pictures lay out what they draw; the PNG copies for each of its threads.
+        std::unique_ptr<CTesseraDoc> pCopy;
+        CTesseraDoc* pDrawn = pDoc;
+        if (pDoc && !options.bDrawDocument &&
+            (format == EPictureFormat::SVG || format == EPictureFormat::PDF)) {
+            pCopy = CopyForPicture(*pDoc, true);
+            pDrawn = pCopy.get();
+        }
         switch (format) {
         case EPictureFormat::PNG:
-            return RenderPng(pDoc, rcArea, dScale, pData, pstrError);
+            return RenderPng(pDoc, rcArea, options.dScale, pData, pstrError);
         case EPictureFormat::SVG:
-            return RenderSvg(pDoc ? CopyForPicture(*pDoc, true).get() : nullptr, rcArea, pData,
-                             pstrError, bTextOutlines);
+            return RenderSvg(pDrawn, rcArea, pData, pstrError, options.bTextOutlines);
         case EPictureFormat::PDF:
-            return RenderPdf(pDoc ? CopyForPicture(*pDoc, true).get() : nullptr, rcArea, pData,
-                             pstrError);
+            return RenderPdf(pDrawn, rcArea, pData, pstrError);
         case EPictureFormat::PLANTUML:
             *pData = pDoc ? ExportPlantUml(*pDoc) : QByteArray();
             return TRUE;
@@ -261,6 +270,16 @@ BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat fo
     }
 }
 
+} // namespace
+
+BOOL RenderPictureArea(CTesseraDoc* pDoc, const CRect& rcArea, EPictureFormat format, double dScale,
+                       QByteArray* pData, QString* pstrError, bool bTextOutlines) {
+    CPictureOptions options;
+    options.dScale = dScale;
+    options.bTextOutlines = bTextOutlines;
+    return RenderArea(pDoc, rcArea, format, options, pData, pstrError);
+}
+
 BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptions& options,
                    QByteArray* pData, QString* pstrError) {
     try {
@@ -274,8 +293,7 @@ BOOL RenderPicture(CTesseraDoc* pDoc, EPictureFormat format, const CPictureOptio
         }
         CRect rcArea;
         return AreaOf(pDoc, options, true, &rcArea, pstrError) &&
-               RenderPictureArea(pDoc, rcArea, format, options.dScale, pData, pstrError,
-                                 options.bTextOutlines);
+               RenderArea(pDoc, rcArea, format, options, pData, pstrError);
     } catch (...) {
         return Fail(pstrError, CurrentExceptionText());
     }

@@ -34,6 +34,10 @@ struct CPictureOptions {
     bool bLayoutBlock = true;
     // SVG only: texts as glyph outlines, the same picture on any viewer, not selectable.
     bool bTextOutlines = false;
+    // SVG and PDF: the document itself is laid out and drawn, not a copy. Only for a document
+    // that nobody shows, edits or saves afterwards (the command line's), where a copy of a
+    // large diagram costs as much as drawing it.
+    bool bDrawDocument = false;
 };
 
 // The canvas rectangle a picture shows, its content measured in the document's font (the

@@ -136,4 +136,17 @@ TEST_F(PictureCopyTest, PicturesUseTheDocumentsFontAndTheBitmapTheDefault) {
     EXPECT_EQ(ReadAll(strLargeBmp), ReadAll(strDefaultBmp));
 }
 
+// The command line's document is drawn itself: the same picture as from a copy.
+TEST_F(PictureCopyTest, DrawingTheDocumentItselfGivesTheCopysPicture) {
+    CTesseraDocTestAccess::SetFontSize(m_doc, 280);
+    QByteArray fromCopy;
+    ASSERT_TRUE(RenderPicture(&m_doc, EPictureFormat::SVG, CPictureOptions(), &fromCopy));
+    CPictureOptions itself;
+    itself.bDrawDocument = true;
+    QByteArray drawn;
+    ASSERT_TRUE(RenderPicture(&m_doc, EPictureFormat::SVG, itself, &drawn));
+    EXPECT_EQ(drawn, fromCopy);
+    EXPECT_TRUE(drawn.contains("font-size=\"37\""));
+}
+
 } // namespace
