@@ -788,6 +788,10 @@ void CTesseraDoc::DrawShown(CDC* pDC) {
     DrawVisible(pDC, false);
 }
 
+void CTesseraDoc::DrawLaidOut(CDC* pDC) {
+    DrawVisible(pDC, true);
+}
+
 void CTesseraDoc::DrawVisible(CDC* pDC, bool bAttachAll) {
     // Painting what lies wholly outside the surface is skipped; links still attach to their
     // icons everywhere, on a surface that paints nothing, because that changes their data.

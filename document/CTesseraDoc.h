@@ -139,6 +139,9 @@ public:
     // Draws what shows on pDC as the last DrawAll laid it out and attached it, without doing
     // either again: for many surfaces over one layout, such as printed pages.
     void DrawShown(CDC* pDC);
+    // Draws as DrawAll does, every link attached, over the layout the last DrawAll made in the
+    // same font: for the bands of one picture, each of which would lay out the whole diagram.
+    void DrawLaidOut(CDC* pDC);
 
     // Every view back to the selection tool with nothing selected, then a repaint.
     void ResetViews();

@@ -131,14 +131,25 @@ int PickThreads(int nThreads, int nBands) {
     return std::clamp(nThreads, 1, std::max(1, nBands));
 }
 
+// Draws pDoc as DrawAll does; bLaidOut when pDoc was laid out on a surface like pDC already.
+void DrawDocument(CDC& dc, CTesseraDoc* pDoc, bool bLaidOut) {
+    if (!pDoc) {
+        return;
+    }
+    if (bLaidOut) {
+        pDoc->DrawLaidOut(&dc);
+    } else {
+        pDoc->DrawAll(&dc);
+    }
+}
+
 // One band: a white fill, then DrawAll with the band's top row at the surface's origin.
-void PaintBand(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea, int nTop, int nRows) {
+void PaintBand(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea, int nTop, int nRows,
+               bool bLaidOut = false) {
     dc.SetViewportOrg(-rcArea.left, -rcArea.top - nTop);
     dc.FillSolidRect(CRect(rcArea.left, rcArea.top + nTop, rcArea.right, rcArea.top + nTop + nRows),
                      RGB(255, 255, 255));
-    if (pDoc) {
-        pDoc->DrawAll(&dc);
-    }
+    DrawDocument(dc, pDoc, bLaidOut);
 }
 
 // One band of the area drawn again at dScale, as the vector pictures are drawn: antialiased, pens
@@ -146,7 +157,7 @@ void PaintBand(CDC& dc, CTesseraDoc* pDoc, const CRect& rcArea, int nTop, int nR
 // (the painter rounds a clip to whole pixels), are the surface's area, so only what reaches the
 // band is painted.
 void PaintScaledBand(QImage& image, CTesseraDoc* pDoc, CTextMeasureCache& measures,
-                     const CRect& rcArea, int nTop, double dScale) {
+                     const CRect& rcArea, int nTop, double dScale, bool bLaidOut) {
     image.fill(Qt::white);
     if (!pDoc) {
         return;
@@ -165,13 +176,14 @@ void PaintScaledBand(QImage& image, CTesseraDoc* pDoc, CTextMeasureCache& measur
     SelectDiagramFont(dc, font, pDoc);
     dc.SetMeasureCache(&measures);
     dc.SetViewportOrg(-rcArea.left, -rcArea.top);
-    pDoc->DrawAll(&dc);
+    DrawDocument(dc, pDoc, bLaidOut);
 }
 
 // The bands of a bitmap drawn by several threads and written in file order by the caller's.
 // DrawAll lays out and attaches links, so each thread draws on a document of its own: the first
-// on the given one, the others on copies restored from a snapshot taken after one layout pass;
-// they run exactly the code the serial export runs, so the pixels are the same.
+// on the given one, the others on copies restored from a snapshot taken after one layout pass.
+// Each is laid out again once, as the serial export lays out its document, so the pixels are the
+// same.
 class CParallelBands {
 public:
     // dScale other than 1 draws the picture again at that scale, rounded to whole pixels; the
@@ -285,6 +297,9 @@ private:
             CFont font;
             SelectDiagramFont(dc, font, pDoc);
             dc.SetMeasureCache(&measures);
+            // The first band lays the document out as the snapshot was; the layout of a diagram
+            // costs more than drawing one band of it, so the later bands keep that layout.
+            bool bLaidOut = false;
             for (;;) {
                 int i = 0;
                 {
@@ -302,10 +317,11 @@ private:
                 const int nRows = m_bands[i].nRows;
                 if (m_dScale == 1.0) {
                     // Filled whole, as the serial export fills its one band image.
-                    PaintBand(dc, pDoc, m_rcArea, nTop, m_nBandRows);
+                    PaintBand(dc, pDoc, m_rcArea, nTop, m_nBandRows, bLaidOut);
                 } else {
-                    PaintScaledBand(image, pDoc, measures, m_rcArea, nTop, m_dScale);
+                    PaintScaledBand(image, pDoc, measures, m_rcArea, nTop, m_dScale, bLaidOut);
                 }
+                bLaidOut = true;
                 QByteArray rows = m_encode(i, image, nRows);
                 std::lock_guard lock(m_mutex);
                 m_bands[i].rows = std::move(rows);
