@@ -7,20 +7,26 @@
 #include <string_view>
 
 CSize MeasureMultiLine(const CString& str, CDC* pDC) {
-    const std::string text = str.Bytes() + "\r\n";
-    const std::string_view all(text);
+    // Split where it stands, as if a CR LF ended it: a huge text is not copied, and one of a
+    // single line is measured as it is.
+    const std::string_view all(str.Bytes());
+    auto measure = [&](std::string_view line) {
+        return line.size() == all.size()
+                   ? pDC->GetTextExtent(str)
+                   : pDC->GetTextExtent(CString(line.data(), static_cast<int>(line.size())));
+    };
 
     long long width = 0;
     long long height = 0;
     long long lineHeight = -1; // what a non-empty line measures; found on demand
     int nLines = 0;
-    std::size_t start = 0;
-    for (std::size_t pos = all.find("\r\n"); pos != std::string_view::npos;
-         start = pos + 2, pos = all.find("\r\n", start)) {
+    for (std::size_t start = 0;;) {
+        const std::size_t found = all.find("\r\n", start);
+        const std::size_t pos = found == std::string_view::npos ? all.size() : found;
         const std::string_view line = all.substr(start, pos - start);
         CSize size(0, 0);
         if (!line.empty() || nLines == 0) {
-            size = pDC->GetTextExtent(CString(line.data(), static_cast<int>(line.size())));
+            size = measure(line);
             if (!line.empty() && lineHeight < 0) {
                 lineHeight = size.cy;
             }
@@ -35,6 +41,10 @@ CSize MeasureMultiLine(const CString& str, CDC* pDC) {
             height += lineHeight;
         }
         ++nLines;
+        if (found == std::string_view::npos) {
+            break;
+        }
+        start = pos + 2;
     }
     width = std::min<long long>(width, TEXT_EXTENT_LIMIT);
     height = std::min<long long>(height, TEXT_EXTENT_LIMIT);
@@ -47,7 +57,9 @@ CSize MeasureDrawnText(const CString& str, CDC* pDC) {
     long long width = 0;
     long long height = 0;
     auto addLine = [&](std::size_t first, std::size_t len) {
-        const CSize size = pDC->GetTextExtent(CString(bytes.data() + first, static_cast<int>(len)));
+        const CSize size =
+            len == n ? pDC->GetTextExtent(str)
+                     : pDC->GetTextExtent(CString(bytes.data() + first, static_cast<int>(len)));
         width = std::max<long long>(width, size.cx);
         height += size.cy;
     };
