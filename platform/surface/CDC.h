@@ -121,7 +121,7 @@ public:
     // to the box unless DT_NOCLIP. Returns the height of the drawn text (0 for the empty text).
     int DrawText(const CString& str, const CRect& rc, UINT nFormat);
     // Width and height of one line in the selected font; the empty string is 0 wide and one
-    // line high.
+    // line high, and no line is wider than LINE_EXTENT_LIMIT.
     CSize GetTextExtent(const CString& str);
     // Lends a cache of text extents that outlives this surface (the view keeps one across
     // paints); nullptr returns to the surface's own.
