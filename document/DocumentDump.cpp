@@ -1,5 +1,6 @@
 #include "document/DocumentDump.h"
 
+#include "core/Cp932Codec.h"
 #include "core/NoRestrictWarning.h"
 #include "document/CTesseraDoc.h"
 #include "elements/CClassIcon.h"
@@ -8,6 +9,7 @@
 #include "elements/CLinePath.h"
 #include "links/CLinkLine.h"
 
+#include <QByteArray>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -24,9 +26,40 @@ public:
         m_out += '\n';
     }
 
+    // "name": "text", written in place: a huge text is not copied from string to string.
+    void TextField(int nIndent, const char* pszName, const CString& str, bool bLast) {
+        m_out.append(static_cast<std::size_t>(2 * nIndent), ' ');
+        m_out += '"';
+        m_out += pszName;
+        m_out += "\": ";
+        AppendQuoted(m_out, str);
+        m_out += bLast ? "\n" : ",\n";
+    }
+
     static std::string Quote(const CString& str) {
-        const QByteArray utf8 = str.ToUnicode().toUtf8();
-        std::string out = "\"";
+        std::string out;
+        AppendQuoted(out, str);
+        return out;
+    }
+
+    static void AppendQuoted(std::string& out, const CString& str) {
+        out += '"';
+        // Converted a piece at a time: a huge text is not held whole in UTF-16 and UTF-8 too.
+        constexpr std::size_t PIECE_BYTES = 1 << 16;
+        const std::string& bytes = str.Bytes();
+        out.reserve(out.size() + bytes.size() + 2);
+        for (std::size_t nAt = 0; nAt < bytes.size();) {
+            std::size_t nUsed = 0;
+            const QByteArray utf8 = Cp932Codec::ToUnicodePiece(
+                                        bytes.data() + nAt, bytes.size() - nAt, PIECE_BYTES, &nUsed)
+                                        .toUtf8();
+            nAt += nUsed;
+            AppendEscaped(out, utf8);
+        }
+        out += '"';
+    }
+
+    static void AppendEscaped(std::string& out, const QByteArray& utf8) {
         for (char ch : utf8) {
             const auto c = static_cast<unsigned char>(ch);
             switch (c) {
@@ -55,8 +88,6 @@ public:
                 }
             }
         }
-        out += '"';
-        return out;
     }
 
     static std::string Colour(COLORREF cr) {
@@ -134,16 +165,16 @@ QByteArray DumpDocument(const CTesseraDoc& doc) {
                                   ", \"height\": " + std::to_string(doc.GetCanvasSize().cy) + "}",
                               false));
     w.Array("icons", doc.GetIconList(), false, [&](const CClassIcon* p) {
-        w.Line(3, CJsonWriter::Field("stereotype", CJsonWriter::Quote(p->m_strStereotype), false));
-        w.Line(3, CJsonWriter::Field("name", CJsonWriter::Quote(p->m_strName), false));
-        w.Line(3, CJsonWriter::Field("attributes", CJsonWriter::Quote(p->m_strAttributes), false));
-        w.Line(3, CJsonWriter::Field("operations", CJsonWriter::Quote(p->m_strOperations), false));
+        w.TextField(3, "stereotype", p->m_strStereotype, false);
+        w.TextField(3, "name", p->m_strName, false);
+        w.TextField(3, "attributes", p->m_strAttributes, false);
+        w.TextField(3, "operations", p->m_strOperations, false);
         w.Line(3, CJsonWriter::Field("color", CJsonWriter::Colour(p->m_crColor), false));
         w.Line(3, CJsonWriter::Field("textColor", CJsonWriter::Colour(p->m_crTextColor), false));
         w.Line(3, CJsonWriter::Field("kind", IconKindCode(p->m_nKind), false));
         w.Line(3, CJsonWriter::Field("showAttributes", p->m_bShowAttributes, false));
         w.Line(3, CJsonWriter::Field("showOperations", p->m_bShowOperations, false));
-        w.Line(3, CJsonWriter::Field("document", CJsonWriter::Quote(p->m_strDocument), false));
+        w.TextField(3, "document", p->m_strDocument, false);
         w.Line(3, CJsonWriter::Field("rect", CJsonWriter::Rect(p->m_rect), true));
     });
     w.Array("links", doc.GetLinkList(), false, [&](const CLinkLine* p) {
@@ -160,7 +191,7 @@ QByteArray DumpDocument(const CTesseraDoc& doc) {
     });
     w.Array("comments", doc.GetCommentList(), false, [&](const CComment* p) {
         w.Line(3, CJsonWriter::Field("rect", CJsonWriter::Rect(p->m_rect), false));
-        w.Line(3, CJsonWriter::Field("text", CJsonWriter::Quote(p->m_strText), false));
+        w.TextField(3, "text", p->m_strText, false);
         w.Line(3, CJsonWriter::Field("color", CJsonWriter::Colour(p->m_crColor), false));
         w.Line(3, CJsonWriter::Field("textColor", CJsonWriter::Colour(p->m_crTextColor), true));
     });
