@@ -2,11 +2,129 @@
 
 #include "surface/CDC.h"
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 #include <gtest/gtest.h>
+#include <map>
 #include <zlib.h>
 
 namespace {
+
+const char* const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const SHARED_FACE = "PdfSharedGlyphs";
+
+void Put16(QByteArray& out, unsigned n) {
+    out.append(static_cast<char>((n >> 8) & 0xFF));
+    out.append(static_cast<char>(n & 0xFF));
+}
+
+unsigned Get(const QByteArray& data, qsizetype nAt, int nBytes) {
+    unsigned n = 0;
+    for (int i = 0; i < nBytes; ++i) {
+        n = (n << 8) | static_cast<quint8>(data[nAt + i]);
+    }
+    return n;
+}
+
+// DejaVu Sans renamed, its characters cut down to a few, of which A and B share A's glyph,
+// as some faces draw two characters with one glyph. Empty without DejaVu Sans.
+QByteArray SharedGlyphFace() {
+    QFile file(QString::fromLatin1(DEJAVU));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    const QByteArray face = file.readAll();
+    const QRawFont raw(face, 20);
+    const auto glyph = [&](char16_t ch) {
+        return raw.glyphIndexesForString(QString(QChar(ch))).value(0);
+    };
+    const std::map<unsigned, unsigned> chars = {
+        {' ', glyph(u' ')}, {'A', glyph(u'A')}, {'B', glyph(u'A')}, {'C', glyph(u'C')}};
+    // A format 4 map: one segment per character, then the closing one.
+    QByteArray cmap;
+    const auto nSegments = static_cast<unsigned>(chars.size() + 1);
+    for (const unsigned n : {0u, 1u, 3u, 1u}) {
+        Put16(cmap, n);
+    }
+    Put16(cmap, 0);
+    Put16(cmap, 12);
+    Put16(cmap, 4);
+    Put16(cmap, 16 + 8 * nSegments);
+    Put16(cmap, 0);
+    Put16(cmap, nSegments * 2);
+    Put16(cmap, 8); // search range, entry selector, range shift for up to 7 segments
+    Put16(cmap, 2);
+    Put16(cmap, nSegments * 2 - 8);
+    for (const auto& [ch, g] : chars) {
+        Put16(cmap, ch);
+    }
+    Put16(cmap, 0xFFFF);
+    Put16(cmap, 0);
+    for (const auto& [ch, g] : chars) {
+        Put16(cmap, ch);
+    }
+    Put16(cmap, 0xFFFF);
+    for (const auto& [ch, g] : chars) {
+        Put16(cmap, (g - ch) & 0xFFFF);
+    }
+    Put16(cmap, 1);
+    for (unsigned i = 0; i < nSegments; ++i) {
+        Put16(cmap, 0);
+    }
+    // The family, in the Windows platform's UTF-16.
+    QByteArray family;
+    for (const char* p = SHARED_FACE; *p != '\0'; ++p) {
+        Put16(family, static_cast<unsigned char>(*p));
+    }
+    QByteArray name;
+    const unsigned NAME_IDS[] = {1, 2, 4, 6};
+    const QByteArray regular("\0R\0e\0g\0u\0l\0a\0r", 14);
+    Put16(name, 0);
+    Put16(name, 4);
+    Put16(name, 6 + 12 * 4);
+    unsigned nOffset = 0;
+    for (const unsigned nId : NAME_IDS) {
+        const QByteArray& text = nId == 2 ? regular : family;
+        for (const unsigned n :
+             {3u, 1u, 0x409u, nId, static_cast<unsigned>(text.size()), nOffset}) {
+            Put16(name, n);
+        }
+        nOffset += static_cast<unsigned>(text.size());
+    }
+    for (const unsigned nId : NAME_IDS) {
+        name += nId == 2 ? regular : family;
+    }
+    // The face's other tables as they are; checksums are not checked on loading.
+    std::map<QByteArray, QByteArray> tables;
+    for (unsigned i = 0; i < Get(face, 4, 2); ++i) {
+        const qsizetype nAt = 12 + 16 * static_cast<qsizetype>(i);
+        tables[face.mid(nAt, 4)] = face.mid(Get(face, nAt + 8, 4), Get(face, nAt + 12, 4));
+    }
+    tables["cmap"] = cmap;
+    tables["name"] = name;
+    QByteArray out;
+    const auto nTables = static_cast<unsigned>(tables.size());
+    for (const unsigned n : {1u, 0u, nTables, 256u, 4u, nTables * 16 - 256}) {
+        Put16(out, n);
+    }
+    unsigned nAt = 12 + 16 * nTables;
+    for (const auto& [tag, table] : tables) {
+        out += tag;
+        for (const unsigned n : {0u, 0u, nAt >> 16, nAt & 0xFFFF, 0u, unsigned(table.size())}) {
+            Put16(out, n);
+        }
+        nAt += (static_cast<unsigned>(table.size()) + 3) & ~3u;
+    }
+    for (const auto& [tag, table] : tables) {
+        out += table;
+        while (out.size() % 4 != 0) {
+            out.append('\0');
+        }
+    }
+    return out;
+}
 
 // The page's content stream, inflated.
 QByteArray Content(const QByteArray& pdf) {
@@ -63,4 +181,42 @@ TEST(PdfBackEndTest, WritesPlainTextKernsAndRefusesWhatNeedsTheToolkit) {
             EXPECT_TRUE(Content(pdf).contains(c.pszShown)) << c.pszText;
         }
     }
+}
+
+TEST(PdfBackEndTest, ARunWhoseGlyphTheTextMapGivesAsAnotherCharacterCarriesItsOwnText) {
+    const QByteArray face = SharedGlyphFace();
+    if (face.isEmpty()) {
+        GTEST_SKIP() << DEJAVU << " is missing (tools/setup installs it)";
+    }
+    const int nId = QFontDatabase::addApplicationFontFromData(face);
+    ASSERT_GE(nId, 0);
+    CPdfBackEnd backEnd(CRect(0, 0, 300, 100), 0.75);
+    {
+        CDC dc(backEnd);
+        CFont font;
+        font.CreatePointFont(140, CString(SHARED_FACE));
+        dc.SelectObject(&font);
+        // The first line gives A's glyph the text "A"; B, drawn with the same glyph, then needs
+        // text of its own, a line of A and C does not. The last line is clipped.
+        dc.DrawText(CString("CA"), CRect(10, 0, 300, 30), DT_NOCLIP);
+        dc.DrawText(CString("AB C"), CRect(10, 30, 300, 60), DT_NOCLIP);
+        dc.DrawText(CString("CAB"), CRect(10, 60, 20, 70), 0);
+    }
+    const QByteArray content = Content(backEnd.TakePdf(QStringLiteral("test")));
+    QFontDatabase::removeApplicationFont(nId);
+    EXPECT_EQ(content.count("/ActualText"), 2) << content.toStdString();
+    // Each span holds its one text object.
+    for (const char* pszSpan : {"/Span <</ActualText <FEFF0041004200200043>>> BDC\n",
+                                "/Span <</ActualText <FEFF004300410042>>> BDC\n"}) {
+        const qsizetype nSpan = content.indexOf(pszSpan);
+        ASSERT_GE(nSpan, 0) << pszSpan;
+        const QByteArray span = content.mid(nSpan, content.indexOf("EMC\n", nSpan) - nSpan);
+        EXPECT_EQ(span.count("BT "), 1) << pszSpan;
+        EXPECT_TRUE(span.endsWith(" ET\n")) << pszSpan;
+    }
+    // The clipped one inside its clip.
+    const qsizetype nClipped = content.indexOf("/ActualText <FEFF004300410042>");
+    EXPECT_EQ(content.count(" re W n\n"), 1);
+    EXPECT_LT(content.indexOf(" re W n\n"), nClipped);
+    EXPECT_LT(content.indexOf("EMC\n", nClipped), content.indexOf("Q\n", nClipped));
 }
