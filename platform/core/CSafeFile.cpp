@@ -114,6 +114,27 @@ bool ReadAll(int fd, std::string& out, off_t nSize) {
     return true;
 }
 
+// What follows a staged copy's target name: ".XXXXXX.new", and ".part" while it is written.
+constexpr qsizetype STAGED_TAIL_BYTES = 16;
+// What follows the target name of a file written beside it and renamed: ".XXXXXX".
+constexpr qsizetype BESIDE_TAIL_BYTES = 7;
+
+// The start of a name beside target that leaves room for nTailBytes more. A name too long for
+// that is cut and marked by a hash of the whole name, so the file still fits the system's limit
+// and still belongs to its own target.
+QByteArray BesidePrefix(const QByteArray& target, qsizetype nTailBytes) {
+    const qsizetype nBase = target.size() - (target.lastIndexOf('/') + 1);
+    if (nBase + nTailBytes <= NAME_MAX) {
+        return target;
+    }
+    quint32 nHash = 2166136261u; // FNV-1a: the same in every process
+    for (const char c : QByteArrayView(target).last(nBase)) {
+        nHash = (nHash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    const QByteArray mark = '~' + QByteArray::number(nHash, 16).rightJustified(8, '0');
+    return target.left(target.size() - nBase + (NAME_MAX - nTailBytes - mark.size())) + mark;
+}
+
 QString RandomTag() {
     static const char CHARS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString str;
@@ -264,7 +285,9 @@ bool CSafeFile::Open() {
     if (m_bInPlace) {
         return OpenStage();
     }
-    if (HasRawBytes(m_strTarget)) {
+    // Qt's temporary name would be the target's plus ".XXXXXX", too long for the longest names.
+    const QByteArray target = FileNameToBytes(m_strTarget);
+    if (HasRawBytes(m_strTarget) || BesidePrefix(target, BESIDE_TAIL_BYTES) != target) {
         return OpenBeside();
     }
     m_file.setFileName(m_strTarget);
@@ -280,7 +303,8 @@ bool CSafeFile::Open() {
 bool CSafeFile::OpenStage() {
     for (int nTry = 0; nTry < 100; ++nTry) {
         const QString strStaged =
-            m_strTarget + QLatin1Char('.') + RandomTag() + QStringLiteral(".new");
+            FileNameFromBytes(BesidePrefix(FileNameToBytes(m_strTarget), STAGED_TAIL_BYTES)) +
+            QLatin1Char('.') + RandomTag() + QStringLiteral(".new");
         // Noted first, so that a kill right after the file appears still leaves it findable.
         if (m_pStagedLog) {
             m_pStagedLog->StagingBegins(m_strTarget, strStaged);
@@ -312,7 +336,9 @@ bool CSafeFile::OpenStage() {
 // As QSaveFile does, but by the name's own bytes.
 bool CSafeFile::OpenBeside() {
     for (int nTry = 0; nTry < 100; ++nTry) {
-        const QString strBeside = m_strTarget + QLatin1Char('.') + RandomTag();
+        const QString strBeside =
+            FileNameFromBytes(BesidePrefix(FileNameToBytes(m_strTarget), BESIDE_TAIL_BYTES)) +
+            QLatin1Char('.') + RandomTag();
         const int fd = ::open(FileNameToBytes(strBeside).constData(),
                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
@@ -504,8 +530,11 @@ void CSafeFile::DropStage() {
 
 bool CSafeFile::IsStagedNameOf(const QString& strStaged, const QString& strTarget) {
     static const QRegularExpression tail(QStringLiteral("^\\.[A-Za-z0-9]{6}\\.new$"));
-    return strStaged.startsWith(strTarget) &&
-           tail.match(QStringView(strStaged).mid(strTarget.size())).hasMatch();
+    // By bytes: a long name's cut may fall inside a character.
+    const QByteArray staged = FileNameToBytes(strStaged);
+    const QByteArray prefix = BesidePrefix(FileNameToBytes(strTarget), STAGED_TAIL_BYTES);
+    return staged.startsWith(prefix) &&
+           tail.match(QString::fromLatin1(staged.mid(prefix.size()))).hasMatch();
 }
 
 QStringList CSafeFile::FindStagedSaves(const QString& strPath) {

@@ -20,7 +20,8 @@
 // written are refused before anything is written.
 //
 // Rewriting in place cannot be atomic, so the new contents are first staged whole and synced
-// in "<target>.XXXXXX.new" beside it: a kill or a power cut while the target is rewritten
+// in "<target>.XXXXXX.new" beside it (a name too long for that cut short and marked by a hash of
+// the whole): a kill or a power cut while the target is rewritten
 // leaves them there (and the log, when one is set, knows where). A failure the process sees
 // puts the old bytes back and removes the staged copy.
 class IStagedSaveLog {
@@ -82,7 +83,8 @@ private:
     QString m_strPath;   // as given
     QString m_strTarget; // symbolic links followed
     QSaveFile m_file;
-    // A name Qt would spell otherwise (bytes that are no UTF-8): written here and renamed.
+    // A name Qt would spell otherwise (bytes that are no UTF-8), or one too long for Qt's
+    // temporary name: written here and renamed.
     std::unique_ptr<QFile> m_pBeside;
     QString m_strBeside;
     // Hard-linked targets: the data is staged here, then copied into the target.

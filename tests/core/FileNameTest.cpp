@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -101,6 +102,52 @@ TEST(FileNameTest, HardLinkedFilesAreRewrittenUnderTheirOwnBytes) {
     ASSERT_TRUE(WriteRaw(staged, "new"));
     EXPECT_EQ(CSafeFile::FindStagedSaves(FileNameFromBytes(path)),
               QStringList{FileNameFromBytes(staged)});
+}
+
+// A name of the longest kind the system allows still takes a rewrite, plain and hard-linked:
+// the files written beside it on the way must fit the limit too.
+TEST(FileNameTest, LongestNamesAreRewritten) {
+    QByteArray sjis(251, '\x90');
+    QByteArray utf8;
+    while (utf8.size() < 249) {
+        utf8 += "\xe5\x9b\xb3"; // the staged copy's cut falls inside this character
+    }
+    const struct {
+        const char* pszCase;
+        QByteArray name;
+    } cases[] = {{"no UTF-8", sjis + ".cdg"}, {"UTF-8", utf8 + "ab.cdg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        ASSERT_EQ(c.name.size(), NAME_MAX);
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QByteArray path = folder + "/" + c.name;
+        const QString strPath = FileNameFromBytes(path);
+        ASSERT_EQ(WriteFileSafely(strPath, "old"), QString());
+        ASSERT_EQ(WriteFileSafely(strPath, "new"), QString());
+        EXPECT_EQ(ReadRaw(path), "new");
+        EXPECT_EQ(RawEntries(folder), QList<QByteArray>{c.name});
+
+        ASSERT_EQ(::link(path.constData(), (folder + "/other.cdg").constData()), 0);
+        struct CLog : IStagedSaveLog {
+            QString strStaged;
+            void StagingBegins(const QString&, const QString& str) override { strStaged = str; }
+            void StagingEnded(const QString&) override {}
+        } log;
+        CSafeFile file(strPath);
+        file.SetStagedSaveLog(&log);
+        ASSERT_TRUE(file.Open() && file.Write("linked") && file.Commit())
+            << file.ErrorString().toStdString();
+        EXPECT_EQ(ReadRaw(folder + "/other.cdg"), "linked");
+        EXPECT_EQ(RawEntries(folder), (QList<QByteArray>{"other.cdg", c.name}));
+
+        // A copy left behind belongs to this name only, not to another one of the same start.
+        ASSERT_TRUE(WriteRaw(FileNameToBytes(log.strStaged), "linked"));
+        EXPECT_EQ(CSafeFile::FindStagedSaves(strPath), QStringList{log.strStaged});
+        QByteArray sibling = path;
+        sibling[sibling.size() - 5] = 'x';
+        EXPECT_FALSE(CSafeFile::IsStagedNameOf(log.strStaged, FileNameFromBytes(sibling)));
+    }
 }
 
 } // namespace
