@@ -222,9 +222,12 @@ const COptionRow* FindOption(const char* pszArg) {
     return nullptr;
 }
 
-// A name from the command line as a usage line shows it.
+// A name as a line on stderr shows it: a line break in it would start a report of its own.
+std::string ShownName(const QString& strName) {
+    return ShowableText(strName).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
+}
 std::string ShownName(const char* pszName) {
-    return ShowableText(FileNameFromBytes(pszName)).toStdString();
+    return ShownName(FileNameFromBytes(pszName));
 }
 
 // Prints text in full or says why it could not: a full disk, a closed pipe.
@@ -365,7 +368,7 @@ int ImportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) 
         if (ReadDiagramFile(strIn, bytes).isEmpty()) {
             const std::vector<CDiagramBlock> blocks = FindDiagramBlocks(bytes);
             for (std::size_t i = 1; i < blocks.size(); ++i) {
-                std::fprintf(pErr, "tessera: %s:%d: %s\n", ShowableText(strIn).toUtf8().constData(),
+                std::fprintf(pErr, "tessera: %s:%d: %s\n", ShownName(strIn).c_str(),
                              blocks[i].nFirstLine,
                              Tr("import.onlyFirstDiagram").toUtf8().constData());
             }
@@ -373,16 +376,15 @@ int ImportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) 
     }
     for (const CImportReport::CEntry& entry : report.Entries()) {
         if (entry.nLine > 0) {
-            std::fprintf(pErr, "tessera: %s:%d: %s\n", ShowableText(strIn).toUtf8().constData(),
-                         entry.nLine, entry.strReason.toUtf8().constData());
+            std::fprintf(pErr, "tessera: %s:%d: %s\n", ShownName(strIn).c_str(), entry.nLine,
+                         entry.strReason.toUtf8().constData());
         } else {
-            std::fprintf(pErr, "tessera: %s: %s\n", ShowableText(strIn).toUtf8().constData(),
+            std::fprintf(pErr, "tessera: %s: %s\n", ShownName(strIn).c_str(),
                          entry.strReason.toUtf8().constData());
         }
     }
     if (report.Count() > static_cast<int>(report.Entries().size())) {
-        std::fprintf(pErr, "tessera: %s: %d more lines not imported\n",
-                     ShowableText(strIn).toUtf8().constData(),
+        std::fprintf(pErr, "tessera: %s: %d more lines not imported\n", ShownName(strIn).c_str(),
                      report.Count() - static_cast<int>(report.Entries().size()));
     }
     if (!bImported) {

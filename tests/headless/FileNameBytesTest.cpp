@@ -58,4 +58,28 @@ TEST(FileNameBytesTest, CommandsReadAndWriteTheNamesTheyWereGiven) {
     }
 }
 
+// A line break in a name must not start a line of its own: whoever reads the messages takes
+// each line for one report of "tessera: NAME: ...", or "NAME:LINE: ..." for an import.
+TEST(FileNameBytesTest, ANameWithALineBreakKeepsEachMessageOnOneLine) {
+    QTemporaryDir dir;
+    const QByteArray stem = QFile::encodeName(dir.path()) + "/in\nFAKE";
+    ASSERT_TRUE(WriteRaw(stem + ".puml", "@startuml\nclass A\nnot a line\n@enduml\n"));
+    ASSERT_TRUE(WriteRaw(stem + ".md", "```plantuml\n@startuml\nclass A\n@enduml\n```\n"
+                                       "```plantuml\n@startuml\nclass B\n@enduml\n```\n"));
+    const QByteArray sample = QFile::encodeName(QDir(TESSERA_TEST_DATA).filePath("sample.cdg"));
+    const std::vector<std::string> runs[] = {
+        {"--import", Bytes(stem + ".puml"), Bytes(stem + ".cdg")},
+        {"--import", Bytes(stem + ".md"), Bytes(stem + "_2.cdg")},
+        {"--dump", Bytes(stem + "-missing.cdg")},
+        {"--export", Bytes(sample), Bytes(stem + ".jpg")},
+        {"--import", Bytes(stem + ".puml"), Bytes(stem + ".txt")},
+    };
+    for (const std::vector<std::string>& args : runs) {
+        SCOPED_TRACE(args.front() + " " + args.back());
+        const CHeadlessRun run = RunHeadless(args);
+        ASSERT_FALSE(run.strErr.empty());
+        EXPECT_EQ(run.strErr.find("\nFAKE"), std::string::npos) << run.strErr;
+    }
+}
+
 } // namespace
