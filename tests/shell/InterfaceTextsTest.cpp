@@ -526,8 +526,10 @@ TEST_F(EditorTexts, ItsMessagesAndChoosersAreEnglishInEnglish) {
               nullptr);
     EXPECT_EQ(m_pEditor->OpenDocumentFile(Write("seq.puml", "@startuml\nparticipant A\n@enduml\n")),
               nullptr);
-    WhenModal<QFileDialog>([](QFileDialog* pDlg) {
-        pDlg->selectFile(QStringLiteral("/proc/no-such-folder/out.bmp"));
+    // A folder of our own: in /proc the dialog's type column reads /proc/kmsg, which blocks
+    // for the superuser.
+    WhenModal<QFileDialog>([this](QFileDialog* pDlg) {
+        pDlg->selectFile(FilePath(QStringLiteral("missing/out.bmp")));
         pDlg->QDialog::accept();
     });
     EditorMain()->RouteCommand(ID_BITMAP_EXPORT);
