@@ -5,6 +5,7 @@
 #include "core/ErrorReport.h"
 
 #include "core/CCatalogue.h"
+#include "core/FileName.h"
 #include "core/GuardedCall.h"
 #include "document/CTesseraDoc.h"
 #include "framework/CWinApp.h"
@@ -183,7 +184,7 @@ void CTesseraView::OnFilePrintPreview() {
     COutputSession& session = GetOutputSession();
     WithPrintablePages(pDoc, session, [&](QPrinter* pPrinter) {
         QPrintPreviewDialog dlg(pPrinter, window());
-        dlg.setWindowTitle(Tr("print.previewTitle").arg(pDoc->GetTitle()));
+        dlg.setWindowTitle(Tr("print.previewTitle").arg(ShowableText(pDoc->GetTitle())));
         // Pages are read here: most of the editor's window rather than the toolkit's default.
         dlg.resize(window()->size() * 0.9);
         // Many pages are asked for once, before any is drawn; so is each larger number that a

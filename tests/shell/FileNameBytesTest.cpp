@@ -1,3 +1,4 @@
+#include "../dialogs/DialogTestUtil.h"
 #include "EditorShellTest.h"
 #include "RawFileNames.h"
 #include "ReportCapture.h"
@@ -9,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <unistd.h>
@@ -23,9 +25,9 @@ protected:
     }
 };
 
-// A document named on the command line keeps its name's bytes: it opens, its caption and the
-// recent files show the bytes that are no text as escapes, Save writes that very name, and the
-// recent files still hold it after a restart.
+// A document named on the command line keeps its name's bytes: it opens, its caption, the
+// recent files and the print preview show the bytes that are no text as escapes, Save writes that
+// very name, and the recent files still hold it after a restart.
 TEST_F(FileNameBytesTest, ADocumentKeepsItsNameFromOpeningToSaving) {
     const QByteArray sample =
         ReadRaw(QFile::encodeName(QDir(TESSERA_TEST_DATA).filePath("sample.cdg")));
@@ -55,6 +57,13 @@ TEST_F(FileNameBytesTest, ADocumentKeepsItsNameFromOpeningToSaving) {
         EXPECT_FALSE(pDoc->IsModified());
         EXPECT_EQ(RawEntries(folder), QList<QByteArray>{raw.name + ".cdg"});
         EXPECT_EQ(ReadRaw(path), sample);
+        QString strPreview;
+        WhenModal<QPrintPreviewDialog>([&strPreview](QPrintPreviewDialog* pDlg) {
+            strPreview = pDlg->windowTitle();
+            pDlg->reject();
+        });
+        EditorMain()->RouteCommand(ID_FILE_PRINT_PREVIEW);
+        EXPECT_TRUE(strPreview.contains(strShown)) << strPreview.toStdString();
 
         m_pEditor.reset();
         FlushDeletes();
