@@ -122,13 +122,27 @@ QString ShowableText(const QString& strText) {
 }
 
 QString AbsoluteFilePath(const QString& strPath) {
-    if (strPath.isEmpty() || QDir::isAbsolutePath(strPath)) {
-        return QDir::cleanPath(strPath);
+    if (strPath.isEmpty()) {
+        return strPath;
     }
-    char szFolder[PATH_MAX];
-    const QString strFolder =
-        ::getcwd(szFolder, sizeof szFolder) ? FileNameFromBytes(szFolder) : QDir::currentPath();
-    return QDir::cleanPath(strFolder + QLatin1Char('/') + strPath);
+    QString strAbsolute = strPath;
+    if (!QDir::isAbsolutePath(strPath)) {
+        char szFolder[PATH_MAX];
+        const QString strFolder =
+            ::getcwd(szFolder, sizeof szFolder) ? FileNameFromBytes(szFolder) : QDir::currentPath();
+        strAbsolute = strFolder + QLatin1Char('/') + strPath;
+    }
+    // The system goes up from where a link leads, so the path up to its last ".." is resolved
+    // as the system does; cleaned as text, "link/../a.cdg" would name another file.
+    const QStringList parts = strAbsolute.split(QLatin1Char('/'));
+    const qsizetype nLastUp = parts.lastIndexOf(QStringLiteral(".."));
+    if (nLastUp > 0) {
+        const QString strUp = CanonicalFilePath(parts.mid(0, nLastUp + 1).join(QLatin1Char('/')));
+        if (!strUp.isEmpty()) {
+            strAbsolute = strUp + QLatin1Char('/') + parts.mid(nLastUp + 1).join(QLatin1Char('/'));
+        }
+    }
+    return QDir::cleanPath(strAbsolute);
 }
 
 QString LocalFileOfUrl(const QUrl& url) {

@@ -22,7 +22,7 @@ bool HasRawBytes(const QString& strName);
 QString ShowableText(const QString& strText);
 
 // strPath made absolute against the working folder and cleaned, as QFileInfo does, but with
-// the working folder's own bytes.
+// the working folder's own bytes, and ".." taken from where a link before it leads.
 QString AbsoluteFilePath(const QString& strPath);
 // The local file a file: URL names, by the bytes its escapes stand for; QUrl::toLocalFile reads
 // them as UTF-8.

@@ -7,6 +7,7 @@
 #include "core/FileIdentity.h"
 #include "core/FileRead.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <climits>
@@ -102,6 +103,35 @@ TEST(FileNameTest, HardLinkedFilesAreRewrittenUnderTheirOwnBytes) {
     ASSERT_TRUE(WriteRaw(staged, "new"));
     EXPECT_EQ(CSafeFile::FindStagedSaves(FileNameFromBytes(path)),
               QStringList{FileNameFromBytes(staged)});
+}
+
+// ".." after a link is the link target's parent, as the system opens it: cleaning the path as
+// text would name another file.
+TEST(FileNameTest, AbsolutePathsGoUpFromWhereALinkLeads) {
+    QTemporaryDir dir;
+    const QString strRoot = CanonicalFilePath(dir.path());
+    const QByteArray root = FileNameToBytes(strRoot);
+    ASSERT_TRUE(QDir(strRoot).mkpath(QStringLiteral("real/sub")));
+    ASSERT_EQ(::symlink("real/sub", (root + "/lnk").constData()), 0);
+    ASSERT_EQ(::symlink("real/sub", (root + "/l\x90").constData()), 0);
+    const QString strWas = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(strRoot));
+    const struct {
+        QByteArray path;
+        QString strAbsolute;
+    } cases[] = {
+        {"lnk/../x.cdg", strRoot + QStringLiteral("/real/x.cdg")},
+        {root + "/lnk/../x.cdg", strRoot + QStringLiteral("/real/x.cdg")},
+        {"./l\x90/./../../real//y.cdg", strRoot + QStringLiteral("/real/y.cdg")},
+        {"lnk/x/../y.cdg", strRoot + QStringLiteral("/lnk/y.cdg")}, // no such folder to go up from
+        {"real/sub/../z.cdg", strRoot + QStringLiteral("/real/z.cdg")},
+        {"lnk/..", strRoot + QStringLiteral("/real")},
+        {"a.cdg", strRoot + QStringLiteral("/a.cdg")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AbsoluteFilePath(FileNameFromBytes(c.path)), c.strAbsolute) << c.path.constData();
+    }
+    QDir::setCurrent(strWas);
 }
 
 // A name of the longest kind the system allows still takes a rewrite, plain and hard-linked:
