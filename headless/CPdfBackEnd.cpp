@@ -1,6 +1,9 @@
 #include "headless/CPdfBackEnd.h"
 
+#include "surface/LongLine.h"
+
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
@@ -503,7 +506,8 @@ CPdfBackEnd::CFontEntry* CPdfBackEnd::FontFor(const QFont& font) {
     return m_fonts.back().get();
 }
 
-bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const CTextCell& cell, const QString& strText) {
+bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const QString& strText, double x, double y,
+                             int nWidth, double dFitted) {
     m_glyphs.clear();
     bool bOwnText = false;
     for (const QChar ch : strText) {
@@ -560,7 +564,7 @@ bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const CTextCell& cell, const QStr
     }
     // A viewer places glyphs by the face's own advances, which run wider or narrower than the
     // hinted ones the layout measured: the run is fitted to the measured width.
-    double dScale = dNatural > 0 && cell.size.cx > 0 ? cell.size.cx / dNatural : 1.0;
+    double dScale = dFitted > 0.0 ? dFitted : dNatural > 0 && nWidth > 0 ? nWidth / dNatural : 1.0;
     if (std::abs(dScale - 1.0) < 1e-3) {
         dScale = 1.0;
     }
@@ -584,10 +588,8 @@ bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const CTextCell& cell, const QStr
     }
     PutNum(dScale, 6);
     Put("0 0 -1 ");
-    PutInt(cell.x);
-    Put(' ');
-    PutInt(static_cast<ll>(cell.y) + cell.nAscent);
-    Put(" Tm ");
+    PutPoint(x, y);
+    Put("Tm ");
     Put(adjustments.empty() ? "(" : "[(");
     for (std::size_t i = 0; i < m_glyphs.size(); ++i) {
         if (i > 0 && i - 1 < adjustments.size() && adjustments[i - 1] != 0.0) {
@@ -632,8 +634,7 @@ void CPdfBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
                              static_cast<ll>(cell.y) + cell.size.cy};
         SolidFill(rc, attrs.m_crBk, R2_COPYPEN, &cell.rcClip);
     }
-    const QString strText = line.ToUnicode();
-    if (strText.isEmpty()) {
+    if (line.IsEmpty()) {
         return;
     }
     if (m_pFont == nullptr || !(m_pFont->font == attrs.m_font.m_font)) {
@@ -660,7 +661,25 @@ void CPdfBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
         Put(" re W n\n");
     }
     m_crText = attrs.m_crText;
-    if (!DrawGlyphs(*m_pFont, cell, strText)) {
+    const double x = cell.x;
+    const double y = static_cast<double>(cell.y) + cell.nAscent;
+    if (IsLongLine(line.Bytes())) {
+        // Only the runs that can reach the clip are written. The layout measured the line
+        // with the same advances, to a pixel in tens of thousands: it needs no fitting, and
+        // measuring it again would cost as much as laying it out.
+        const QFontMetricsF metrics(m_pFont->font);
+        const std::string& bytes = line.Bytes();
+        ForEachVisibleRun(metrics, bytes, clip.left - x, clip.right - x,
+                          [&](const QString& strRun, double dStart) {
+                              if (!m_bRefused &&
+                                  !DrawGlyphs(*m_pFont, strRun, x + dStart, y, 0, 1.0)) {
+                                  Refuse();
+                              }
+                          });
+        if (m_bRefused) {
+            return;
+        }
+    } else if (!DrawGlyphs(*m_pFont, line.ToUnicode(), x, y, cell.size.cx, 0.0)) {
         Refuse();
         return;
     }

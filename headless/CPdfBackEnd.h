@@ -110,8 +110,10 @@ private:
 
     // ---- text ----
     CFontEntry* FontFor(const QFont& font);
-    // The line in glyphs of pFont; false when it cannot be written as such.
-    bool DrawGlyphs(CFontEntry& font, const CTextCell& cell, const QString& strText);
+    // The text in glyphs of font from its baseline origin (x, y), fitted to nWidth or, when
+    // dFitted is positive, scaled by it; false when it cannot be written as such.
+    bool DrawGlyphs(CFontEntry& font, const QString& strText, double x, double y, int nWidth,
+                    double dFitted);
 
     // ---- the file ----
     using CObjectSink = std::function<void(int nObject, const QByteArray& body)>;

@@ -220,3 +220,18 @@ TEST(PdfBackEndTest, ARunWhoseGlyphTheTextMapGivesAsAnotherCharacterCarriesItsOw
     EXPECT_LT(content.indexOf(" re W n\n"), nClipped);
     EXPECT_LT(content.indexOf("EMC\n", nClipped), content.indexOf("Q\n", nClipped));
 }
+
+TEST(PdfBackEndTest, ALongLineWritesOnlyWhatCanShow) {
+    CPdfBackEnd backEnd(CRect(0, 0, 300, 40), 0.75);
+    {
+        CDC dc(backEnd);
+        CFont font;
+        font.CreatePointFont(140, CString::FromUnicode(QStringLiteral("IPAPGothic")));
+        dc.SelectObject(&font);
+        dc.DrawText(CString(std::string(400000, 'A')), CRect(10, 0, 300, 40), 0);
+    }
+    const QByteArray content = Content(backEnd.TakePdf(QStringLiteral("test")));
+    ASSERT_TRUE(content.contains(" Tj ET")) << content.left(500).toStdString();
+    // Two bytes a glyph: the page holds the piece that reaches the clip, not the whole line.
+    EXPECT_LT(content.size(), 40000);
+}
