@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -57,8 +58,9 @@ constexpr char HEX[] = "0123456789abcdef";
 // give the same hash on every machine and Qt version, at about the speed of reading them.
 std::uint64_t Load64(const char* p) {
     std::uint64_t n = 0;
-    for (int i = 7; i >= 0; --i) {
-        n = (n << 8) | static_cast<unsigned char>(p[i]);
+    std::memcpy(&n, p, sizeof n);
+    if constexpr (std::endian::native == std::endian::big) {
+        n = __builtin_bswap64(n);
     }
     return n;
 }
@@ -236,14 +238,6 @@ void CSvgBackEnd::PutAttr(const char* pszName, double d) {
     Put('"');
 }
 
-void CSvgBackEnd::PutIntAttr(const char* pszName, ll n) {
-    Put(' ');
-    Put(pszName);
-    Put("=\"");
-    PutInt(n);
-    Put('"');
-}
-
 void CSvgBackEnd::PutEscaped(const char* p, std::size_t n) {
     std::size_t nRun = 0; // characters that need no escape, written in one go
     for (std::size_t i = 0; i < n; ++i) {
@@ -338,6 +332,7 @@ void CSvgBackEnd::UseGroup() {
     Put("<g");
     Put(m_scratch.data(), m_scratch.size());
     Put(">\n");
+    ++m_nGroup;
     // Swapping keeps both buffers' capacity: no allocation once they have grown.
     std::swap(m_group, m_scratch);
 }
@@ -878,12 +873,18 @@ void CSvgBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
     if (!Draws(attrs)) {
         return;
     }
-    const std::string& font = FontAttributes(attrs.m_font.m_font);
-    m_scratch.assign(font);
-    ScratchColour("fill", attrs.m_crText);
-    UseGroup();
+    const bool bSameFont = m_bFontKnown && m_font == attrs.m_font.m_font;
+    if (!bSameFont || m_nTextGroup != m_nGroup || m_crTextGroup != attrs.m_crText ||
+        m_group.empty()) {
+        m_scratch.assign(FontAttributes(attrs.m_font.m_font));
+        ScratchColour("fill", attrs.m_crText);
+        UseGroup();
+        EndPath();
+        FaceStyle();
+        m_nTextGroup = m_nGroup;
+        m_crTextGroup = attrs.m_crText;
+    }
     EndPath();
-    FaceStyle();
     const CRect& clip = cell.rcClip;
     if (attrs.m_nBkMode == OPAQUE) {
         // The cell, cut to the clip, in the group of its text so that a run of texts stays

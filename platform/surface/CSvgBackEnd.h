@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -82,7 +83,19 @@ private:
     void PutId();
     // attr="value" with a leading space.
     void PutAttr(const char* pszName, double d);
-    void PutIntAttr(const char* pszName, ll n);
+    // The commonest piece of all, written with one check for room.
+    template <std::size_t N> void PutIntAttr(const char (&name)[N], ll n) {
+        constexpr std::size_t DIGITS = 24;
+        char* p = Room(N + 3 + DIGITS);
+        *p++ = ' ';
+        std::memcpy(p, name, N - 1);
+        p += N - 1;
+        *p++ = '=';
+        *p++ = '"';
+        p = std::to_chars(p, p + DIGITS, n).ptr;
+        *p++ = '"';
+        m_nSize = static_cast<std::size_t>(p - m_pBuffer);
+    }
     // Text content or an attribute value, escaped.
     void PutEscaped(const char* p, std::size_t n);
     void PutEscaped(const QString& str);
@@ -127,6 +140,12 @@ private:
     bool m_bPathOpen = false;
     bool m_bFinished = false;
     bool m_bOutlines = false;
+
+    // The open group when a text opened it or found it fitting, with that text's colour, so
+    // that a run of texts in one style skips building and comparing the group's attributes.
+    unsigned m_nGroup = 0;
+    unsigned m_nTextGroup = 0;
+    COLORREF m_crTextGroup = 0;
 
     // The last font's attributes, so that a run of texts in one font resolves it once.
     bool m_bFontKnown = false;

@@ -16,6 +16,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -325,6 +327,46 @@ TEST(SvgBackEnd, TextsHoldUpOnOtherViewersAndPages) {
     ASSERT_TRUE(idA.hasMatch() && idB.hasMatch()) << a.constData();
     EXPECT_NE(idA.captured(1), idB.captured(1));
     EXPECT_TRUE(a.contains("clip-path=\"url(#" + idA.captured(1).toUtf8() + ")\""));
+}
+
+// Each text sits in a group of its own font and colour, however texts, lines and fonts follow
+// one another.
+TEST(SvgBackEnd, TextsKeepTheirStyleInARun) {
+    CFont large;
+    large.CreatePointFont(280, "System");
+    const QByteArray svg = Svg([&](CDC& dc) {
+        dc.DrawText(CString("black"), CRect(0, 0, W, H), DT_NOCLIP);
+        dc.DrawText(CString("black2"), CRect(0, 20, W, H), DT_NOCLIP);
+        dc.SetTextColor(RGB(255, 0, 0));
+        dc.DrawText(CString("red"), CRect(0, 40, W, H), DT_NOCLIP);
+        CFont* pOld = dc.SelectObject(&large);
+        dc.DrawText(CString("large"), CRect(0, 0, W, H), DT_NOCLIP);
+        dc.SelectObject(pOld);
+        dc.DrawText(CString("red2"), CRect(0, 40, W, H), DT_NOCLIP);
+        dc.MoveTo(0, 5);
+        dc.LineTo(50, 5);
+        dc.DrawText(CString("red3"), CRect(0, 40, W, H), DT_NOCLIP);
+    });
+    QXmlStreamReader xml(svg);
+    std::vector<std::pair<QString, QString>> groups; // fill, font-size of the open groups
+    QStringList styled;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement && xml.name() == u"g") {
+            groups.emplace_back(xml.attributes().value(QStringLiteral("fill")).toString(),
+                                xml.attributes().value(QStringLiteral("font-size")).toString());
+        } else if (token == QXmlStreamReader::EndElement && xml.name() == u"g") {
+            groups.pop_back();
+        } else if (token == QXmlStreamReader::StartElement && xml.name() == u"text") {
+            ASSERT_FALSE(groups.empty());
+            styled.append(groups.back().first + u' ' + groups.back().second + u' ' +
+                          xml.readElementText());
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(styled, QStringList({"#000 19 black", "#000 19 black2", "#f00 19 red",
+                                   "#f00 37 large", "#f00 19 red2", "#f00 19 red3"}))
+        << svg.constData();
 }
 
 // A picture far larger than the writer's first buffer: every element whole, in order, and
