@@ -14,7 +14,9 @@ using Entry = CTextMeasureCache::Table::value_type;
 
 // Starting a thread and loading its font costs about as much as shaping a few hundred lines.
 constexpr std::size_t MIN_TEXTS_PER_THREAD = 512;
-constexpr int MAX_MEASURE_THREADS = 4;
+// Shaping shares a few of the toolkit's locks and counters between threads: past eight, a large
+// export measures slower, not faster.
+constexpr int MAX_MEASURE_THREADS = 8;
 
 void MeasureEntries(const QFont& font, Entry* const* ppFirst, Entry* const* ppLast) {
     const QFontMetrics metrics(font);
