@@ -15,14 +15,16 @@ struct CRawName {
     const char* pszShown; // the name as messages show it, in UTF-8
 };
 
-// Shift_JIS "図}", a pair no text starts with, a name ending in a code page 932 lead byte, and
-// ordinary UTF-8.
+// Shift_JIS "図}", a pair no text starts with, a name ending in a code page 932 lead byte,
+// ordinary UTF-8, and a byte order mark after a byte, which Qt's conversion of what follows
+// the byte would drop.
 inline const QList<CRawName>& RawNames() {
     static const QList<CRawName> names = {
         {"Shift_JIS", QByteArray("\x90\x7d"), "\\x90}"},
         {"no text at all", QByteArray("\xff\xfe"), "\\xff\\xfe"},
         {"lone lead byte", QByteArray("zu\x82"), "zu\\x82"},
         {"UTF-8 Japanese", QByteArray("\xe5\x9b\xb3\xe9\x9d\xa2"), "\xe5\x9b\xb3\xe9\x9d\xa2"},
+        {"byte order mark after a byte", QByteArray("\x90\xef\xbb\xbfx"), "\\x90\xef\xbb\xbfx"},
     };
     return names;
 }

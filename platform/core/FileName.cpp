@@ -1,6 +1,7 @@
 #include "core/FileName.h"
 
 #include <QDir>
+#include <QStringDecoder>
 #include <QUrl>
 #include <climits>
 #include <cstdlib>
@@ -54,6 +55,13 @@ int SequenceLength(const unsigned char* p, qsizetype nLeft) {
     return nLength;
 }
 
+// Valid UTF-8 as text. QString::fromUtf8 drops a byte order mark at the start, which in a
+// name is a character like any other.
+QString FromValidUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 } // namespace
 
 QString FileNameFromBytes(QByteArrayView bytes) {
@@ -69,11 +77,11 @@ QString FileNameFromBytes(QByteArrayView bytes) {
             i += nLength;
             continue;
         }
-        str += QString::fromUtf8(bytes.sliced(nValidFrom, i - nValidFrom));
+        str += FromValidUtf8(bytes.sliced(nValidFrom, i - nValidFrom));
         str += QChar(static_cast<char16_t>(RAW_BYTE_BASE + p[i]));
         nValidFrom = ++i;
     }
-    str += QString::fromUtf8(bytes.sliced(nValidFrom));
+    str += FromValidUtf8(bytes.sliced(nValidFrom));
     return str;
 }
 

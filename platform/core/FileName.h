@@ -10,7 +10,7 @@ class QUrl;
 // page. Qt's own conversion replaces such bytes, so the name it opens is another one. Here a
 // byte that starts no valid UTF-8 sequence becomes the lone surrogate U+DC80 + (byte - 0x80) and
 // turns back into that byte, so every name survives the trip through a QString. A valid UTF-8
-// name gives the same QString as Qt's conversion.
+// name gives the same QString as Qt's conversion, except that a leading byte order mark stays.
 QString FileNameFromBytes(QByteArrayView bytes);
 QByteArray FileNameToBytes(const QString& strName);
 

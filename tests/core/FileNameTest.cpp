@@ -33,15 +33,19 @@ TEST(FileNameTest, EveryByteSurvivesTheTripAndValidTextIsQtsOwn) {
         // Its low surrogate, U+DCA9, lies where raw bytes do.
         {"outside the BMP", "\xf0\x9f\x92\xa9", QString::fromUtf8("\xf0\x9f\x92\xa9")},
         {"backslash", "a\\x90", QStringLiteral("a\\x90")},
+        // Qt's conversion drops a byte order mark at the start of what it converts.
+        {"byte order mark first", "\xef\xbb\xbfx.cdg", QChar(0xFEFF) + QStringLiteral("x.cdg")},
+        {"byte order mark after a byte", "\x90\xef\xbb\xbfx",
+         QStringLiteral("\\x90") + QChar(0xFEFF) + QLatin1Char('x')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
         const QString strName = FileNameFromBytes(c.bytes);
         EXPECT_EQ(FileNameToBytes(strName), c.bytes);
         EXPECT_EQ(ShowableText(strName), c.strShown);
-        const bool bValid = QString::fromUtf8(c.bytes).toUtf8() == c.bytes;
+        const bool bValid = QByteArrayView(c.bytes).isValidUtf8();
         EXPECT_EQ(HasRawBytes(strName), !bValid);
-        if (bValid) {
+        if (bValid && !c.bytes.startsWith("\xef\xbb\xbf")) {
             EXPECT_EQ(strName, QFile::decodeName(c.bytes));
         }
     }
