@@ -4,7 +4,9 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -37,14 +39,14 @@ bool Unshaped(QChar ch) {
 }
 
 // A font whose text is its glyphs side by side, as the face draws them.
-bool PlainFace(const QFont& font, const QRawFont& raw) {
+bool PlainFace(const QFont& font, const CTrueTypeFont& face) {
     return !font.underline() && !font.strikeOut() && !font.overline() &&
            font.letterSpacing() == 0 && font.wordSpacing() == 0 &&
            (font.stretch() == 0 || font.stretch() == 100) &&
            font.capitalization() == QFont::MixedCase &&
            // A bold or italic the face lacks would be made up by the toolkit.
-           (font.weight() <= QFont::Medium || raw.weight() > QFont::Medium) &&
-           (font.style() == QFont::StyleNormal || raw.style() != QFont::StyleNormal);
+           (font.weight() < QFont::DemiBold || face.GetWeightClass() >= 600) &&
+           (font.style() == QFont::StyleNormal || face.IsItalic());
 }
 
 // d with at most nDecimals decimals, whatever the user's locale.
@@ -487,7 +489,7 @@ void CPdfBackEnd::SolidFill(const CDeviceRect& rc, COLORREF cr, int nROP2, const
 
 CPdfBackEnd::CFontEntry* CPdfBackEnd::FontFor(const QFont& font) {
     for (const auto& pEntry : m_fonts) {
-        if (pEntry->font == font) {
+        if (!pEntry->bLaidOut && pEntry->font == font) {
             return pEntry.get();
         }
     }
@@ -495,15 +497,124 @@ CPdfBackEnd::CFontEntry* CPdfBackEnd::FontFor(const QFont& font) {
     pEntry->font = font;
     pEntry->raw = QRawFont::fromFont(font);
     pEntry->pFace = std::make_unique<CTrueTypeFont>(pEntry->raw);
-    if (!pEntry->raw.isValid() || !pEntry->pFace->IsValid() || !PlainFace(font, pEntry->raw) ||
+    if (!pEntry->raw.isValid() || !pEntry->pFace->IsValid() || !PlainFace(font, *pEntry->pFace) ||
         !(pEntry->raw.pixelSize() > 0)) {
         return nullptr;
     }
     pEntry->bKerned = !pEntry->raw.fontTable("kern").isEmpty();
     pEntry->glyphOf.assign(0x10000, -1);
     pEntry->textOf.assign(static_cast<std::size_t>(pEntry->pFace->GetGlyphCount()), 0);
+    pEntry->used.assign(pEntry->textOf.size(), false);
     m_fonts.push_back(std::move(pEntry));
     return m_fonts.back().get();
+}
+
+CPdfBackEnd::CFontEntry* CPdfBackEnd::FontForLayout(const QRawFont& raw) {
+    // The layout's own handle on a face is another than the font's.
+    for (const auto& pEntry : m_fonts) {
+        if (pEntry->raw.familyName() == raw.familyName() &&
+            pEntry->raw.styleName() == raw.styleName() &&
+            pEntry->raw.pixelSize() == raw.pixelSize()) {
+            return pEntry.get();
+        }
+    }
+    auto pEntry = std::make_unique<CFontEntry>();
+    pEntry->raw = raw;
+    pEntry->bLaidOut = true;
+    pEntry->pFace = std::make_unique<CTrueTypeFont>(raw);
+    if (!raw.isValid() || !pEntry->pFace->IsValid() || !(raw.pixelSize() > 0)) {
+        return nullptr;
+    }
+    pEntry->textOf.assign(static_cast<std::size_t>(pEntry->pFace->GetGlyphCount()), 0);
+    pEntry->used.assign(pEntry->textOf.size(), false);
+    m_fonts.push_back(std::move(pEntry));
+    return m_fonts.back().get();
+}
+
+bool CPdfBackEnd::DrawLaidOut(const QString& strText, double x, double y, int nWidth,
+                              double dFitted) {
+    // Shaped by the toolkit, with the faces it falls back to: glyphs need not match
+    // characters one to one, so the whole text is carried as the text's own.
+    QTextLayout layout(strText, m_pFont->font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) {
+        return false;
+    }
+    const double dNatural = QFontMetricsF(m_pFont->font).horizontalAdvance(strText);
+    double dScale = dFitted > 0.0 ? dFitted : dNatural > 0 && nWidth > 0 ? nWidth / dNatural : 1.0;
+    if (std::abs(dScale - 1.0) < 1e-3) {
+        dScale = 1.0;
+    }
+    Put("/Span <</ActualText ");
+    m_content.append(TextString(strText));
+    Put(">> BDC\n");
+    UseFill(m_crText);
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        CFontEntry* pFont = FontForLayout(run.rawFont());
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        if (pFont == nullptr || positions.size() != glyphs.size()) {
+            return false;
+        }
+        Put("BT ");
+        UseFont(*pFont);
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (glyphs[i] >= pFont->used.size()) {
+                return false;
+            }
+            pFont->used[glyphs[i]] = true;
+            PutNum(dScale, 6);
+            Put("0 0 -1 ");
+            PutPoint(x + positions[i].x() * dScale, y + positions[i].y() - line.ascent());
+            Put("Tm (");
+            PutGlyph(glyphs[i]);
+            Put(") Tj ");
+        }
+        Put("ET\n");
+    }
+    Put("EMC\n");
+    return true;
+}
+
+void CPdfBackEnd::PutGlyph(unsigned nGlyph) {
+    for (const unsigned nByte : {nGlyph >> 8, nGlyph & 0xFF}) {
+        const char ch = static_cast<char>(nByte);
+        switch (ch) {
+        case '(':
+        case ')':
+        case '\\':
+            Put('\\');
+            Put(ch);
+            break;
+        case '\r':
+            Put("\\r");
+            break;
+        case '\n':
+            Put("\\n");
+            break;
+        default:
+            Put(ch);
+        }
+    }
+}
+
+void CPdfBackEnd::UseFont(const CFontEntry& font) {
+    if (m_state.pFont == &font) {
+        return;
+    }
+    const auto it = std::find_if(m_fonts.begin(), m_fonts.end(),
+                                 [&](const auto& p) { return p.get() == &font; });
+    Put("/F");
+    PutInt(static_cast<ll>(it - m_fonts.begin()) + 1);
+    Put(' ');
+    PutNum(font.raw.pixelSize());
+    Put("Tf ");
+    m_state.pFont = &font;
 }
 
 bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const QString& strText, double x, double y,
@@ -526,16 +637,20 @@ bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const QString& strText, double x,
         if (nGlyph <= 0 || nGlyph >= font.pFace->GetGlyphCount()) {
             return false; // a character the face lacks: the toolkit would find another face
         }
-        char16_t& text = font.textOf[static_cast<std::size_t>(nGlyph)];
-        if (text == 0) {
-            text = ch.unicode();
-        } else if (text != ch.unicode()) {
-            bOwnText = true;
-        }
         m_glyphs.push_back(static_cast<unsigned>(nGlyph));
     }
     if (m_glyphs.empty()) {
         return true;
+    }
+    for (qsizetype i = 0; i < strText.size(); ++i) {
+        const auto nGlyph = static_cast<std::size_t>(m_glyphs[static_cast<std::size_t>(i)]);
+        char16_t& text = font.textOf[nGlyph];
+        if (text == 0) {
+            text = strText[i].unicode();
+        } else if (text != strText[i].unicode()) {
+            bOwnText = true;
+        }
+        font.used[nGlyph] = true;
     }
     // Where the glyphs go in pixels: the face's advances, moved where the toolkit kerns a
     // pair. Its advances are rounded to 1/64 pixel, which is no kerning.
@@ -575,17 +690,7 @@ bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const QString& strText, double x,
     }
     UseFill(m_crText);
     Put("BT ");
-    if (m_state.pFont != &font) {
-        Put("/F");
-        PutInt(static_cast<ll>(std::find_if(m_fonts.begin(), m_fonts.end(),
-                                            [&](const auto& p) { return p.get() == &font; }) -
-                               m_fonts.begin()) +
-               1);
-        Put(' ');
-        PutNum(dSize);
-        Put("Tf ");
-        m_state.pFont = &font;
-    }
+    UseFont(font);
     PutNum(dScale, 6);
     Put("0 0 -1 ");
     PutPoint(x, y);
@@ -597,25 +702,7 @@ bool CPdfBackEnd::DrawGlyphs(CFontEntry& font, const QString& strText, double x,
             PutNum(adjustments[i - 1]);
             Put("(");
         }
-        for (const unsigned nByte : {m_glyphs[i] >> 8, m_glyphs[i] & 0xFF}) {
-            const char ch = static_cast<char>(nByte);
-            switch (ch) {
-            case '(':
-            case ')':
-            case '\\':
-                Put('\\');
-                Put(ch);
-                break;
-            case '\r':
-                Put("\\r");
-                break;
-            case '\n':
-                Put("\\n");
-                break;
-            default:
-                Put(ch);
-            }
-        }
+        PutGlyph(m_glyphs[i]);
     }
     Put(adjustments.empty() ? ") Tj ET\n" : ")] TJ ET\n");
     if (bOwnText) {
@@ -672,14 +759,17 @@ void CPdfBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
         ForEachVisibleRun(metrics, bytes, clip.left - x, clip.right - x,
                           [&](const QString& strRun, double dStart) {
                               if (!m_bRefused &&
-                                  !DrawGlyphs(*m_pFont, strRun, x + dStart, y, 0, 1.0)) {
+                                  !DrawGlyphs(*m_pFont, strRun, x + dStart, y, 0, 1.0) &&
+                                  !DrawLaidOut(strRun, x + dStart, y, 0, 1.0)) {
                                   Refuse();
                               }
                           });
         if (m_bRefused) {
             return;
         }
-    } else if (!DrawGlyphs(*m_pFont, line.ToUnicode(), x, y, cell.size.cx, 0.0)) {
+    } else if (const QString strText = line.ToUnicode();
+               !DrawGlyphs(*m_pFont, strText, x, y, cell.size.cx, 0.0) &&
+               !DrawLaidOut(strText, x, y, cell.size.cx, 0.0)) {
         Refuse();
         return;
     }
@@ -693,15 +783,14 @@ void CPdfBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
 
 bool CPdfBackEnd::FontObjects(const CFontEntry& font, int nFirst, const CObjectSink& object) {
     const CTrueTypeFont& face = *font.pFace;
-    std::vector<bool> used(font.textOf.size(), false);
+    const std::vector<bool>& used = font.used;
     QByteArray widths("[");
     unsigned nHash = 0;
     int nLast = -2;
-    for (std::size_t i = 0; i < font.textOf.size(); ++i) {
-        if (font.textOf[i] == 0) {
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        if (!used[i]) {
             continue;
         }
-        used[i] = true;
         nHash = nHash * 31 + static_cast<unsigned>(i);
         const int nGlyph = static_cast<int>(i);
         if (nGlyph != nLast + 1) {
@@ -726,7 +815,7 @@ bool CPdfBackEnd::FontObjects(const CFontEntry& font, int nFirst, const CObjectS
         name.append(static_cast<char>('A' + nHash % 26));
         nHash /= 26;
     }
-    name += '+' + NameOf(QFontInfo(font.font).family());
+    name += '+' + NameOf(font.bLaidOut ? font.raw.familyName() : QFontInfo(font.font).family());
     const auto ref = [&](int n) { return QByteArray::number(nFirst + n) + " 0 R"; };
     const auto units = [&](int n) { return Number(n * 1000.0 / face.GetUnitsPerEm()); };
     const int* bbox = face.GetBBox();

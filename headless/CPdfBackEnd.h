@@ -67,8 +67,11 @@ private:
         bool bKerned = false;
         // Glyph of each character of the basic plane, -1 until looked up.
         std::vector<int> glyphOf;
-        // The character the text map gives for each glyph, 0 for a glyph not drawn yet.
+        // The character the text map gives for each glyph, 0 for none.
         std::vector<char16_t> textOf;
+        std::vector<bool> used;
+        // A face the toolkit's layout chose, found by its raw font rather than font.
+        bool bLaidOut = false;
     };
 
     // The state the content stream has, so that only changes are written.
@@ -110,10 +113,17 @@ private:
 
     // ---- text ----
     CFontEntry* FontFor(const QFont& font);
+    CFontEntry* FontForLayout(const QRawFont& raw);
+    void UseFont(const CFontEntry& font);
+    // A glyph number inside a string literal.
+    void PutGlyph(unsigned nGlyph);
     // The text in glyphs of font from its baseline origin (x, y), fitted to nWidth or, when
     // dFitted is positive, scaled by it; false when it cannot be written as such.
     bool DrawGlyphs(CFontEntry& font, const QString& strText, double x, double y, int nWidth,
                     double dFitted);
+    // The same for a text that needs the toolkit's layout, in the current font and the faces
+    // it falls back to; false when one of them cannot be embedded.
+    bool DrawLaidOut(const QString& strText, double x, double y, int nWidth, double dFitted);
 
     // ---- the file ----
     using CObjectSink = std::function<void(int nObject, const QByteArray& body)>;

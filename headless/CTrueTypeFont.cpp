@@ -85,6 +85,11 @@ CTrueTypeFont::CTrueTypeFont(const QRawFont& font) {
     m_nAscent = S16(m_hhea, 4);
     m_nDescent = S16(m_hhea, 6);
     m_nMetrics = static_cast<int>(U16(m_hhea, 34));
+    const QByteArray os2 = font.fontTable("OS/2");
+    if (os2.size() >= 64) {
+        m_nWeightClass = static_cast<int>(U16(os2, 4));
+    }
+    m_bItalic = (U16(m_head, 44) & 2) != 0 || (os2.size() >= 64 && (U16(os2, 62) & 1) != 0);
     const qsizetype nLocaSize = static_cast<qsizetype>(m_nGlyphs + 1) * (m_bLongLoca ? 4 : 2);
     m_bValid = m_nUnitsPerEm >= 16 && m_nGlyphs > 0 && m_nMetrics > 0 && m_nMetrics <= m_nGlyphs &&
                m_loca.size() >= nLocaSize &&

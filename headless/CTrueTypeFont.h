@@ -20,6 +20,9 @@ public:
     int GetAdvance(unsigned nGlyph) const;
     int GetAscent() const { return m_nAscent; }
     int GetDescent() const { return m_nDescent; }
+    // The face's own weight (100 to 900) and slant, whatever a font asked for.
+    int GetWeightClass() const { return m_nWeightClass; }
+    bool IsItalic() const { return m_bItalic; }
     // xMin, yMin, xMax, yMax in font units.
     const int* GetBBox() const { return m_bbox; }
 
@@ -41,4 +44,6 @@ private:
     int m_nAscent = 0;
     int m_nDescent = 0;
     int m_bbox[4] = {0, 0, 0, 0};
+    int m_nWeightClass = 400;
+    bool m_bItalic = false;
 };

@@ -145,19 +145,23 @@ QByteArray Content(const QByteArray& pdf) {
 
 } // namespace
 
-TEST(PdfBackEndTest, WritesPlainTextKernsAndRefusesWhatNeedsTheToolkit) {
+TEST(PdfBackEndTest, WritesPlainKernedAndShapedTextAndRefusesAMadeUpBold) {
     struct CCase {
         const char* pszFace;
+        bool bBold;
         const char* pszText;
         // What the page holds for the text; nullptr when the back end refuses it.
         const char* pszShown;
     };
     const CCase cases[] = {
-        {"IPAPGothic", "Order ―～ 注文", ") Tj ET"},
+        {"IPAPGothic", false, "Order ―～ 注文", ") Tj ET"},
         // Its pairs are kerned; the glyphs then carry their own offsets.
-        {"DejaVu Sans", "AVAT", ")] TJ ET"},
-        // A tab has no glyph of its own: the toolkit lays it out.
-        {"IPAPGothic", "a\tb", nullptr},
+        {"DejaVu Sans", false, "AVAT", ")] TJ ET"},
+        // A tab has no glyph of its own: the toolkit lays it out, and the text is carried
+        // whole.
+        {"IPAPGothic", false, "a\tb", "/ActualText <FEFF006100090062>>> BDC\n"},
+        // The face has no bold; the toolkit would make one up.
+        {"IPAPGothic", true, "Order", nullptr},
     };
     for (const CCase& c : cases) {
         const QString strFace = QString::fromUtf8(c.pszFace);
@@ -167,8 +171,11 @@ TEST(PdfBackEndTest, WritesPlainTextKernsAndRefusesWhatNeedsTheToolkit) {
         CPdfBackEnd backEnd(CRect(0, 0, 300, 40), 0.75);
         {
             CDC dc(backEnd);
+            QFont face(strFace);
+            face.setPixelSize(19);
+            face.setBold(c.bBold);
             CFont font;
-            font.CreatePointFont(140, CString::FromUnicode(strFace));
+            font.CreateFromQFont(face);
             dc.SelectObject(&font);
             dc.DrawText(CString::FromUnicode(QString::fromUtf8(c.pszText)), CRect(0, 0, 300, 40),
                         0);
