@@ -295,7 +295,8 @@ CSize CDC::MeasureLine(const CString& line) {
         }
         return guess;
     }
-    if (pTable->size() >= nMax) {
+    // A gathering cache's noted entries are shaped where they stand: its table is not cleared.
+    if (pTable->size() >= nMax && !(m_pMeasureCache && m_pMeasureCache->IsGathering())) {
         pTable->clear();
     }
     CSize size(bLong ? LineWidth(m_logFont.m_font, line.Bytes())

@@ -80,7 +80,7 @@ TEST(TextMeasureCache, GatheredTextsAreShapedAsOneSurfaceShapesThem) {
     QImage image = MakeImage();
     for (int nThreads : {1, 3, 4}) {
         CTextMeasureCache cache;
-        cache.BeginGathering();
+        cache.BeginGathering(nThreads);
         {
             CDC dc(&image);
             dc.SetMeasureCache(&cache);
@@ -94,7 +94,7 @@ TEST(TextMeasureCache, GatheredTextsAreShapedAsOneSurfaceShapesThem) {
                 }
             }
         }
-        cache.MeasureGathered(nThreads);
+        cache.MeasureGathered();
         EXPECT_FALSE(cache.IsGathering());
         for (std::size_t f = 1; f < fonts.size(); ++f) {
             CDC gathered(&image);
@@ -107,5 +107,39 @@ TEST(TextMeasureCache, GatheredTextsAreShapedAsOneSurfaceShapesThem) {
                     << text.Bytes() << ", font " << f << ", " << nThreads << " threads";
             }
         }
+    }
+}
+
+// Texts are shaped on other threads while the layout still notes more: a cache given up before
+// the shaping ends, or cleared meanwhile, waits for its threads and leaves no entry behind.
+TEST(TextMeasureCache, GatheringGivenUpOrClearedEndsItsThreads) {
+    std::vector<CString> texts;
+    for (int i = 0; i < 4000; ++i) {
+        texts.push_back(CString(("Operation_" + std::to_string(i) + "()").c_str()));
+    }
+    CFont font;
+    font.CreatePointFont(90, CString("System"));
+    QImage image = MakeImage();
+    for (bool bClear : {false, true}) {
+        CTextMeasureCache cache;
+        cache.BeginGathering(4);
+        CDC dc(&image);
+        dc.SetMeasureCache(&cache);
+        dc.SelectObject(&font);
+        for (const CString& text : texts) {
+            dc.GetTextExtent(text);
+        }
+        if (!bClear) {
+            continue;
+        }
+        cache.Clear();
+        dc.SetMeasureCache(&cache);
+        const CString last("after the clear");
+        dc.GetTextExtent(last);
+        cache.MeasureGathered();
+        CDC alone(&image);
+        alone.SelectObject(&font);
+        EXPECT_EQ(dc.GetTextExtent(last), alone.GetTextExtent(last));
+        EXPECT_EQ(dc.GetTextExtent(texts[0]), alone.GetTextExtent(texts[0]));
     }
 }
