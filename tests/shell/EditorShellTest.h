@@ -5,6 +5,7 @@
 #include "document/CTesseraDoc.h"
 #include "view/CTesseraView.h"
 
+#include <QFile>
 #include <memory>
 
 // The shell with the editor's own document and view in its template.
@@ -25,6 +26,22 @@ protected:
         CCmdUI cmdUI(nID);
         cmdUI.DoUpdate(EditorMain(), TRUE);
         return cmdUI.m_bEnabled != FALSE;
+    }
+    CTesseraDoc* ActiveEditorDocument() const {
+        CMDIChildWnd* pChild = EditorMain()->MDIGetActive();
+        return pChild ? dynamic_cast<CTesseraDoc*>(pChild->GetActiveDocument()) : nullptr;
+    }
+    CTesseraView* ActiveEditorView() const {
+        CMDIChildWnd* pChild = EditorMain()->MDIGetActive();
+        return pChild ? dynamic_cast<CTesseraView*>(pChild->GetActiveView()) : nullptr;
+    }
+    // A file of the test's own folder holding bytes; its path.
+    QString WriteTestFile(const char* pszName, const QByteArray& bytes) {
+        const QString strPath = FilePath(QLatin1String(pszName));
+        QFile file(strPath);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return strPath;
     }
 
     std::unique_ptr<CTesseraApp> m_pEditor;

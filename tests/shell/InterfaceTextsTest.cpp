@@ -470,24 +470,7 @@ TEST(MessageBoxTexts, TheDialogsPromptsAreEnglishInEnglish) {
     EXPECT_EQ(EnglishFaults(messages), std::vector<std::string>());
 }
 
-class EditorTexts : public EditorShellTest {
-protected:
-    QString Write(const char* pszName, const QByteArray& text) {
-        const QString strPath = FilePath(QLatin1String(pszName));
-        QFile file(strPath);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        return strPath;
-    }
-    CTesseraDoc* Active() const {
-        CMDIChildWnd* pChild = EditorMain()->MDIGetActive();
-        return pChild ? dynamic_cast<CTesseraDoc*>(pChild->GetActiveDocument()) : nullptr;
-    }
-    CTesseraView* ActiveView() const {
-        CMDIChildWnd* pChild = EditorMain()->MDIGetActive();
-        return pChild ? dynamic_cast<CTesseraView*>(pChild->GetActiveView()) : nullptr;
-    }
-};
+using EditorTexts = EditorShellTest;
 
 // The main window with a document: menus, toolbars, status bar, the window menus of the
 // document's frame, and the C locale's Japanese.
@@ -516,7 +499,7 @@ TEST_F(EditorTexts, ItsMessagesAndChoosersAreEnglishInEnglish) {
     CDesktopLocale locale("en_US.UTF-8");
     CReportCapture reports;
     ASSERT_TRUE(StartEditor({QStringLiteral(TESSERA_EXAMPLES_CDG)}));
-    CTesseraDoc* pDoc = Active();
+    CTesseraDoc* pDoc = ActiveEditorDocument();
     ASSERT_NE(pDoc, nullptr);
 
     pDoc->SetModifiedFlag(TRUE);
@@ -524,7 +507,8 @@ TEST_F(EditorTexts, ItsMessagesAndChoosersAreEnglishInEnglish) {
     EXPECT_FALSE(pDoc->OnSaveDocument(FilePath(QStringLiteral("missing/a.cdg"))));
     EXPECT_EQ(m_pEditor->OpenDocumentFile(QStringLiteral(TESSERA_TEST_DATA "/truncated.cdg")),
               nullptr);
-    EXPECT_EQ(m_pEditor->OpenDocumentFile(Write("seq.puml", "@startuml\nparticipant A\n@enduml\n")),
+    EXPECT_EQ(m_pEditor->OpenDocumentFile(
+                  WriteTestFile("seq.puml", "@startuml\nparticipant A\n@enduml\n")),
               nullptr);
     // A folder of our own: in /proc the dialog's type column reads /proc/kmsg, which blocks
     // for the superuser.
@@ -552,8 +536,8 @@ TEST_F(EditorTexts, ItsMessagesAndChoosersAreEnglishInEnglish) {
     const CWindowCase windows[] = {
         {"import report",
          [this](std::vector<CShownText>& texts) {
-             ASSERT_NE(m_pEditor->OpenDocumentFile(
-                           Write("shop.puml", "@startuml\nskinparam x y\nclass A\n@enduml\n")),
+             ASSERT_NE(m_pEditor->OpenDocumentFile(WriteTestFile(
+                           "shop.puml", "@startuml\nskinparam x y\nclass A\n@enduml\n")),
                        nullptr);
              ASSERT_TRUE(m_pEditor->m_pLastReport);
              texts = TextsOf(m_pEditor->m_pLastReport);
@@ -562,19 +546,19 @@ TEST_F(EditorTexts, ItsMessagesAndChoosersAreEnglishInEnglish) {
         {"Markdown chooser",
          [this](std::vector<CShownText>& texts) {
              WalkWhenModal<QInputDialog>(texts);
-             EXPECT_EQ(m_pEditor->OpenDocumentFile(
-                           Write("notes.md", "```plantuml\n@startuml\nclass A\n@enduml\n```\n"
-                                             "```mermaid\nclassDiagram\nclass B\n```\n")),
+             EXPECT_EQ(m_pEditor->OpenDocumentFile(WriteTestFile(
+                           "notes.md", "```plantuml\n@startuml\nclass A\n@enduml\n```\n"
+                                       "```mermaid\nclassDiagram\nclass B\n```\n")),
                        nullptr);
          }},
         {"Arrange",
          [this](std::vector<CShownText>& texts) {
              WalkWhenModal<QInputDialog>(texts);
-             ActiveView()->OnArrange();
+             ActiveEditorView()->OnArrange();
          }},
         {"print",
          [this](std::vector<CShownText>& texts) {
-             ActiveView()->GetOutputSession().GetPrinter()->setOutputFileName(
+             ActiveEditorView()->GetOutputSession().GetPrinter()->setOutputFileName(
                  FilePath(QStringLiteral("printed.pdf")));
              WalkWhenModal<QDialog>(texts);
              EditorMain()->RouteCommand(ID_FILE_PRINT);

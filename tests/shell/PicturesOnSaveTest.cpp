@@ -94,6 +94,13 @@ protected:
             EXPECT_EQ(picture, Exported(strDocPath, strExtension)) << strExtension.toStdString();
         }
     }
+    // An editor that writes pictures on save, started with arguments.
+    BOOL StartPictureEditor(const QStringList& arguments) {
+        m_pEditor = std::make_unique<CPictureEditor>(m_strIni);
+        m_pEditor->SetArguments(arguments);
+        m_pEditor->EnablePicturesOnSave();
+        return m_pEditor->InitInstance();
+    }
     CTesseraDoc* ActiveEditorDoc() const {
         CMDIChildWnd* pChild = static_cast<CMainFrame*>(m_pEditor->m_pMainWnd)->MDIGetActive();
         return pChild ? dynamic_cast<CTesseraDoc*>(pChild->GetActiveDocument()) : nullptr;
@@ -115,10 +122,7 @@ protected:
 TEST_F(PicturesOnSaveTest, EverySaveLeavesThePicturesOfTheSavedFile) {
     SetExportOnSave("png,svg");
     CReportCapture reports;
-    m_pEditor = std::make_unique<CPictureEditor>(m_strIni);
-    m_pEditor->SetArguments({});
-    m_pEditor->EnablePicturesOnSave();
-    ASSERT_TRUE(m_pEditor->InitInstance());
+    ASSERT_TRUE(StartPictureEditor({}));
     CTesseraDoc* pDoc = ActiveEditorDoc();
     ASSERT_NE(pDoc, nullptr);
 
@@ -259,10 +263,7 @@ TEST_F(PicturesOnSaveTest, ADocumentOpenInAnotherWindowIsNotReplaced) {
     const QByteArray other = ReadAll(Doc("d.png"));
     SetExportOnSave("png,svg");
     CReportCapture reports;
-    m_pEditor = std::make_unique<CPictureEditor>(m_strIni);
-    m_pEditor->SetArguments({Doc("d.png")});
-    m_pEditor->EnablePicturesOnSave();
-    ASSERT_TRUE(m_pEditor->InitInstance());
+    ASSERT_TRUE(StartPictureEditor({Doc("d.png")}));
     ASSERT_EQ(m_pEditor->GetOpenDocumentCount(), 1);
     EditorCommand(ID_FILE_NEW);
     CTesseraDoc* pDoc = ActiveEditorDoc();
@@ -330,10 +331,7 @@ TEST(PicturePath, ReplacesTheLastExtension) {
 TEST_F(PicturesOnSaveTest, PicturesOfANameThatIsNoTextTakeItsBytes) {
     SetExportOnSave("png");
     CReportCapture reports;
-    m_pEditor = std::make_unique<CPictureEditor>(m_strIni);
-    m_pEditor->SetArguments({});
-    m_pEditor->EnablePicturesOnSave();
-    ASSERT_TRUE(m_pEditor->InitInstance());
+    ASSERT_TRUE(StartPictureEditor({}));
     CTesseraDoc* pDoc = ActiveEditorDoc();
     ASSERT_NE(pDoc, nullptr);
     pDoc->AddIcon(CString("Order"), 100, 100, ICON_CLASS, TRUE);

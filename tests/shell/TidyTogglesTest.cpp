@@ -8,10 +8,6 @@ namespace {
 
 class TidyTogglesTest : public EditorShellTest {
 protected:
-    CTesseraView* ActiveView() const {
-        CMDIChildWnd* pChild = EditorMain()->MDIGetActive();
-        return pChild ? dynamic_cast<CTesseraView*>(pChild->GetActiveView()) : nullptr;
-    }
     bool Checked(UINT nID) const {
         CCmdUI cmdUI(nID);
         cmdUI.DoUpdate(EditorMain(), TRUE);
@@ -23,7 +19,7 @@ protected:
 
 TEST_F(TidyTogglesTest, TheGridTogglesAreCheckedAndRememberedForTheNextStart) {
     ASSERT_TRUE(StartEditor());
-    ASSERT_NE(ActiveView(), nullptr);
+    ASSERT_NE(ActiveEditorView(), nullptr);
     EXPECT_FALSE(Checked(ID_VIEW_GRID));
     EXPECT_FALSE(Checked(ID_VIEW_SNAP_TO_GRID));
     EditorMain()->RouteCommand(ID_VIEW_GRID);
@@ -31,18 +27,18 @@ TEST_F(TidyTogglesTest, TheGridTogglesAreCheckedAndRememberedForTheNextStart) {
     EXPECT_TRUE(Checked(ID_VIEW_GRID));
     // A new window of the same document shows them too.
     EditorMain()->RouteCommand(ID_WINDOW_NEW);
-    ASSERT_NE(ActiveView(), nullptr);
-    EXPECT_TRUE(ActiveView()->IsGridShown());
-    EXPECT_TRUE(ActiveView()->GetSnap().GetSnapToGrid());
+    ASSERT_NE(ActiveEditorView(), nullptr);
+    EXPECT_TRUE(ActiveEditorView()->IsGridShown());
+    EXPECT_TRUE(ActiveEditorView()->GetSnap().GetSnapToGrid());
     EditorMain()->RouteCommand(ID_VIEW_SNAP_TO_GRID);
 
     // The next start reads them from the user's profile.
     m_pEditor.reset();
     FlushDeletes();
     ASSERT_TRUE(StartEditor());
-    ASSERT_NE(ActiveView(), nullptr);
-    EXPECT_TRUE(ActiveView()->IsGridShown());
-    EXPECT_FALSE(ActiveView()->GetSnap().GetSnapToGrid());
+    ASSERT_NE(ActiveEditorView(), nullptr);
+    EXPECT_TRUE(ActiveEditorView()->IsGridShown());
+    EXPECT_FALSE(ActiveEditorView()->GetSnap().GetSnapToGrid());
     EXPECT_TRUE(Checked(ID_VIEW_GRID));
     EXPECT_FALSE(Checked(ID_VIEW_SNAP_TO_GRID));
 }
