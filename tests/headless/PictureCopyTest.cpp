@@ -139,14 +139,20 @@ TEST_F(PictureCopyTest, PicturesUseTheDocumentsFontAndTheBitmapTheDefault) {
 // The command line's document is drawn itself: the same picture as from a copy.
 TEST_F(PictureCopyTest, DrawingTheDocumentItselfGivesTheCopysPicture) {
     CTesseraDocTestAccess::SetFontSize(m_doc, 280);
-    QByteArray fromCopy;
-    ASSERT_TRUE(RenderPicture(&m_doc, EPictureFormat::SVG, CPictureOptions(), &fromCopy));
+    for (const EPictureFormat format : {EPictureFormat::SVG, EPictureFormat::PDF}) {
+        QByteArray fromCopy;
+        ASSERT_TRUE(RenderPicture(&m_doc, format, CPictureOptions(), &fromCopy));
+        CPictureOptions itself;
+        itself.bDrawDocument = true;
+        QByteArray drawn;
+        ASSERT_TRUE(RenderPicture(&m_doc, format, itself, &drawn));
+        EXPECT_EQ(drawn, fromCopy) << PictureExtension(format).toStdString();
+    }
+    QByteArray svg;
     CPictureOptions itself;
     itself.bDrawDocument = true;
-    QByteArray drawn;
-    ASSERT_TRUE(RenderPicture(&m_doc, EPictureFormat::SVG, itself, &drawn));
-    EXPECT_EQ(drawn, fromCopy);
-    EXPECT_TRUE(drawn.contains("font-size=\"37\""));
+    ASSERT_TRUE(RenderPicture(&m_doc, EPictureFormat::SVG, itself, &svg));
+    EXPECT_TRUE(svg.contains("font-size=\"37\""));
 }
 
 } // namespace
