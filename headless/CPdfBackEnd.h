@@ -1,7 +1,7 @@
 #pragma once
 
-#include "headless/CTrueTypeFont.h"
 #include "surface/CDrawBackEnd.h"
+#include "surface/CTrueTypeFont.h"
 
 #include <QByteArray>
 #include <QFont>

@@ -175,6 +175,14 @@ QByteArray CSvgBackEnd::TakeSvg() {
             std::memcpy(m_pBuffer + nAt, prefix, ID_PREFIX_LENGTH);
         }
         m_idPrefixes.clear();
+        for (const SEmbeddedFace& face : m_embedded) {
+            if (face.bEmbed) {
+                std::memcpy(m_pBuffer + face.nNameAt, prefix, ID_PREFIX_LENGTH);
+            }
+        }
+        EmbedFaces();
+        m_embedded.clear();
+        m_pChars = nullptr;
     }
     m_out.resize(static_cast<qsizetype>(m_nSize));
     m_pBuffer = nullptr;
@@ -805,17 +813,47 @@ void CSvgBackEnd::SolidFill(const CDeviceRect& rc, COLORREF cr, int nROP2, const
 // ---- text ----
 
 void CSvgBackEnd::FaceStyle() {
-    if (m_strFace.empty() ||
-        std::find(m_facesStyled.begin(), m_facesStyled.end(), m_strFace) != m_facesStyled.end()) {
+    if (m_strFace.empty()) {
+        m_pChars = nullptr;
+        return;
+    }
+    const auto it = std::find(m_facesStyled.begin(), m_facesStyled.end(), m_strFace);
+    if (it != m_facesStyled.end()) {
+        const std::size_t nFace = static_cast<std::size_t>(it - m_facesStyled.begin());
+        m_pChars = m_embedded[nFace].bEmbed ? &m_embedded[nFace].chars : nullptr;
         return;
     }
     m_facesStyled.push_back(m_strFace);
+    // The face itself, so that browsers draw its glyphs on machines that do not have it.
+    // Outlines need none, and a face whose licence forbids it is left to the viewer's.
+    SEmbeddedFace& face = m_embedded.emplace_back();
+    m_pChars = nullptr;
+    if (!m_bOutlines) {
+        face.raw = QRawFont::fromFont(m_font);
+        face.bEmbed = CTrueTypeFont::MayEmbed(face.raw);
+        if (face.bEmbed) {
+            face.chars.assign(0x10000, false);
+            m_pChars = &face.chars;
+        }
+    }
     // The measured face first, then the gothic faces other machines have, so that a viewer
     // without it keeps Japanese and Latin text in a sans-serif face. A style rule outranks the
     // attribute in browsers and librsvg; Qt keeps to the attribute.
-    Put("<style>[font-family=\"");
+    Put("<style>");
+    face.nRuleAt = m_nSize;
+    Put("[font-family=\"");
     Put(m_strFace.c_str());
     Put("\"]{font-family:'");
+    if (face.bEmbed) {
+        // A name no installed face has: the picture's content hash and the face's number.
+        Put('t');
+        face.nNameAt = m_nSize;
+        std::memset(Room(ID_PREFIX_LENGTH), '0', ID_PREFIX_LENGTH);
+        m_nSize += ID_PREFIX_LENGTH;
+        Put('-');
+        PutInt(static_cast<ll>(m_embedded.size()));
+        Put("','");
+    }
     Put(m_strFace.c_str());
     Put('\'');
     for (const char* pszFamily : FALLBACK_FAMILIES) {
@@ -826,6 +864,80 @@ void CSvgBackEnd::FaceStyle() {
         }
     }
     Put(",sans-serif}</style>\n");
+}
+
+void CSvgBackEnd::MarkCharacters(const CString& line) {
+    std::vector<bool>& chars = *m_pChars;
+    const std::string& bytes = line.Bytes();
+    if (IsAscii(bytes)) {
+        for (const char ch : bytes) {
+            chars[static_cast<unsigned char>(ch)] = true;
+        }
+        return;
+    }
+    for (const QChar ch : line.ToUnicode()) {
+        if (!ch.isSurrogate()) {
+            chars[ch.unicode()] = true;
+        }
+    }
+}
+
+void CSvgBackEnd::EmbedFaces() {
+    // Where the rules go, and what goes there, in the document's order.
+    std::vector<std::pair<std::size_t, QByteArray>> rules;
+    for (std::size_t nFace = 0; nFace < m_embedded.size(); ++nFace) {
+        SEmbeddedFace& face = m_embedded[nFace];
+        if (!face.bEmbed) {
+            continue;
+        }
+        QString strChars;
+        for (std::size_t ch = 0; ch < face.chars.size(); ++ch) {
+            if (face.chars[ch]) {
+                strChars += QChar(static_cast<char16_t>(ch));
+            }
+        }
+        const QList<quint32> glyphs = face.raw.glyphIndexesForString(strChars);
+        std::vector<std::pair<char16_t, quint32>> map;
+        if (glyphs.size() == strChars.size()) {
+            for (qsizetype i = 0; i < strChars.size(); ++i) {
+                map.emplace_back(strChars[i].unicode(), glyphs[i]);
+            }
+        }
+        // Read here, not when the face was met: its outlines are megabytes, held only briefly.
+        const QByteArray subset = CTrueTypeFont(face.raw).WebSubset(map);
+        if (subset.isEmpty()) {
+            continue; // the rule's name then names no face, and viewers go on down the list
+        }
+        QByteArray rule = "@font-face{font-family:'t";
+        rule.append(m_pBuffer + face.nNameAt, ID_PREFIX_LENGTH);
+        rule += '-';
+        rule += QByteArray::number(static_cast<qulonglong>(nFace + 1));
+        rule += "';src:url(data:font/ttf;base64,";
+        rule += subset.toBase64();
+        rule += ") format('truetype')}";
+        rules.emplace_back(face.nRuleAt, std::move(rule));
+    }
+    if (rules.empty()) {
+        return;
+    }
+    // In place, from the end, so that a large picture is not held twice.
+    std::size_t nGrowth = 0;
+    for (const auto& rule : rules) {
+        nGrowth += static_cast<std::size_t>(rule.second.size());
+    }
+    Room(nGrowth);
+    std::size_t nEnd = m_nSize;
+    for (auto it = rules.rbegin(); it != rules.rend(); ++it) {
+        const std::size_t nAt = it->first;
+        std::memmove(m_pBuffer + nAt + nGrowth, m_pBuffer + nAt, nEnd - nAt);
+        nGrowth -= static_cast<std::size_t>(it->second.size());
+        std::memcpy(m_pBuffer + nAt + nGrowth, it->second.constData(),
+                    static_cast<std::size_t>(it->second.size()));
+        nEnd = nAt;
+    }
+    for (const auto& rule : rules) {
+        m_nSize += static_cast<std::size_t>(rule.second.size());
+    }
 }
 
 const std::string& CSvgBackEnd::FontAttributes(const QFont& font) {
@@ -939,6 +1051,9 @@ void CSvgBackEnd::TextCell(const CDrawAttributes& attrs, const CTextCell& cell,
         Put(")\"");
     }
     Put('>');
+    if (m_pChars != nullptr) {
+        MarkCharacters(line);
+    }
     const std::string& bytes = line.Bytes();
     if (IsAscii(bytes)) {
         PutEscaped(bytes.data(), bytes.size());

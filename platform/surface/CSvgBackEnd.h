@@ -1,9 +1,11 @@
 #pragma once
 
 #include "surface/CDrawBackEnd.h"
+#include "surface/CTrueTypeFont.h"
 
 #include <QByteArray>
 #include <QFont>
+#include <QRawFont>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -126,8 +128,13 @@ private:
     void PutPoints(const CDevicePoint* pPoints, int nCount, double dShift);
     const std::string& FontAttributes(const QFont& font);
     void TextOutline(const QFont& font, const CTextCell& cell, const QString& strText, bool bClip);
-    // The rule that gives the last font's face its list of fallback faces, once per face.
+    // The rule that gives the last font's face its list of fallback faces, once per face,
+    // led by the face itself embedded when its licence allows.
     void FaceStyle();
+    // The characters of a text, for the embedded face that draws it.
+    void MarkCharacters(const CString& line);
+    // The document with each embedded face's subset written where its rule left room.
+    void EmbedFaces();
 
     CRect m_rcDevice;
     // The document so far: the first m_nSize of m_nCapacity bytes of m_out.
@@ -153,6 +160,18 @@ private:
     std::string m_fontAttributes;
     std::string m_strFace;                  // the last font's face as written
     std::vector<std::string> m_facesStyled; // faces whose fallback rule is written
+
+    // A face embedded as a web font: the characters drawn with it (the basic plane), and
+    // where its @font-face rule goes once they are all known.
+    struct SEmbeddedFace {
+        QRawFont raw;
+        bool bEmbed = false;
+        std::vector<bool> chars;
+        std::size_t nRuleAt = 0;
+        std::size_t nNameAt = 0; // its family name's content hash
+    };
+    std::vector<SEmbeddedFace> m_embedded;
+    std::vector<bool>* m_pChars = nullptr; // the current font's, when it is embedded
 
     // The last clip written, reused while texts keep to the same box.
     int m_nClips = 0;

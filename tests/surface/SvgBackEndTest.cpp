@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -317,7 +319,10 @@ TEST(SvgBackEnd, TextsHoldUpOnOtherViewersAndPages) {
         << a.constData();
     EXPECT_TRUE(a.contains("xml:lang=\"ja\""));
     const QByteArray face = QFontInfo(dc.GetCurrentFont()->m_font).family().toUtf8();
-    EXPECT_TRUE(a.contains("<style>[font-family=\"" + face + "\"]{font-family:'" + face + "',"))
+    // After the embedded face's private name.
+    EXPECT_TRUE(QString::fromUtf8(a).contains(QRegularExpression(
+        QStringLiteral("\\[font-family=\"%1\"\\]\\{font-family:'t[0-9a-f]{8}-1','%1',")
+            .arg(QRegularExpression::escape(QString::fromUtf8(face))))))
         << a.constData();
     EXPECT_TRUE(a.contains(",sans-serif}</style>"));
 
@@ -327,6 +332,44 @@ TEST(SvgBackEnd, TextsHoldUpOnOtherViewersAndPages) {
     ASSERT_TRUE(idA.hasMatch() && idB.hasMatch()) << a.constData();
     EXPECT_NE(idA.captured(1), idB.captured(1));
     EXPECT_TRUE(a.contains("clip-path=\"url(#" + idA.captured(1).toUtf8() + ")\""));
+}
+
+// Browsers draw the measured face's own glyphs on machines without it: the picture carries the
+// glyphs of its characters, under a name its rule puts first.
+TEST(SvgBackEnd, EmbedsTheMeasuredFace) {
+    const QString strText = QStringLiteral("顧客 void");
+    const Figure draw = [](CDC& dc) {
+        dc.DrawText(CString("\x8c\xda\x8b\x71 void"), CRect(0, 0, W, H), DT_LEFT);
+        dc.DrawText(CString("void"), CRect(0, 30, W, H), DT_LEFT);
+    };
+    const QByteArray svg = Svg(draw);
+    EXPECT_EQ(Svg(draw), svg);
+    static const QRegularExpression RULE(QStringLiteral(
+        "<style>@font-face\\{font-family:'(t[0-9a-f]{8}-1)';src:url\\(data:font/ttf;base64,"
+        "([A-Za-z0-9+/=]+)\\) "
+        "format\\('truetype'\\)\\}\\[font-family=\"[^\"]+\"\\]\\{font-family:'\\1',"));
+    const QRegularExpressionMatch rule = RULE.match(QString::fromUtf8(svg));
+    ASSERT_TRUE(rule.hasMatch()) << svg.constData();
+    EXPECT_EQ(svg.count("@font-face"), 1);
+
+    QImage image(W, H, QImage::Format_RGB32);
+    CDC dc(&image);
+    const QRawFont face = QRawFont::fromFont(dc.GetCurrentFont()->m_font);
+    const QByteArray data = QByteArray::fromBase64(rule.captured(2).toLatin1());
+    const QRawFont embedded(data, face.pixelSize());
+    ASSERT_TRUE(embedded.isValid());
+    EXPECT_LT(data.size(), 20000);
+    const QList<quint32> want = face.glyphIndexesForString(strText);
+    const QList<quint32> got = embedded.glyphIndexesForString(strText);
+    ASSERT_EQ(got.size(), strText.size());
+    for (qsizetype i = 0; i < strText.size(); ++i) {
+        EXPECT_NE(got[i], 0u) << i;
+        EXPECT_EQ(embedded.pathForGlyph(got[i]).boundingRect(),
+                  face.pathForGlyph(want[i]).boundingRect())
+            << i;
+    }
+    // A character the picture does not use is not there.
+    EXPECT_EQ(embedded.glyphIndexesForString(QStringLiteral("A")).value(0), 0u);
 }
 
 // Each text sits in a group of its own font and colour, however texts, lines and fonts follow
@@ -426,6 +469,7 @@ TEST(SvgBackEnd, OutlinedTextsAreTheRastersGlyphs) {
     }
     const QByteArray svg = backEnd.TakeSvg();
     EXPECT_FALSE(svg.contains("<text")) << svg.constData();
+    EXPECT_FALSE(svg.contains("@font-face")) << svg.constData();
     const QImage raster = Raster(draw);
     const QImage outlined = Rendered(svg);
     int nInk = 0;

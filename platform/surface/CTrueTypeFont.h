@@ -2,11 +2,11 @@
 
 #include <QByteArray>
 #include <QRawFont>
+#include <utility>
 #include <vector>
 
-// The tables of a TrueType face (glyf outlines) that a PDF needs: metrics for the widths and a
-// subset of the outlines to embed. Glyph numbers stay those of the face, so a PDF can name
-// glyphs by their own numbers.
+// The tables of a TrueType face (glyf outlines) that a PDF or SVG needs: metrics for the widths
+// and a subset of the outlines to embed.
 class CTrueTypeFont {
 public:
     // Reads the face's tables; IsValid() is false for a face without TrueType outlines (CFF)
@@ -29,13 +29,25 @@ public:
     // A face holding the outlines of the glyphs marked in used (indexed by glyph number) and
     // of the glyphs they are built from; every other glyph is empty. Empty when the outlines
     // do not parse.
+    // Glyph numbers stay those of the face, so a PDF can name glyphs by their own numbers.
     QByteArray Subset(const std::vector<bool>& used) const;
+    // Whether a document may carry the face: it has TrueType outlines and its licence allows it
+    // (not restricted, not bitmaps only). Reads only small tables.
+    static bool MayEmbed(const QRawFont& font);
+    // A face a web browser accepts, holding the glyphs of the given characters (sorted, each
+    // once, with their glyph numbers in this face) renumbered from 1 and a character map for
+    // them. Empty when the outlines do not parse or there is nothing to keep.
+    QByteArray WebSubset(const std::vector<std::pair<char16_t, quint32>>& chars) const;
 
 private:
     // The bytes of one glyph's outline in glyf.
     bool GlyphSpan(unsigned nGlyph, quint32* pStart, quint32* pEnd) const;
+    // The glyphs marked in used and the parts composites are made of, and .notdef; false when
+    // the outlines do not parse.
+    bool Closure(const std::vector<bool>& used, std::vector<bool>* pKeep) const;
 
     QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_loca, m_glyf, m_cvt, m_fpgm, m_prep;
+    QByteArray m_os2, m_name, m_post;
     bool m_bValid = false;
     bool m_bLongLoca = false;
     int m_nGlyphs = 0;
