@@ -2081,6 +2081,18 @@ Restore opens each checked document as a modified document. Unchecked ones are k
         <source>アクセスが拒否されました。</source>
         <translation>Access is denied.</translation>
     </message>
+    <message id="sys.badDescriptor">
+        <source>ファイル記述子が閉じられているか無効です。</source>
+        <translation>The file descriptor is closed or not valid.</translation>
+    </message>
+    <message id="sys.brokenPipe">
+        <source>読み手のいないパイプに書き込もうとしました。</source>
+        <translation>The pipe has no reader.</translation>
+    </message>
+    <message id="sys.busy">
+        <source>ファイルまたは装置が使用中です。</source>
+        <translation>The file or device is busy.</translation>
+    </message>
     <message id="sys.io">
         <source>入出力エラーが発生しました。</source>
         <translation>An input/output error occurred.</translation>
@@ -2093,6 +2105,10 @@ Restore opens each checked document as a modified document. Unchecked ones are k
         <source>ファイル名が長すぎます。</source>
         <translation>The file name is too long.</translation>
     </message>
+    <message id="sys.noDevice">
+        <source>装置がありません。</source>
+        <translation>There is no such device.</translation>
+    </message>
     <message id="sys.noSpace">
         <source>ディスクの空き領域が不足しています。</source>
         <translation>There is not enough space on the disk.</translation>
@@ -2104,6 +2120,10 @@ Restore opens each checked document as a modified document. Unchecked ones are k
     <message id="sys.notFound">
         <source>ファイルまたはフォルダーが見つかりません。</source>
         <translation>The file or folder cannot be found.</translation>
+    </message>
+    <message id="sys.other">
+        <source>システムのエラー %1 が発生しました (%2)。</source>
+        <translation>System error %1 occurred (%2).</translation>
     </message>
     <message id="sys.partialWrite">
         <source>ファイルの一部しか書き込めませんでした。</source>

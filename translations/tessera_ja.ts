@@ -2081,6 +2081,18 @@ Qt のオプション (-style、-platform など) はエディターだけが受
         <source>アクセスが拒否されました。</source>
         <translation>アクセスが拒否されました。</translation>
     </message>
+    <message id="sys.badDescriptor">
+        <source>ファイル記述子が閉じられているか無効です。</source>
+        <translation>ファイル記述子が閉じられているか無効です。</translation>
+    </message>
+    <message id="sys.brokenPipe">
+        <source>読み手のいないパイプに書き込もうとしました。</source>
+        <translation>読み手のいないパイプに書き込もうとしました。</translation>
+    </message>
+    <message id="sys.busy">
+        <source>ファイルまたは装置が使用中です。</source>
+        <translation>ファイルまたは装置が使用中です。</translation>
+    </message>
     <message id="sys.io">
         <source>入出力エラーが発生しました。</source>
         <translation>入出力エラーが発生しました。</translation>
@@ -2093,6 +2105,10 @@ Qt のオプション (-style、-platform など) はエディターだけが受
         <source>ファイル名が長すぎます。</source>
         <translation>ファイル名が長すぎます。</translation>
     </message>
+    <message id="sys.noDevice">
+        <source>装置がありません。</source>
+        <translation>装置がありません。</translation>
+    </message>
     <message id="sys.noSpace">
         <source>ディスクの空き領域が不足しています。</source>
         <translation>ディスクの空き領域が不足しています。</translation>
@@ -2104,6 +2120,10 @@ Qt のオプション (-style、-platform など) はエディターだけが受
     <message id="sys.notFound">
         <source>ファイルまたはフォルダーが見つかりません。</source>
         <translation>ファイルまたはフォルダーが見つかりません。</translation>
+    </message>
+    <message id="sys.other">
+        <source>システムのエラー %1 が発生しました (%2)。</source>
+        <translation>システムのエラー %1 が発生しました (%2)。</translation>
     </message>
     <message id="sys.partialWrite">
         <source>ファイルの一部しか書き込めませんでした。</source>

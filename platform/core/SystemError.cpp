@@ -35,9 +35,21 @@ QString DescribeSystemError(int nErrno) {
     case EMFILE:
     case ENFILE:
         return Tr("sys.tooManyFiles");
+    case EBADF:
+        return Tr("sys.badDescriptor");
+    case EPIPE:
+        return Tr("sys.brokenPipe");
+    case EBUSY:
+    case ETXTBSY:
+        return Tr("sys.busy");
+    case ENXIO:
+    case ENODEV:
+        return Tr("sys.noDevice");
     case 0:
         return Tr("sys.partialWrite");
     default:
-        return QString::fromLocal8Bit(std::strerror(nErrno));
+        // The C library's text is in its own locale's language, often not the interface's; the
+        // number and name still let the user look it up.
+        return Tr("sys.other").arg(nErrno).arg(QString::fromLocal8Bit(std::strerror(nErrno)));
     }
 }

@@ -1,4 +1,7 @@
 #include "core/CCatalogue.h"
+#include "core/SystemError.h"
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,30 @@ TEST(CatalogueTest, TheDesktopsLocaleChoosesTheLanguage) {
             << c.pszLanguage << " | " << c.pszLcAll << " | " << c.pszLcMessages << " | "
             << c.pszLang;
     }
+}
+
+// A system error reads in the interface's language, also one the program names no text for,
+// which keeps its number so that it can be looked up.
+TEST(CatalogueTest, SystemErrorsSpeakTheInterfacesLanguage) {
+    CLanguageGuard guard;
+    const auto japanese = [](const QString& str) {
+        for (QChar ch : str) {
+            if (ch.unicode() >= 0x3000) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int nErrno : {ENOSPC, EBADF, EPIPE, EBUSY, ENXIO, EXDEV, 0}) {
+        CCatalogue::SetLanguage(ELanguage::Japanese);
+        const QString strJapanese = DescribeSystemError(nErrno);
+        EXPECT_TRUE(japanese(strJapanese)) << nErrno << " " << strJapanese.toStdString();
+        CCatalogue::SetLanguage(ELanguage::English);
+        const QString strEnglish = DescribeSystemError(nErrno);
+        EXPECT_FALSE(japanese(strEnglish)) << nErrno << " " << strEnglish.toStdString();
+        EXPECT_FALSE(strEnglish.contains(QLatin1Char('%'))) << strEnglish.toStdString();
+    }
+    EXPECT_TRUE(DescribeSystemError(EXDEV).contains(QString::number(EXDEV)));
 }
 
 } // namespace
