@@ -498,7 +498,7 @@ CPdfBackEnd::CFontEntry* CPdfBackEnd::FontFor(const QFont& font) {
     pEntry->raw = QRawFont::fromFont(font);
     pEntry->pFace = std::make_unique<CTrueTypeFont>(pEntry->raw);
     if (!pEntry->raw.isValid() || !pEntry->pFace->IsValid() || !PlainFace(font, *pEntry->pFace) ||
-        !(pEntry->raw.pixelSize() > 0)) {
+        !(pEntry->raw.pixelSize() > 0) || !CTrueTypeFont::MayEmbed(pEntry->raw)) {
         return nullptr;
     }
     pEntry->bKerned = !pEntry->raw.fontTable("kern").isEmpty();
@@ -522,7 +522,8 @@ CPdfBackEnd::CFontEntry* CPdfBackEnd::FontForLayout(const QRawFont& raw) {
     pEntry->raw = raw;
     pEntry->bLaidOut = true;
     pEntry->pFace = std::make_unique<CTrueTypeFont>(raw);
-    if (!raw.isValid() || !pEntry->pFace->IsValid() || !(raw.pixelSize() > 0)) {
+    if (!raw.isValid() || !pEntry->pFace->IsValid() || !(raw.pixelSize() > 0) ||
+        !CTrueTypeFont::MayEmbed(raw)) {
         return nullptr;
     }
     pEntry->textOf.assign(static_cast<std::size_t>(pEntry->pFace->GetGlyphCount()), 0);

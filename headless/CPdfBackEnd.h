@@ -24,8 +24,8 @@ class QPainterPath;
 // characters with one glyph) carries its own text, so that copying and searching give what
 // was typed.
 //
-// What it cannot write as such (a text that needs shaping, a character the font lacks, a face
-// without TrueType outlines) makes TakePdf return nothing; the caller then draws with the
+// What it cannot write as such (a face without TrueType outlines, or whose licence allows no
+// embedding) makes TakePdf return nothing; the caller then draws with the
 // toolkit's PDF writer instead. R2_NOT draws nothing.
 class CPdfBackEnd final : public CDrawBackEnd {
 public:

@@ -29,8 +29,9 @@ unsigned Get(const QByteArray& data, qsizetype nAt, int nBytes) {
 }
 
 // DejaVu Sans renamed, its characters cut down to a few, of which A and B share A's glyph,
-// as some faces draw two characters with one glyph. Empty without DejaVu Sans.
-QByteArray SharedGlyphFace() {
+// as some faces draw two characters with one glyph; nFsType, when given, is its licence's
+// embedding bits. Empty without DejaVu Sans.
+QByteArray SharedGlyphFace(int nFsType = -1) {
     QFile file(QString::fromLatin1(DEJAVU));
     if (!file.open(QIODevice::ReadOnly)) {
         return QByteArray();
@@ -104,6 +105,10 @@ QByteArray SharedGlyphFace() {
     }
     tables["cmap"] = cmap;
     tables["name"] = name;
+    if (nFsType >= 0) {
+        tables["OS/2"][8] = static_cast<char>(nFsType >> 8);
+        tables["OS/2"][9] = static_cast<char>(nFsType & 0xFF);
+    }
     QByteArray out;
     const auto nTables = static_cast<unsigned>(tables.size());
     for (const unsigned n : {1u, 0u, nTables, 256u, 4u, nTables * 16 - 256}) {
@@ -226,6 +231,30 @@ TEST(PdfBackEndTest, ARunWhoseGlyphTheTextMapGivesAsAnotherCharacterCarriesItsOw
     EXPECT_EQ(content.count(" re W n\n"), 1);
     EXPECT_LT(content.indexOf(" re W n\n"), nClipped);
     EXPECT_LT(content.indexOf("EMC\n", nClipped), content.indexOf("Q\n", nClipped));
+}
+
+// A face whose licence allows no embedding is not embedded: the back end refuses, and the
+// caller draws with the toolkit's writer.
+TEST(PdfBackEndTest, AFaceThatMayNotBeEmbeddedIsRefused) {
+    for (const int nFsType : {0x0000, 0x0002, 0x0200, 0x0008}) {
+        const QByteArray face = SharedGlyphFace(nFsType);
+        if (face.isEmpty()) {
+            GTEST_SKIP() << DEJAVU << " is missing (tools/setup installs it)";
+        }
+        const int nId = QFontDatabase::addApplicationFontFromData(face);
+        ASSERT_GE(nId, 0);
+        CPdfBackEnd backEnd(CRect(0, 0, 300, 40), 0.75);
+        {
+            CDC dc(backEnd);
+            CFont font;
+            font.CreatePointFont(140, CString(SHARED_FACE));
+            dc.SelectObject(&font);
+            dc.DrawText(CString("CA"), CRect(10, 0, 300, 30), DT_NOCLIP);
+        }
+        const bool bWritten = !backEnd.TakePdf(QStringLiteral("test")).isEmpty();
+        QFontDatabase::removeApplicationFont(nId);
+        EXPECT_EQ(bWritten, nFsType != 0x0002 && nFsType != 0x0200) << nFsType;
+    }
 }
 
 TEST(PdfBackEndTest, ALongLineWritesOnlyWhatCanShow) {
