@@ -367,19 +367,6 @@ void CPdfBackEnd::Polyline(const CDrawAttributes& attrs, const CDevicePoint* pPo
     Stroke(attrs, pPoints, nCount, false, 0);
 }
 
-void CPdfBackEnd::Rectangle(const CDrawAttributes& attrs, const CDeviceRect& rc) {
-    DrawShape(attrs, rc, EShape::RECT, 0, 0);
-}
-
-void CPdfBackEnd::Ellipse(const CDrawAttributes& attrs, const CDeviceRect& rc) {
-    DrawShape(attrs, rc, EShape::ELLIPSE, 0, 0);
-}
-
-void CPdfBackEnd::RoundRect(const CDrawAttributes& attrs, const CDeviceRect& rc, ll nCornerWidth,
-                            ll nCornerHeight) {
-    DrawShape(attrs, rc, EShape::ROUND, nCornerWidth, nCornerHeight);
-}
-
 void CPdfBackEnd::DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape,
                             ll ew, ll eh) {
     if (!Draws(attrs)) {

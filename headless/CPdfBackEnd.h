@@ -27,7 +27,7 @@ class QPainterPath;
 // What it cannot write as such (a face without TrueType outlines, or whose licence allows no
 // embedding) makes TakePdf return nothing; the caller then draws with the
 // toolkit's PDF writer instead. R2_NOT draws nothing.
-class CPdfBackEnd final : public CDrawBackEnd {
+class CPdfBackEnd final : public CShapeBackEnd {
 public:
     // rcDevice is the area drawn on, one unit per pixel, from (0, 0), a page of
     // dPointsPerUnit points per unit.
@@ -44,10 +44,6 @@ public:
     void Line(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b,
               long long nDashPos) override;
     void Polyline(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount) override;
-    void Rectangle(const CDrawAttributes& attrs, const CDeviceRect& rc) override;
-    void Ellipse(const CDrawAttributes& attrs, const CDeviceRect& rc) override;
-    void RoundRect(const CDrawAttributes& attrs, const CDeviceRect& rc, long long nCornerWidth,
-                   long long nCornerHeight) override;
     void Polygon(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount) override;
     void FillRegion(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount,
                     int nFillMode, COLORREF cr) override;
@@ -57,7 +53,6 @@ public:
 
 private:
     using ll = long long;
-    enum class EShape { RECT, ELLIPSE, ROUND };
 
     // One face as written: its tables, the glyphs used and the character each gives back.
     struct CFontEntry {
@@ -108,7 +103,8 @@ private:
     // again for the pattern over the gaps).
     template <class F>
     void StrokeThin(const CDrawAttributes& attrs, ll nDashPhase, F&& pathWritten);
-    void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape, ll ew, ll eh);
+    void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape, ll ew,
+                   ll eh) override;
     void PutRect(double x, double y, double w, double h);
 
     // ---- text ----

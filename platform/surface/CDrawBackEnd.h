@@ -104,3 +104,24 @@ public:
     virtual COLORREF GetPixel(int /*x*/, int /*y*/) const { return CLR_INVALID; }
     virtual COLORREF SetPixel(int /*x*/, int /*y*/, COLORREF /*cr*/) { return CLR_INVALID; }
 };
+
+// A back end that draws the three boxes by one routine of its own.
+class CShapeBackEnd : public CDrawBackEnd {
+public:
+    void Rectangle(const CDrawAttributes& attrs, const CDeviceRect& rc) final {
+        DrawShape(attrs, rc, EShape::RECT, 0, 0);
+    }
+    void Ellipse(const CDrawAttributes& attrs, const CDeviceRect& rc) final {
+        DrawShape(attrs, rc, EShape::ELLIPSE, 0, 0);
+    }
+    void RoundRect(const CDrawAttributes& attrs, const CDeviceRect& rc, long long nCornerWidth,
+                   long long nCornerHeight) final {
+        DrawShape(attrs, rc, EShape::ROUND, nCornerWidth, nCornerHeight);
+    }
+
+protected:
+    enum class EShape { RECT, ELLIPSE, ROUND };
+    // ew and eh are a rounded box's corner width and height.
+    virtual void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape,
+                           long long ew, long long eh) = 0;
+};

@@ -258,19 +258,6 @@ void CPainterBackEnd::Polyline(const CDrawAttributes& attrs, const CDevicePoint*
     Stroke(attrs, pPoints, nCount, false, 0);
 }
 
-void CPainterBackEnd::Rectangle(const CDrawAttributes& attrs, const CDeviceRect& rc) {
-    DrawShape(attrs, rc, EShape::RECT, 0, 0);
-}
-
-void CPainterBackEnd::Ellipse(const CDrawAttributes& attrs, const CDeviceRect& rc) {
-    DrawShape(attrs, rc, EShape::ELLIPSE, 0, 0);
-}
-
-void CPainterBackEnd::RoundRect(const CDrawAttributes& attrs, const CDeviceRect& rc,
-                                ll nCornerWidth, ll nCornerHeight) {
-    DrawShape(attrs, rc, EShape::ROUND, nCornerWidth, nCornerHeight);
-}
-
 void CPainterBackEnd::DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape,
                                 ll ew, ll eh) {
     if (!Draws(attrs)) {

@@ -20,7 +20,7 @@ class QPainter;
 //
 // R2_NOT draws nothing: a vector device cannot invert what lies under a figure, and only the
 // editor's drag feedback uses it, which no export draws.
-class CPainterBackEnd final : public CDrawBackEnd {
+class CPainterBackEnd final : public CShapeBackEnd {
 public:
     // pPainter is active on its device and outlives the back end; rcDevice is the area drawn on,
     // in the painter's units (one per pixel).
@@ -38,10 +38,6 @@ public:
     void Line(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b,
               long long nDashPos) override;
     void Polyline(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount) override;
-    void Rectangle(const CDrawAttributes& attrs, const CDeviceRect& rc) override;
-    void Ellipse(const CDrawAttributes& attrs, const CDeviceRect& rc) override;
-    void RoundRect(const CDrawAttributes& attrs, const CDeviceRect& rc, long long nCornerWidth,
-                   long long nCornerHeight) override;
     void Polygon(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount) override;
     void FillRegion(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount,
                     int nFillMode, COLORREF cr) override;
@@ -50,10 +46,9 @@ public:
     void SolidFill(const CDeviceRect& rc, COLORREF cr, int nROP2, const CRect* pClip) override;
 
 private:
-    enum class EShape { RECT, ELLIPSE, ROUND };
     bool Draws(const CDrawAttributes& attrs) const;
     void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape, long long ew,
-                   long long eh);
+                   long long eh) override;
     // The outline through pPoints (closed when bClosed), the pattern starting at nDashPos.
     void Stroke(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount, bool bClosed,
                 long long nDashPos);

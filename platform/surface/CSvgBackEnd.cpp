@@ -567,19 +567,6 @@ void CSvgBackEnd::Polyline(const CDrawAttributes& attrs, const CDevicePoint* pPo
 
 // ---- shapes ----
 
-void CSvgBackEnd::Rectangle(const CDrawAttributes& attrs, const CDeviceRect& rc) {
-    DrawShape(attrs, rc, EShape::RECT, 0, 0);
-}
-
-void CSvgBackEnd::Ellipse(const CDrawAttributes& attrs, const CDeviceRect& rc) {
-    DrawShape(attrs, rc, EShape::ELLIPSE, 0, 0);
-}
-
-void CSvgBackEnd::RoundRect(const CDrawAttributes& attrs, const CDeviceRect& rc, ll nCornerWidth,
-                            ll nCornerHeight) {
-    DrawShape(attrs, rc, EShape::ROUND, nCornerWidth, nCornerHeight);
-}
-
 void CSvgBackEnd::FillRect(ll l, ll t, ll r, ll b, COLORREF cr) {
     if (l >= r || t >= b) {
         return;

@@ -23,7 +23,7 @@
 //
 // R2_NOT draws nothing: a vector file cannot invert what lies under a figure, and only the
 // editor's drag feedback uses it, which no export draws.
-class CSvgBackEnd final : public CDrawBackEnd {
+class CSvgBackEnd final : public CShapeBackEnd {
 public:
     // rcDevice is the area drawn on, one unit per pixel, from (0, 0).
     explicit CSvgBackEnd(const CRect& rcDevice);
@@ -39,10 +39,6 @@ public:
     void Line(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b,
               long long nDashPos) override;
     void Polyline(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount) override;
-    void Rectangle(const CDrawAttributes& attrs, const CDeviceRect& rc) override;
-    void Ellipse(const CDrawAttributes& attrs, const CDeviceRect& rc) override;
-    void RoundRect(const CDrawAttributes& attrs, const CDeviceRect& rc, long long nCornerWidth,
-                   long long nCornerHeight) override;
     void Polygon(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount) override;
     void FillRegion(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount,
                     int nFillMode, COLORREF cr) override;
@@ -52,7 +48,6 @@ public:
 
 private:
     using ll = long long;
-    enum class EShape { RECT, ELLIPSE, ROUND };
 
     static bool Draws(const CDrawAttributes& attrs) { return attrs.m_nROP2 != R2_NOT; }
 
@@ -116,7 +111,8 @@ private:
     void ThinSegment(const CDrawAttributes& attrs, CDevicePoint a, CDevicePoint b, ll nDashPos);
     void WidePath(const CDrawAttributes& attrs, const CDevicePoint* pPoints, int nCount,
                   bool bClosed);
-    void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape, ll ew, ll eh);
+    void DrawShape(const CDrawAttributes& attrs, const CDeviceRect& rc, EShape shape, ll ew,
+                   ll eh) override;
     void ShapeElement(EShape shape, ll L, ll T, ll w, ll h, ll ew, ll eh, double dInset);
     // The same at (x, y), bw x bh, its round corners' radii dCornerInset short of ew/2, eh/2.
     void ShapeElementAt(EShape shape, double x, double y, double bw, double bh, ll ew, ll eh,
