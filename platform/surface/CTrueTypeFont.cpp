@@ -50,6 +50,20 @@ quint32 CheckSum(const QByteArray& table) {
     return nSum;
 }
 
+// The three binary-search fields that lead a table of nCount entries of nSize bytes: the
+// largest power of two entries not above nCount in bytes, its log, and the bytes past it.
+void PutSearchFields(QByteArray& out, quint32 nCount, quint32 nSize) {
+    quint32 nPower = 1;
+    quint32 nLog = 0;
+    while (nPower * 2 <= nCount) {
+        nPower *= 2;
+        ++nLog;
+    }
+    Put16(out, nPower * nSize);
+    Put16(out, nLog);
+    Put16(out, nCount * nSize - nPower * nSize);
+}
+
 // Composite glyph flags.
 constexpr quint32 ARG_1_AND_2_ARE_WORDS = 0x0001;
 constexpr quint32 WE_HAVE_A_SCALE = 0x0008;
@@ -63,18 +77,10 @@ QByteArray Assemble(std::vector<std::pair<const char*, const QByteArray*>> table
                     const QByteArray* pHead) {
     std::erase_if(tables, [](const auto& table) { return table.second->isEmpty(); });
     const auto nTables = static_cast<quint32>(tables.size());
-    quint32 nPower = 1;
-    quint32 nLog = 0;
-    while (nPower * 2 <= nTables) {
-        nPower *= 2;
-        ++nLog;
-    }
     QByteArray out;
     Put32(out, 0x00010000);
     Put16(out, nTables);
-    Put16(out, nPower * 16);
-    Put16(out, nLog);
-    Put16(out, nTables * 16 - nPower * 16);
+    PutSearchFields(out, nTables, 16);
     quint32 nOffset = 12 + nTables * 16;
     qsizetype nHeadAt = 0;
     for (const auto& [pszTag, pTable] : tables) {
@@ -367,12 +373,6 @@ QByteArray CTrueTypeFont::WebSubset(const std::vector<std::pair<char16_t, quint3
     }
     segments.push_back({0xFFFF, 0xFFFF, 0});
     const auto nSegments = static_cast<quint32>(segments.size());
-    quint32 nPower = 1;
-    quint32 nLog = 0;
-    while (nPower * 2 <= nSegments) {
-        nPower *= 2;
-        ++nLog;
-    }
     QByteArray cmap;
     Put16(cmap, 0);  // version
     Put16(cmap, 1);  // one subtable
@@ -383,9 +383,7 @@ QByteArray CTrueTypeFont::WebSubset(const std::vector<std::pair<char16_t, quint3
     Put16(cmap, 16 + 8 * nSegments);
     Put16(cmap, 0); // language
     Put16(cmap, nSegments * 2);
-    Put16(cmap, nPower * 2);
-    Put16(cmap, nLog);
-    Put16(cmap, nSegments * 2 - nPower * 2);
+    PutSearchFields(cmap, nSegments, 2);
     for (const auto& segment : segments) {
         Put16(cmap, segment[1]);
     }

@@ -7,7 +7,9 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <zlib.h>
 
 namespace {
@@ -148,6 +150,37 @@ QByteArray Content(const QByteArray& pdf) {
     return out;
 }
 
+struct CLine {
+    const char* pszText;
+    CRect rc;
+    UINT nFormat;
+};
+
+// The PDF of lines drawn at 14 points in the made-up face, with the licence bits nFsType when
+// given; nothing without DejaVu Sans.
+std::optional<QByteArray> SharedFacePdf(std::initializer_list<CLine> lines, int nHeight,
+                                        int nFsType = -1) {
+    const QByteArray face = SharedGlyphFace(nFsType);
+    if (face.isEmpty()) {
+        return std::nullopt;
+    }
+    const int nId = QFontDatabase::addApplicationFontFromData(face);
+    EXPECT_GE(nId, 0);
+    CPdfBackEnd backEnd(CRect(0, 0, 300, nHeight), 0.75);
+    {
+        CDC dc(backEnd);
+        CFont font;
+        font.CreatePointFont(140, CString(SHARED_FACE));
+        dc.SelectObject(&font);
+        for (const CLine& line : lines) {
+            dc.DrawText(CString(line.pszText), line.rc, line.nFormat);
+        }
+    }
+    QByteArray pdf = backEnd.TakePdf(QStringLiteral("test"));
+    QFontDatabase::removeApplicationFont(nId);
+    return pdf;
+}
+
 } // namespace
 
 TEST(PdfBackEndTest, WritesPlainKernedAndShapedTextAndRefusesAMadeUpBold) {
@@ -196,26 +229,17 @@ TEST(PdfBackEndTest, WritesPlainKernedAndShapedTextAndRefusesAMadeUpBold) {
 }
 
 TEST(PdfBackEndTest, ARunWhoseGlyphTheTextMapGivesAsAnotherCharacterCarriesItsOwnText) {
-    const QByteArray face = SharedGlyphFace();
-    if (face.isEmpty()) {
+    // The first line gives A's glyph the text "A"; B, drawn with the same glyph, then needs
+    // text of its own, a line of A and C does not. The last line is clipped.
+    const std::optional<QByteArray> pdf =
+        SharedFacePdf({{"CA", CRect(10, 0, 300, 30), DT_NOCLIP},
+                       {"AB C", CRect(10, 30, 300, 60), DT_NOCLIP},
+                       {"CAB", CRect(10, 60, 20, 70), 0}},
+                      100);
+    if (!pdf) {
         GTEST_SKIP() << DEJAVU << " is missing (tools/setup installs it)";
     }
-    const int nId = QFontDatabase::addApplicationFontFromData(face);
-    ASSERT_GE(nId, 0);
-    CPdfBackEnd backEnd(CRect(0, 0, 300, 100), 0.75);
-    {
-        CDC dc(backEnd);
-        CFont font;
-        font.CreatePointFont(140, CString(SHARED_FACE));
-        dc.SelectObject(&font);
-        // The first line gives A's glyph the text "A"; B, drawn with the same glyph, then needs
-        // text of its own, a line of A and C does not. The last line is clipped.
-        dc.DrawText(CString("CA"), CRect(10, 0, 300, 30), DT_NOCLIP);
-        dc.DrawText(CString("AB C"), CRect(10, 30, 300, 60), DT_NOCLIP);
-        dc.DrawText(CString("CAB"), CRect(10, 60, 20, 70), 0);
-    }
-    const QByteArray content = Content(backEnd.TakePdf(QStringLiteral("test")));
-    QFontDatabase::removeApplicationFont(nId);
+    const QByteArray content = Content(*pdf);
     EXPECT_EQ(content.count("/ActualText"), 2) << content.toStdString();
     // Each span holds its one text object.
     for (const char* pszSpan : {"/Span <</ActualText <FEFF0041004200200043>>> BDC\n",
@@ -237,23 +261,12 @@ TEST(PdfBackEndTest, ARunWhoseGlyphTheTextMapGivesAsAnotherCharacterCarriesItsOw
 // caller draws with the toolkit's writer.
 TEST(PdfBackEndTest, AFaceThatMayNotBeEmbeddedIsRefused) {
     for (const int nFsType : {0x0000, 0x0002, 0x0200, 0x0008}) {
-        const QByteArray face = SharedGlyphFace(nFsType);
-        if (face.isEmpty()) {
+        const std::optional<QByteArray> pdf =
+            SharedFacePdf({{"CA", CRect(10, 0, 300, 30), DT_NOCLIP}}, 40, nFsType);
+        if (!pdf) {
             GTEST_SKIP() << DEJAVU << " is missing (tools/setup installs it)";
         }
-        const int nId = QFontDatabase::addApplicationFontFromData(face);
-        ASSERT_GE(nId, 0);
-        CPdfBackEnd backEnd(CRect(0, 0, 300, 40), 0.75);
-        {
-            CDC dc(backEnd);
-            CFont font;
-            font.CreatePointFont(140, CString(SHARED_FACE));
-            dc.SelectObject(&font);
-            dc.DrawText(CString("CA"), CRect(10, 0, 300, 30), DT_NOCLIP);
-        }
-        const bool bWritten = !backEnd.TakePdf(QStringLiteral("test")).isEmpty();
-        QFontDatabase::removeApplicationFont(nId);
-        EXPECT_EQ(bWritten, nFsType != 0x0002 && nFsType != 0x0200) << nFsType;
+        EXPECT_EQ(!pdf->isEmpty(), nFsType != 0x0002 && nFsType != 0x0200) << nFsType;
     }
 }
 
