@@ -230,6 +230,20 @@ std::string ShownName(const char* pszName) {
     return ShownName(FileNameFromBytes(pszName));
 }
 
+// A text of the catalogue with its places filled, for a line on stderr. Both at once, so that a
+// "%2" in the first value stays as typed.
+std::string Said(const char* pszId) {
+    return Tr(pszId).toStdString();
+}
+std::string Said(const char* pszId, const std::string& strFirst) {
+    return Tr(pszId).arg(QString::fromStdString(strFirst)).toStdString();
+}
+std::string Said(const char* pszId, const std::string& strFirst, const std::string& strSecond) {
+    return Tr(pszId)
+        .arg(QString::fromStdString(strFirst), QString::fromStdString(strSecond))
+        .toStdString();
+}
+
 // Prints text in full or says why it could not: a full disk, a closed pipe.
 int PrintAll(std::FILE* pOut, std::FILE* pErr, const char* pData, std::size_t nSize);
 
@@ -384,8 +398,11 @@ int ImportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) 
         }
     }
     if (report.Count() > static_cast<int>(report.Entries().size())) {
-        std::fprintf(pErr, "tessera: %s: %d more lines not imported\n", ShownName(strIn).c_str(),
-                     report.Count() - static_cast<int>(report.Entries().size()));
+        std::fprintf(
+            pErr, "tessera: %s\n",
+            Said("import.moreLines", ShownName(strIn),
+                 std::to_string(report.Count() - static_cast<int>(report.Entries().size())))
+                .c_str());
     }
     if (!bImported) {
         return Fail(strIn, strReason);
@@ -477,20 +494,20 @@ CArguments ParseArguments(int argc, char** argv) {
             if (IsToolkitOption(pszArg, &bTakesValue)) {
                 args.pszToolkit = args.pszToolkit ? args.pszToolkit : pszArg;
                 if (bTakesValue && ++i >= argc) {
-                    wrong(std::string(pszArg) + " needs a value");
+                    wrong(Said("usage.needsValue", ShownName(pszArg)));
                 }
             } else {
-                wrong(std::string("unknown option ") + pszArg);
+                wrong(Said("usage.unknownOption", ShownName(pszArg)));
             }
             continue;
         }
         if (pRow->bCommand && i != 1) {
-            wrong(std::string(pszArg) + " must be the first argument");
+            wrong(Said("usage.mustBeFirst", ShownName(pszArg)));
         }
         // Which of two values was meant cannot be known, so neither wins.
         if (std::find(seen.begin(), seen.end(), pRow->option) != seen.end() &&
             pRow->option != EOption::HELP && pRow->option != EOption::VERSION) {
-            wrong(std::string(pszArg) + " given twice");
+            wrong(Said("usage.givenTwice", ShownName(pszArg)));
         }
         seen.push_back(pRow->option);
         const char* pszValue = nullptr;
@@ -498,7 +515,7 @@ CArguments ParseArguments(int argc, char** argv) {
             if (i + 1 < argc && argv[i + 1]) {
                 pszValue = argv[++i];
             } else {
-                wrong(std::string(pszArg) + " needs a value " + pRow->pszArgs);
+                wrong(Said("usage.needsValueOf", ShownName(pszArg), pRow->pszArgs));
             }
         }
         switch (pRow->option) {
@@ -577,21 +594,21 @@ bool ExportOptions(const CArguments& args, EPictureFormat* pFormat, CPictureOpti
                    std::string& strWrong) {
     const char* pszOut = args.files[1];
     if (!PictureFormatOfName(FileNameFromBytes(pszOut), pFormat)) {
-        strWrong = ShownName(pszOut) + ": the extension names no format this command writes";
+        strWrong = Said("usage.noPictureFormat", ShownName(pszOut));
         return false;
     }
     const bool bPicture =
         *pFormat != EPictureFormat::PLANTUML && *pFormat != EPictureFormat::MERMAID;
     if (args.bCrop && !bPicture) {
-        strWrong = "--crop applies to pictures only (.bmp, .png, .svg, .pdf)";
+        strWrong = Said("usage.cropPicturesOnly");
         return false;
     }
     if (args.bNoLayout && bPicture) {
-        strWrong = "--no-layout applies to diagram texts only (.puml, .mmd)";
+        strWrong = Said("usage.noLayoutTextsOnly");
         return false;
     }
     if (args.bSvgOutlines && *pFormat != EPictureFormat::SVG) {
-        strWrong = "--svg-text=outlines applies to .svg only";
+        strWrong = Said("usage.outlinesSvgOnly");
         return false;
     }
     pOptions->bTextOutlines = args.bSvgOutlines;
@@ -601,11 +618,11 @@ bool ExportOptions(const CArguments& args, EPictureFormat* pFormat, CPictureOpti
         double dScale = 0;
         if (!ParseScale(args.pszScale, &dScale) ||
             !(dScale >= MIN_PICTURE_SCALE && dScale <= MAX_PICTURE_SCALE)) {
-            strWrong = std::string("--scale ") + args.pszScale + ": not a number from 0.25 to 8";
+            strWrong = Said("usage.scaleRange", ShownName(args.pszScale));
             return false;
         }
         if (*pFormat != EPictureFormat::PNG) {
-            strWrong = "--scale applies to .png only";
+            strWrong = Said("usage.scalePngOnly");
             return false;
         }
         pOptions->dScale = dScale;
@@ -614,16 +631,16 @@ bool ExportOptions(const CArguments& args, EPictureFormat* pFormat, CPictureOpti
 }
 
 // The files a command takes, for the usage error of a wrong count.
-const char* FilesOf(const CArguments& args) {
+std::string FilesOf(const CArguments& args) {
     switch (args.nCommand) {
     case CArguments::EXPORT_BMP:
-        return "--export-bmp takes two files: IN.cdg OUT.bmp";
+        return Said("usage.filesExportBmp");
     case CArguments::EXPORT:
-        return "--export takes two files: IN.cdg OUT";
+        return Said("usage.filesExport");
     case CArguments::DUMP:
-        return "--dump takes one file: IN.cdg";
+        return Said("usage.filesDump");
     case CArguments::IMPORT:
-        return "--import takes two files: IN OUT.cdg";
+        return Said("usage.filesImport");
     case CArguments::EDITOR:
         break;
     }
@@ -657,8 +674,7 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         return WrongUsage(pErr, args.strWrong);
     }
     if (args.pszToolkit) {
-        return WrongUsage(pErr,
-                          std::string(args.pszToolkit) + ": Qt's options go to the editor only");
+        return WrongUsage(pErr, Said("usage.toolkitEditorOnly", ShownName(args.pszToolkit)));
     }
     const bool bExport = args.nCommand == CArguments::EXPORT_BMP ||
                          args.nCommand == CArguments::EXPORT || args.nCommand == CArguments::IMPORT;
@@ -666,24 +682,23 @@ int RunCommandLine(int argc, char** argv, bool* pHandled, std::FILE* pOut, std::
         return WrongUsage(pErr, FilesOf(args));
     }
     if ((args.bCrop || args.pszScale) && args.nCommand != CArguments::EXPORT) {
-        return WrongUsage(pErr, "--crop and --scale go with --export only");
+        return WrongUsage(pErr, Said("usage.cropScaleExportOnly"));
     }
     if (args.bSvgOutlines && args.nCommand != CArguments::EXPORT) {
-        return WrongUsage(pErr, "--svg-text=outlines goes with --export only");
+        return WrongUsage(pErr, Said("usage.outlinesExportOnly"));
     }
     if (args.bNoLayout && args.nCommand != CArguments::EXPORT) {
-        return WrongUsage(pErr, "--no-layout goes with --export only");
+        return WrongUsage(pErr, Said("usage.noLayoutExportOnly"));
     }
     if (args.nCommand == CArguments::IMPORT) {
         const QString strIn = FileNameFromBytes(args.files[0]);
         const EDiagramText language = DiagramTextOfName(strIn);
         if (language == EDiagramText::NONE) {
-            return WrongUsage(pErr, ShownName(args.files[0]) +
-                                        ": the extension names no diagram text this command reads");
+            return WrongUsage(pErr, Said("usage.noDiagramText", ShownName(args.files[0])));
         }
         if (!FileNameFromBytes(args.files[1])
                  .endsWith(QStringLiteral(".cdg"), Qt::CaseInsensitive)) {
-            return WrongUsage(pErr, ShownName(args.files[1]) + ": the output must be a .cdg file");
+            return WrongUsage(pErr, Said("usage.outputCdg", ShownName(args.files[1])));
         }
     }
     EPictureFormat format = EPictureFormat::BMP;

@@ -1305,6 +1305,10 @@ Qt&apos;s own options (-style, -platform, ...) go to the editor only.</translati
         <source>ロリポップの関連は取り込みません</source>
         <translation>Lollipop links are not imported</translation>
     </message>
+    <message id="import.moreLines">
+        <source>%1: ほかに %2 行を取り込めませんでした</source>
+        <translation>%1: %2 more lines not imported</translation>
+    </message>
     <message id="import.newerLayout">
         <source>新しい版の配置情報なので使いません</source>
         <translation>The layout information is from a newer version and is not used</translation>
@@ -2148,6 +2152,90 @@ Restore opens each checked document as a modified document. Unchecked ones are k
     <message id="sys.tooManyLinks">
         <source>シンボリックリンクが多すぎます。</source>
         <translation>There are too many symbolic links.</translation>
+    </message>
+    <message id="usage.cropPicturesOnly">
+        <source>--crop は図 (.bmp, .png, .svg, .pdf) にだけ使えます</source>
+        <translation>--crop applies to pictures only (.bmp, .png, .svg, .pdf)</translation>
+    </message>
+    <message id="usage.cropScaleExportOnly">
+        <source>--crop と --scale は --export とだけ使えます</source>
+        <translation>--crop and --scale go with --export only</translation>
+    </message>
+    <message id="usage.filesDump">
+        <source>--dump にはファイルを一つ指定します: IN.cdg</source>
+        <translation>--dump takes one file: IN.cdg</translation>
+    </message>
+    <message id="usage.filesExport">
+        <source>--export にはファイルを二つ指定します: IN.cdg OUT</source>
+        <translation>--export takes two files: IN.cdg OUT</translation>
+    </message>
+    <message id="usage.filesExportBmp">
+        <source>--export-bmp にはファイルを二つ指定します: IN.cdg OUT.bmp</source>
+        <translation>--export-bmp takes two files: IN.cdg OUT.bmp</translation>
+    </message>
+    <message id="usage.filesImport">
+        <source>--import にはファイルを二つ指定します: IN OUT.cdg</source>
+        <translation>--import takes two files: IN OUT.cdg</translation>
+    </message>
+    <message id="usage.givenTwice">
+        <source>%1 が二度指定されています</source>
+        <translation>%1 given twice</translation>
+    </message>
+    <message id="usage.mustBeFirst">
+        <source>%1 は最初の引数でなければなりません</source>
+        <translation>%1 must be the first argument</translation>
+    </message>
+    <message id="usage.needsValue">
+        <source>%1 には値が必要です</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message id="usage.needsValueOf">
+        <source>%1 には値 %2 が必要です</source>
+        <translation>%1 needs a value %2</translation>
+    </message>
+    <message id="usage.noDiagramText">
+        <source>%1: 拡張子がこのコマンドの読む図のテキストを示していません</source>
+        <translation>%1: the extension names no diagram text this command reads</translation>
+    </message>
+    <message id="usage.noLayoutExportOnly">
+        <source>--no-layout は --export とだけ使えます</source>
+        <translation>--no-layout goes with --export only</translation>
+    </message>
+    <message id="usage.noLayoutTextsOnly">
+        <source>--no-layout は図のテキスト (.puml, .mmd) にだけ使えます</source>
+        <translation>--no-layout applies to diagram texts only (.puml, .mmd)</translation>
+    </message>
+    <message id="usage.noPictureFormat">
+        <source>%1: 拡張子がこのコマンドの書く形式を示していません</source>
+        <translation>%1: the extension names no format this command writes</translation>
+    </message>
+    <message id="usage.outlinesExportOnly">
+        <source>--svg-text=outlines は --export とだけ使えます</source>
+        <translation>--svg-text=outlines goes with --export only</translation>
+    </message>
+    <message id="usage.outlinesSvgOnly">
+        <source>--svg-text=outlines は .svg にだけ使えます</source>
+        <translation>--svg-text=outlines applies to .svg only</translation>
+    </message>
+    <message id="usage.outputCdg">
+        <source>%1: 出力は .cdg ファイルでなければなりません</source>
+        <translation>%1: the output must be a .cdg file</translation>
+    </message>
+    <message id="usage.scalePngOnly">
+        <source>--scale は .png にだけ使えます</source>
+        <translation>--scale applies to .png only</translation>
+    </message>
+    <message id="usage.scaleRange">
+        <source>--scale %1: 0.25 から 8 までの数ではありません</source>
+        <translation>--scale %1: not a number from 0.25 to 8</translation>
+    </message>
+    <message id="usage.toolkitEditorOnly">
+        <source>%1: Qt のオプションはエディターにだけ渡せます</source>
+        <translation>%1: Qt&apos;s options go to the editor only</translation>
+    </message>
+    <message id="usage.unknownOption">
+        <source>不明なオプションです: %1</source>
+        <translation>unknown option %1</translation>
     </message>
     <message id="window.next">
         <source>次のｳｨﾝﾄﾞｳ(&amp;W)</source>

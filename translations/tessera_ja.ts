@@ -1305,6 +1305,10 @@ Qt のオプション (-style、-platform など) はエディターだけが受
         <source>ロリポップの関連は取り込みません</source>
         <translation>ロリポップの関連は取り込みません</translation>
     </message>
+    <message id="import.moreLines">
+        <source>%1: ほかに %2 行を取り込めませんでした</source>
+        <translation>%1: ほかに %2 行を取り込めませんでした</translation>
+    </message>
     <message id="import.newerLayout">
         <source>新しい版の配置情報なので使いません</source>
         <translation>新しい版の配置情報なので使いません</translation>
@@ -2148,6 +2152,90 @@ Qt のオプション (-style、-platform など) はエディターだけが受
     <message id="sys.tooManyLinks">
         <source>シンボリックリンクが多すぎます。</source>
         <translation>シンボリックリンクが多すぎます。</translation>
+    </message>
+    <message id="usage.cropPicturesOnly">
+        <source>--crop は図 (.bmp, .png, .svg, .pdf) にだけ使えます</source>
+        <translation>--crop は図 (.bmp, .png, .svg, .pdf) にだけ使えます</translation>
+    </message>
+    <message id="usage.cropScaleExportOnly">
+        <source>--crop と --scale は --export とだけ使えます</source>
+        <translation>--crop と --scale は --export とだけ使えます</translation>
+    </message>
+    <message id="usage.filesDump">
+        <source>--dump にはファイルを一つ指定します: IN.cdg</source>
+        <translation>--dump にはファイルを一つ指定します: IN.cdg</translation>
+    </message>
+    <message id="usage.filesExport">
+        <source>--export にはファイルを二つ指定します: IN.cdg OUT</source>
+        <translation>--export にはファイルを二つ指定します: IN.cdg OUT</translation>
+    </message>
+    <message id="usage.filesExportBmp">
+        <source>--export-bmp にはファイルを二つ指定します: IN.cdg OUT.bmp</source>
+        <translation>--export-bmp にはファイルを二つ指定します: IN.cdg OUT.bmp</translation>
+    </message>
+    <message id="usage.filesImport">
+        <source>--import にはファイルを二つ指定します: IN OUT.cdg</source>
+        <translation>--import にはファイルを二つ指定します: IN OUT.cdg</translation>
+    </message>
+    <message id="usage.givenTwice">
+        <source>%1 が二度指定されています</source>
+        <translation>%1 が二度指定されています</translation>
+    </message>
+    <message id="usage.mustBeFirst">
+        <source>%1 は最初の引数でなければなりません</source>
+        <translation>%1 は最初の引数でなければなりません</translation>
+    </message>
+    <message id="usage.needsValue">
+        <source>%1 には値が必要です</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message id="usage.needsValueOf">
+        <source>%1 には値 %2 が必要です</source>
+        <translation>%1 には値 %2 が必要です</translation>
+    </message>
+    <message id="usage.noDiagramText">
+        <source>%1: 拡張子がこのコマンドの読む図のテキストを示していません</source>
+        <translation>%1: 拡張子がこのコマンドの読む図のテキストを示していません</translation>
+    </message>
+    <message id="usage.noLayoutExportOnly">
+        <source>--no-layout は --export とだけ使えます</source>
+        <translation>--no-layout は --export とだけ使えます</translation>
+    </message>
+    <message id="usage.noLayoutTextsOnly">
+        <source>--no-layout は図のテキスト (.puml, .mmd) にだけ使えます</source>
+        <translation>--no-layout は図のテキスト (.puml, .mmd) にだけ使えます</translation>
+    </message>
+    <message id="usage.noPictureFormat">
+        <source>%1: 拡張子がこのコマンドの書く形式を示していません</source>
+        <translation>%1: 拡張子がこのコマンドの書く形式を示していません</translation>
+    </message>
+    <message id="usage.outlinesExportOnly">
+        <source>--svg-text=outlines は --export とだけ使えます</source>
+        <translation>--svg-text=outlines は --export とだけ使えます</translation>
+    </message>
+    <message id="usage.outlinesSvgOnly">
+        <source>--svg-text=outlines は .svg にだけ使えます</source>
+        <translation>--svg-text=outlines は .svg にだけ使えます</translation>
+    </message>
+    <message id="usage.outputCdg">
+        <source>%1: 出力は .cdg ファイルでなければなりません</source>
+        <translation>%1: 出力は .cdg ファイルでなければなりません</translation>
+    </message>
+    <message id="usage.scalePngOnly">
+        <source>--scale は .png にだけ使えます</source>
+        <translation>--scale は .png にだけ使えます</translation>
+    </message>
+    <message id="usage.scaleRange">
+        <source>--scale %1: 0.25 から 8 までの数ではありません</source>
+        <translation>--scale %1: 0.25 から 8 までの数ではありません</translation>
+    </message>
+    <message id="usage.toolkitEditorOnly">
+        <source>%1: Qt のオプションはエディターにだけ渡せます</source>
+        <translation>%1: Qt のオプションはエディターにだけ渡せます</translation>
+    </message>
+    <message id="usage.unknownOption">
+        <source>不明なオプションです: %1</source>
+        <translation>不明なオプションです: %1</translation>
     </message>
     <message id="window.next">
         <source>次のｳｨﾝﾄﾞｳ(&amp;W)</source>

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,8 +148,21 @@ TEST(CommandLineOptionsTest, TheManualPageNamesEveryOptionOfTheHelp) {
     EXPECT_EQ(named.size(), 13u);
 }
 
-// The first line names what is wrong; the forms follow.
+// The first line names what is wrong, in the interface's language; the forms follow.
 TEST(CommandLineOptionsTest, WrongUsageNamesWhatIsWrong) {
+    const std::pair<std::vector<std::string>, const char*> japanese[] = {
+        {{"-x"}, "不明なオプションです: -x"},
+        {{"--dump"}, "--dump にはファイルを一つ指定します: IN.cdg"},
+        // A value is shown as typed, never read as a place of the text.
+        {{"--export", SAMPLE, "a.png", "--scale", "%2"},
+         "--scale %2: 0.25 から 8 までの数ではありません"},
+    };
+    for (const auto& [args, pszSays] : japanese) {
+        const std::string strErr = RunHeadless(args).strErr;
+        EXPECT_EQ(strErr.rfind(std::string("tessera: ") + pszSays + "\nusage: tessera", 0), 0u)
+            << strErr;
+    }
+    const CInEnglish english;
     struct CCase {
         std::vector<std::string> args;
         const char* pszSays;

@@ -167,6 +167,7 @@ TEST_F(ExportOptionsTest, ScaledPngBandsShowOnePictureAndReachPastOneImage) {
 }
 
 TEST_F(ExportOptionsTest, WrongOptionsAreUsageErrorsAndWriteNothing) {
+    const CInEnglish english;
     struct CCase {
         const char* pszOut;
         std::vector<std::string> extra;

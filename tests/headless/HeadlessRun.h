@@ -1,10 +1,20 @@
 #pragma once
 
+#include "core/CCatalogue.h"
 #include "headless/CommandLine.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+// The messages in English while it lives, for tables that read as the English texts; the tests
+// run in Japanese otherwise.
+struct CInEnglish {
+    CInEnglish() { CCatalogue::SetLanguage(ELanguage::English); }
+    ~CInEnglish() { CCatalogue::SetLanguage(ELanguage::Japanese); }
+    CInEnglish(const CInEnglish&) = delete;
+    CInEnglish& operator=(const CInEnglish&) = delete;
+};
 
 // One run of the command line as main would run it, with stdout and stderr captured.
 struct CHeadlessRun {
