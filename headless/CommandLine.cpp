@@ -224,7 +224,7 @@ const COptionRow* FindOption(const char* pszArg) {
 
 // A name as a line on stderr shows it: a line break in it would start a report of its own.
 std::string ShownName(const QString& strName) {
-    return ShowableText(strName).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
+    return ShowableLine(strName).toStdString();
 }
 std::string ShownName(const char* pszName) {
     return ShownName(FileNameFromBytes(pszName));
@@ -252,9 +252,7 @@ class CLineReporter : public IErrorReporter {
 public:
     explicit CLineReporter(std::FILE* pErr) : m_pErr(pErr) {}
     void Report(const QString& strText) override {
-        QString strLine = strText;
-        strLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        std::fprintf(m_pErr, "tessera: %s\n", strLine.toUtf8().constData());
+        std::fprintf(m_pErr, "tessera: %s\n", ShowableLine(strText).toUtf8().constData());
     }
 
 private:
@@ -391,10 +389,10 @@ int ImportCommand(const QString& strIn, const QString& strOut, std::FILE* pErr) 
     for (const CImportReport::CEntry& entry : report.Entries()) {
         if (entry.nLine > 0) {
             std::fprintf(pErr, "tessera: %s:%d: %s\n", ShownName(strIn).c_str(), entry.nLine,
-                         entry.strReason.toUtf8().constData());
+                         ShowableLine(entry.strReason).toUtf8().constData());
         } else {
             std::fprintf(pErr, "tessera: %s: %s\n", ShownName(strIn).c_str(),
-                         entry.strReason.toUtf8().constData());
+                         ShowableLine(entry.strReason).toUtf8().constData());
         }
     }
     if (report.Count() > static_cast<int>(report.Entries().size())) {

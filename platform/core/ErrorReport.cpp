@@ -36,8 +36,7 @@ void ReportErrorText(const QString& strText) {
         s_pReporter->Report(strShown);
         return;
     }
-    QString strLine = strShown;
-    strLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString strLine = ShowableLine(strText);
     const QString strName = QCoreApplication::applicationName();
     if (!strName.isEmpty()) {
         strLine.prepend(strName + QStringLiteral(": "));

@@ -129,6 +129,19 @@ QString ShowableText(const QString& strText) {
     return str;
 }
 
+QString ShowableLine(const QString& strText) {
+    QString str = ShowableText(strText);
+    for (qsizetype i = str.size(); i-- > 0;) {
+        const char16_t ch = str[i].unicode();
+        if (ch == u'\n') {
+            str[i] = QLatin1Char(' ');
+        } else if (ch < 0x20 || (ch >= 0x7f && ch <= 0x9f)) {
+            str.replace(i, 1, QStringLiteral("\\x%1").arg(ch, 2, 16, QLatin1Char('0')));
+        }
+    }
+    return str;
+}
+
 QString AbsoluteFilePath(const QString& strPath) {
     if (strPath.isEmpty()) {
         return strPath;

@@ -20,6 +20,9 @@ bool HasRawBytes(const QString& strName);
 // strText (a name, or a message naming one) as it can be shown: each byte that is no text as
 // "\x90". A lone surrogate cannot be drawn or printed, and replacing it would name another file.
 QString ShowableText(const QString& strText);
+// The same as one line for a terminal: a line break as a space, and every other control
+// character, which a terminal would obey, as "\x1b".
+QString ShowableLine(const QString& strText);
 
 // strPath made absolute against the working folder and cleaned, as QFileInfo does, but with
 // the working folder's own bytes, and ".." taken from where a link before it leads.

@@ -59,26 +59,34 @@ TEST(FileNameBytesTest, CommandsReadAndWriteTheNamesTheyWereGiven) {
 }
 
 // A line break in a name must not start a line of its own: whoever reads the messages takes
-// each line for one report of "tessera: NAME: ...", or "NAME:LINE: ..." for an import.
-TEST(FileNameBytesTest, ANameWithALineBreakKeepsEachMessageOnOneLine) {
+// each line for one report of "tessera: NAME: ...", or "NAME:LINE: ..." for an import. Nor may
+// a name's control characters reach the terminal.
+TEST(FileNameBytesTest, ControlCharactersInANameShowAsEscapes) {
     QTemporaryDir dir;
-    const QByteArray stem = QFile::encodeName(dir.path()) + "/in\nFAKE";
-    ASSERT_TRUE(WriteRaw(stem + ".puml", "@startuml\nclass A\nnot a line\n@enduml\n"));
-    ASSERT_TRUE(WriteRaw(stem + ".md", "```plantuml\n@startuml\nclass A\n@enduml\n```\n"
-                                       "```plantuml\n@startuml\nclass B\n@enduml\n```\n"));
     const QByteArray sample = QFile::encodeName(QDir(TESSERA_TEST_DATA).filePath("sample.cdg"));
-    const std::vector<std::string> runs[] = {
-        {"--import", Bytes(stem + ".puml"), Bytes(stem + ".cdg")},
-        {"--import", Bytes(stem + ".md"), Bytes(stem + "_2.cdg")},
-        {"--dump", Bytes(stem + "-missing.cdg")},
-        {"--export", Bytes(sample), Bytes(stem + ".jpg")},
-        {"--import", Bytes(stem + ".puml"), Bytes(stem + ".txt")},
-    };
-    for (const std::vector<std::string>& args : runs) {
-        SCOPED_TRACE(args.front() + " " + args.back());
-        const CHeadlessRun run = RunHeadless(args);
-        ASSERT_FALSE(run.strErr.empty());
-        EXPECT_EQ(run.strErr.find("\nFAKE"), std::string::npos) << run.strErr;
+    // A line break, a terminal's escape sequence and its one-character form (U+009B).
+    for (const QByteArray& control : {QByteArray("\n"), QByteArray("\x1b[2J"),
+                                      QByteArray("\xc2\x9b"
+                                                 "2J")}) {
+        const QByteArray stem = QFile::encodeName(dir.path()) + "/in" + control + "FAKE";
+        ASSERT_TRUE(WriteRaw(stem + ".puml", "@startuml\nclass A\nnot a line\n@enduml\n"));
+        ASSERT_TRUE(WriteRaw(stem + ".md", "```plantuml\n@startuml\nclass A\n@enduml\n```\n"
+                                           "```plantuml\n@startuml\nclass B\n@enduml\n```\n"));
+        const std::vector<std::string> runs[] = {
+            {"--import", Bytes(stem + ".puml"), Bytes(stem + ".cdg")},
+            {"--import", Bytes(stem + ".md"), Bytes(stem + "_2.cdg")},
+            {"--dump", Bytes(stem + "-missing.cdg")},
+            {"--export", Bytes(sample), Bytes(stem + ".jpg")},
+            {"--import", Bytes(stem + ".puml"), Bytes(stem + ".txt")},
+        };
+        for (const std::vector<std::string>& args : runs) {
+            SCOPED_TRACE(args.front() + " " + args.back());
+            const CHeadlessRun run = RunHeadless(args);
+            ASSERT_FALSE(run.strErr.empty());
+            EXPECT_EQ(run.strErr.find(control.toStdString() + "FAKE"), std::string::npos)
+                << run.strErr;
+            EXPECT_NE(run.strErr.find("FAKE"), std::string::npos) << run.strErr;
+        }
     }
 }
 
