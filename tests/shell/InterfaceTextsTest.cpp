@@ -224,7 +224,7 @@ struct CFixture {
     CFixture() {
         icon.m_strStereotype = "entity";
         icon.m_strAttributes = "id";
-        icon.m_strDocument = "/tmp/spec.txt";
+        icon.m_strDocument = "/tmp/order-notes.txt";
         stereotypes.AddTail(CString("entity"));
         stereotypes.AddTail(CString("control"));
     }
@@ -260,8 +260,8 @@ std::unique_ptr<QWidget> RecoveryDialog(CFixture&) {
 }
 
 // The property, settings and export dialogs, the About box and the recovery offer, each with
-// the texts it shows in Japanese where they are the program's specified ones (empty: beyond
-// them, where the Japanese texts need only be there).
+// the texts it shows in Japanese where they are the editor's long-standing ones (empty: the
+// newer dialogs, where the Japanese texts need only be there).
 struct CDialogCase {
     const char* pszName;
     std::function<std::unique_ptr<QWidget>(CFixture&)> make;
