@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <unistd.h>
 
 // Names by their bytes, past Qt's file classes, which would replace what is no UTF-8.
@@ -68,3 +71,25 @@ inline QByteArray ReadRaw(const QByteArray& path) {
     ::close(fd);
     return data;
 }
+
+// A temporary folder that goes whatever names it holds: QTemporaryDir lists its contents
+// through QDir, which cannot name an entry that is no UTF-8, and so would leave it behind.
+class CRawTemporaryDir : public QTemporaryDir {
+public:
+    CRawTemporaryDir() = default;
+    CRawTemporaryDir(const CRawTemporaryDir&) = delete;
+    CRawTemporaryDir& operator=(const CRawTemporaryDir&) = delete;
+    ~CRawTemporaryDir() {
+        if (isValid()) {
+            ::nftw(
+                QFile::encodeName(path()).constData(),
+                [](const char* pszPath, const struct stat*, int, FTW* pWalk) {
+                    if (pWalk->level > 0) {
+                        ::remove(pszPath);
+                    }
+                    return 0;
+                },
+                16, FTW_DEPTH | FTW_PHYS);
+        }
+    }
+};

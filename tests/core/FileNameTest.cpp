@@ -1,5 +1,6 @@
 #include "core/FileName.h"
 
+#include "KillAtSyscall.h"
 #include "RawFileNames.h"
 #include "SmallFileSystem.h"
 
@@ -54,7 +55,7 @@ TEST(FileNameTest, EveryByteSurvivesTheTripAndValidTextIsQtsOwn) {
 // The reader and the safe writer open, replace and compare files by the names' own bytes, on
 // a full disk too (sizes below and above Qt's write buffer), and leave nothing else behind.
 TEST(FileNameTest, FilesAreReadAndWrittenUnderTheirOwnBytes) {
-    QTemporaryDir dir;
+    CRawTemporaryDir dir;
     CSmallFileSystem fs(dir.filePath("small"));
     const QByteArray folder =
         QFile::encodeName(fs.IsMounted() ? dir.filePath("small") : dir.path());
@@ -78,7 +79,7 @@ TEST(FileNameTest, FilesAreReadAndWrittenUnderTheirOwnBytes) {
 
         if (fs.IsMounted()) {
             fs.Fill();
-            for (const int nSize : {1, 16385, 65536}) {
+            for (const int nSize : {1, 4096, 16384, 16385, 65536}) {
                 EXPECT_FALSE(WriteFileSafely(strPath, QByteArray(nSize, 'x')).isEmpty()) << nSize;
                 EXPECT_EQ(ReadRaw(path), "new") << nSize;
                 EXPECT_EQ(RawEntries(folder), (QList<QByteArray>{".filler", raw.name + ".cdg"}))
@@ -90,9 +91,46 @@ TEST(FileNameTest, FilesAreReadAndWrittenUnderTheirOwnBytes) {
     }
 }
 
+// Killed before each call that changes a file, a save under a name that is no text leaves
+// the old or the new bytes whole under that name; a temporary beside it is all else it may
+// leave.
+TEST(FileNameTest, AKillAtAnyPointOfASaveUnderRawBytesLeavesOldOrNew) {
+    CRawTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray path = folder + "/\x90\x7d.cdg";
+    // Larger than the toolkit's buffers, old and new of different lengths.
+    QByteArray old(300000, 'o');
+    old.append("old end");
+    QByteArray data(200000, 'n');
+    data.append("new end");
+    int nKillAt = 1;
+    for (;; ++nKillAt) {
+        SCOPED_TRACE(nKillAt);
+        for (const QByteArray& name : RawEntries(folder)) {
+            ASSERT_EQ(::unlink((folder + "/" + name).constData()), 0);
+        }
+        ASSERT_TRUE(WriteRaw(path, old));
+        const EKillResult result = RunKilledAt(
+            nKillAt, [&] { return WriteFileSafely(FileNameFromBytes(path), data).isEmpty(); });
+        if (result == EKillResult::unsupported) {
+            GTEST_SKIP() << "tracing a child process is not allowed here";
+        }
+        ASSERT_NE(result, EKillResult::failed);
+        const QByteArray now = ReadRaw(path);
+        if (result == EKillResult::finished) {
+            EXPECT_TRUE(now == data);
+            EXPECT_EQ(RawEntries(folder), QList<QByteArray>{"\x90\x7d.cdg"});
+            break;
+        }
+        EXPECT_TRUE(now == old || now == data) << now.size();
+        EXPECT_LE(RawEntries(folder).size(), 2);
+    }
+    EXPECT_GT(nKillAt, 3); // the temporary, its bytes, its sync, the rename
+}
+
 // A hard-linked file is rewritten in place, through a staged copy named after its bytes.
 TEST(FileNameTest, HardLinkedFilesAreRewrittenUnderTheirOwnBytes) {
-    QTemporaryDir dir;
+    CRawTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
     const QByteArray path = folder + "/\x90\x7d.cdg";
     ASSERT_TRUE(WriteRaw(path, "old"));
@@ -112,7 +150,7 @@ TEST(FileNameTest, HardLinkedFilesAreRewrittenUnderTheirOwnBytes) {
 // ".." after a link is the link target's parent, as the system opens it: cleaning the path as
 // text would name another file.
 TEST(FileNameTest, AbsolutePathsGoUpFromWhereALinkLeads) {
-    QTemporaryDir dir;
+    CRawTemporaryDir dir;
     const QString strRoot = CanonicalFilePath(dir.path());
     const QByteArray root = FileNameToBytes(strRoot);
     ASSERT_TRUE(QDir(strRoot).mkpath(QStringLiteral("real/sub")));
@@ -153,7 +191,7 @@ TEST(FileNameTest, LongestNamesAreRewritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
         ASSERT_EQ(c.name.size(), NAME_MAX);
-        QTemporaryDir dir;
+        CRawTemporaryDir dir;
         const QByteArray folder = QFile::encodeName(dir.path());
         const QByteArray path = folder + "/" + c.name;
         const QString strPath = FileNameFromBytes(path);

@@ -22,7 +22,7 @@ TEST(FileNameBytesTest, CommandsReadAndWriteTheNamesTheyWereGiven) {
     ASSERT_FALSE(strDump.empty());
     for (const CRawName& raw : RawNames()) {
         SCOPED_TRACE(raw.pszCase);
-        QTemporaryDir dir;
+        CRawTemporaryDir dir;
         const QByteArray stem = QFile::encodeName(dir.path()) + "/" + raw.name;
         ASSERT_TRUE(WriteRaw(stem + ".cdg", ReadRaw(sample)));
         ASSERT_TRUE(WriteRaw(stem + ".puml", "@startuml\nclass A\n@enduml\n"));
@@ -62,7 +62,7 @@ TEST(FileNameBytesTest, CommandsReadAndWriteTheNamesTheyWereGiven) {
 // each line for one report of "tessera: NAME: ...", or "NAME:LINE: ..." for an import. Nor may
 // a name's control characters reach the terminal.
 TEST(FileNameBytesTest, ControlCharactersInANameShowAsEscapes) {
-    QTemporaryDir dir;
+    CRawTemporaryDir dir;
     const QByteArray sample = QFile::encodeName(QDir(TESSERA_TEST_DATA).filePath("sample.cdg"));
     // A line break, a terminal's escape sequence and its one-character form (U+009B).
     for (const QByteArray& control : {QByteArray("\n"), QByteArray("\x1b[2J"),

@@ -33,7 +33,7 @@ TEST_F(FileNameBytesTest, ADocumentKeepsItsNameFromOpeningToSaving) {
         ReadRaw(QFile::encodeName(QDir(TESSERA_TEST_DATA).filePath("sample.cdg")));
     for (const CRawName& raw : RawNames()) {
         SCOPED_TRACE(raw.pszCase);
-        QTemporaryDir dir;
+        CRawTemporaryDir dir;
         const QByteArray folder = QFile::encodeName(dir.path());
         const QByteArray path = folder + "/" + raw.name + ".cdg";
         ASSERT_TRUE(WriteRaw(path, sample));

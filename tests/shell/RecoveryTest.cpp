@@ -142,9 +142,9 @@ protected:
         return dumps;
     }
 
-    QTemporaryDir m_profile;
-    QTemporaryDir m_state;
-    QTemporaryDir m_files;
+    CRawTemporaryDir m_profile;
+    CRawTemporaryDir m_state;
+    CRawTemporaryDir m_files;
     QString m_strFolder;
     QByteArray m_oldState;
     bool m_bHadState = false;
@@ -287,9 +287,9 @@ TEST_F(RecoveryTest, SigtermAndSighupWriteTheJournalsAndEndWithoutAskingToSave) 
 }
 
 TEST_F(RecoveryTest, AFailedJournalWriteIsOneStatusBarMessageAndEditingGoesOn) {
-    // The state folder is a file: no journal can be written below it.
-    QTemporaryDir dir;
-    const QString strFile = dir.filePath(QStringLiteral("not-a-folder"));
+    // The state folder is a file: no journal can be written below it. It lies in the fixture's
+    // folder, which outlives the editor that tries again as it ends.
+    const QString strFile = m_state.filePath(QStringLiteral("not-a-folder"));
     QFile file(strFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RawFileNames.h"
 #include "ReportCapture.h"
 #include "core/CArchive.h"
 #include "core/CDocument.h"
@@ -150,7 +151,7 @@ protected:
         return path;
     }
 
-    QTemporaryDir m_profile;
-    QTemporaryDir m_files;
+    CRawTemporaryDir m_profile;
+    CRawTemporaryDir m_files;
     std::unique_ptr<CTestApp> m_pApp;
 };
