@@ -68,15 +68,22 @@ QString Check(const struct stat& st, qint64 nMaxSize, const CFileReadRules& rule
     return QString();
 }
 
-} // namespace
-
-QString CheckFileForReading(const QString& strPath, qint64 nMaxSize, const CFileReadRules& rules) {
-    const QByteArray name = FileNameToBytes(strPath);
-    struct stat st {};
+// What the name is, looked at without opening it (opening a FIFO waits for a writer, a device
+// may act on it), checked against the rules; the reason when it may not be read.
+QString StatAndCheck(const QByteArray& name, qint64 nMaxSize, const CFileReadRules& rules,
+                     struct stat& st) {
     if ((rules.bPrivate ? ::lstat(name.constData(), &st) : ::stat(name.constData(), &st)) != 0) {
         return DescribeSystemError(errno);
     }
-    if (QString strReason = Check(st, nMaxSize, rules); !strReason.isEmpty()) {
+    return Check(st, nMaxSize, rules);
+}
+
+} // namespace
+
+QString CheckFileForReading(const QString& strPath, qint64 nMaxSize, const CFileReadRules& rules) {
+    struct stat st {};
+    if (QString strReason = StatAndCheck(FileNameToBytes(strPath), nMaxSize, rules, st);
+        !strReason.isEmpty()) {
         return strReason;
     }
     if (rules.pModified) {
@@ -102,11 +109,7 @@ QString ReadRegularFile(const QString& strPath, qint64 nMaxSize, QByteArray& dat
     data.clear();
     const QByteArray name = FileNameToBytes(strPath);
     struct stat st {};
-    // Looked at before opening: opening a FIFO waits for a writer, a device may act on it.
-    if ((rules.bPrivate ? ::lstat(name.constData(), &st) : ::stat(name.constData(), &st)) != 0) {
-        return DescribeSystemError(errno);
-    }
-    if (QString strReason = Check(st, nMaxSize, rules); !strReason.isEmpty()) {
+    if (QString strReason = StatAndCheck(name, nMaxSize, rules, st); !strReason.isEmpty()) {
         return strReason;
     }
     // Something else may have taken the name since: O_NONBLOCK keeps that open from waiting,
